@@ -1,0 +1,21 @@
+#pragma once
+
+/// Something that the current game state may react to.
+class IZunEvent {
+public:
+    virtual ~IZunEvent() = default;
+
+    template <class Event>
+    bool Is() const {
+        return dynamic_cast<const Event*>(this) != nullptr;
+    }
+};
+
+/// Posted once a frame.
+class CEvnUpdate final : public IZunEvent {};
+
+/// The application came back to the foreground, or the connection came back after a loss.
+class CEvnWakeup final : public IZunEvent {};
+
+/// A password was entered.
+class CEvnInPswd final : public IZunEvent {};

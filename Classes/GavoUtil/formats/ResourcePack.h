@@ -1,0 +1,68 @@
+#pragma once
+
+// A pack holds many files in one, uncompressed. All numbers are signed, 32 bits wide and little-endian:
+//
+//     header   entry count, index offset, index length
+//     entry    name (260 bytes, zero-padded), data offset, reported size, reserved, length to read
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CZunProvider;
+
+/// Where one file lies in a pack.
+struct CZnReadArg {
+    const CZunProvider* provider = nullptr;
+    int32_t offset = 0;
+    int32_t size = 0;
+    int32_t length = 0;
+
+    std::optional<std::string> GetDataBuf() const;
+};
+
+using PackIndex = std::map<std::string, CZnReadArg>;
+
+/// One open pack file. Nothing in it is trusted: every read is checked against the file's size first.
+class CZunProvider {
+public:
+    bool OpenProvider(const std::string& path);
+    void CloseProvider();
+
+    bool ReadBuffer(std::span<char> destination, int32_t offset) const;
+    std::optional<std::string> GetDataBuffer(int32_t length, int32_t offset) const;
+
+    /// Enters the pack's files in the index, over any of the same name.
+    void GenResMap(PackIndex& index) const;
+
+private:
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    bool Holds(int64_t length, int64_t offset) const;
+
+    std::unique_ptr<std::FILE, FileCloser> file_;
+    int64_t size_ = 0;
+};
+
+/// The files of one or more packs, by name.
+class ResourcePack {
+public:
+    bool Open(const std::string& path);
+
+    /// Names match exactly, except that "\" stands for "/".
+    std::optional<std::string> Read(std::string_view name) const;
+
+    const PackIndex& Index() const { return index_; }
+
+private:
+    std::vector<std::unique_ptr<CZunProvider>> providers_;
+    PackIndex index_;
+};

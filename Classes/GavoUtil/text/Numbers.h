@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline std::string GavoToString(int32_t number) {
+    return std::to_string(number);
+}
+inline std::string GavoToString(uint32_t number) {
+    return std::to_string(number);
+}
+inline std::string GavoToString(uint8_t number) {
+    return std::to_string(number);
+}
+
+/// With two decimals.
+std::string GavoToString(float number);
+
+/// An amount of coins or chips for a label, cut to two decimals: 12399 gives "1.23万".
+std::string GavoNumTransfer(int64_t amount);
+
+/// The same, rounded: 12399 gives "1.24万".
+std::string GavoNumTransfer2(int64_t amount);
+
+/// GavoNumTransfer for the digit pictures: 12399 gives "1p23w".
+std::string GavoNumTransfer3(int64_t amount);
+
+/// For the digit pictures, in full up to ten digits.
+std::string GavoNumTransfer4(int64_t amount);
+
+// The number at the start of a text, after any blanks; 0 when there is none.
+int32_t String2Int(std::string_view text);
+int64_t String2INT64(std::string_view text);
+uint64_t String2UINT64(std::string_view text);
+double String2Double(std::string_view text);

@@ -7,37 +7,37 @@
 /// A release changes them here; a host or a test overrides them in g_deployment before launch.
 struct Deployment {
     /// The game server used when the server list has no usable entry.
-    std::string game_host = "127.0.0.1";
-    uint16_t game_port = 7460;
+    std::string gameHost = "127.0.0.1";
+    uint16_t gamePort = 7460;
 
     /// When not empty, the address of server 101 for this run, in place of the one in the server list.
-    std::string override_host;
-    uint16_t override_port = 0;
+    std::string overrideHost;
+    uint16_t overridePort = 0;
 
     /// Serves "AppApk/version.txt". Empty turns the check for updates off. Every site address ends with "/".
-    std::string update_site = "http://127.0.0.1:7461/";
+    std::string updateSite = "http://127.0.0.1:7461/";
 
     /// Serves the update notice and the about and agreement pages.
-    std::string web_site = "http://127.0.0.1:7461/";
+    std::string webSite = "http://127.0.0.1:7461/";
 
     /// Takes the player's own avatar photo as the body of a POST.
-    std::string avatar_upload_url = "http://127.0.0.1:7461/avatar";
+    std::string avatarUploadUrl = "http://127.0.0.1:7461/avatar";
 
     /// Credits the desktop's test purchases.
-    std::string test_payment_url = "http://127.0.0.1:7461/pay";
+    std::string testPaymentUrl = "http://127.0.0.1:7461/pay";
 
     /// Takes the payment data that CZunGmAcc::OnPayTest posts.
-    std::string pay_post_host = "127.0.0.1";
-    uint16_t pay_post_port = 8050;
+    std::string payPostHost = "127.0.0.1";
+    uint16_t payPostPort = 8050;
 
     /// The game's id at the analytics service: 32 upper-case hexadecimal digits. Never logged.
-    std::string analytics_app_id = "00000000000000000000000000000000";
+    std::string analyticsAppId = "00000000000000000000000000000000";
 
     /// Points every web address above at one site, such as a local server on another port.
     void UseSite(const std::string& site) {
-        update_site = web_site = site;
-        avatar_upload_url = site + "avatar";
-        test_payment_url = site + "pay";
+        updateSite = webSite = site;
+        avatarUploadUrl = site + "avatar";
+        testPaymentUrl = site + "pay";
     }
 };
 

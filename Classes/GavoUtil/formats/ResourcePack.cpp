@@ -13,8 +13,8 @@ static_assert(std::endian::native == std::endian::little);
 
 struct PackHeader {
     int32_t count;
-    int32_t index_offset;
-    int32_t index_length;
+    int32_t indexOffset;
+    int32_t indexLength;
 };
 static_assert(sizeof(PackHeader) == 12);
 
@@ -80,7 +80,7 @@ void CZunProvider::GenResMap(PackIndex& index) const {
     if (!headerBytes) return;
     const auto header = RecordAt<PackHeader>(*headerBytes, 0);
     if (header.count < 1) return;
-    const auto entries = GetDataBuffer(header.index_length, header.index_offset);
+    const auto entries = GetDataBuffer(header.indexLength, header.indexOffset);
     if (!entries) return;
 
     const size_t count = std::min(static_cast<size_t>(header.count), entries->size() / sizeof(PackEntry));

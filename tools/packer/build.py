@@ -1,0 +1,69 @@
+"""Gathers every resource and writes the pack."""
+
+import hashlib
+from pathlib import Path
+
+from . import archive
+from .cache import render_job, write_atomically
+from .pictures import Catalog
+from .source import SourceError
+
+# Folders whose files are packed as they stand -> their folder in the pack
+_COPIED = {"tables": "Table/", "pages": "Pages/"}
+_SERVER_LIST = "GavoSvrList.csv"
+_BYTE_ORDER_MARK = b"\xef\xbb\xbf"
+
+
+def _files_below(folder):
+    return sorted(path for path in folder.rglob("*") if path.is_file() and not path.name.startswith("."))
+
+
+def _pictures(catalog):
+    for picture in catalog.pictures.values():
+        if picture.is_packed:
+            place = picture.line.place
+            yield picture.name, place, render_job(place, catalog.draw(picture.name).document())
+
+
+def _copies(folder):
+    for source, prefix in _COPIED.items():
+        for path in _files_below(folder / source):
+            place, data = f"{path.relative_to(folder.parent)}:1", path.read_bytes()
+            if data.startswith(_BYTE_ORDER_MARK):
+                raise SourceError(place, "save this file without a byte-order mark")
+            name = path.relative_to(folder / source).as_posix()
+            yield name if name == _SERVER_LIST else prefix + name, place, data
+
+
+def gather(folder):
+    """{name in the pack: bytes or Job} for everything below the resources folder."""
+    catalog = Catalog(folder)
+    items, places = {}, {}
+    for name, place, item in (*_pictures(catalog), *_copies(folder)):
+        if name in items:
+            raise SourceError(place, f"{name} is already defined at {places[name]}")
+        if len(name.encode()) >= archive.NAME_BYTES:
+            raise SourceError(place, "the name is too long for the pack")
+        items[name], places[name] = item, place
+    for path in _files_below(folder / "override"):
+        items[path.relative_to(folder / "override").as_posix()] = path.read_bytes()
+    return items
+
+
+def _fingerprint(folder):
+    digest = hashlib.sha256()
+    for root, paths in ((folder, _files_below(folder)), (Path(__file__).parent, Path(__file__).parent.rglob("*.py"))):
+        for path in sorted(paths):
+            digest.update(f"{path.relative_to(root)} {path.stat().st_size}\n".encode() + path.read_bytes())
+    return digest.hexdigest().encode()
+
+
+def build(folder, output, cache, stamp=None):
+    """Writes the pack, unless the stamp file shows that neither the sources nor the packer have changed."""
+    fingerprint = _fingerprint(folder)
+    if stamp and stamp.exists() and output.exists() and stamp.read_bytes() == fingerprint:
+        return
+    items = gather(folder)
+    write_atomically(output, archive.pack(dict(zip(items, cache.results(list(items.values()))))))
+    if stamp:
+        write_atomically(stamp, fingerprint)

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Object.h"
+#include "engine/draw/Image.h"
+
+namespace engine {
+
+/// A picture ready for drawing; one pixel is one design point. It reaches the GPU when it is first drawn.
+class Texture final : public Object {
+public:
+    explicit Texture(Image image, std::string name = {});
+    /// An empty sheet of coverage values, for glyphs.
+    explicit Texture(int side);
+    ~Texture() override;
+
+    /// The cached texture of a file, or of a name given to add(); null, with one log line, when there is none.
+    static Texture* load(std::string_view file);
+    /// The cached texture, or null. Reads nothing.
+    static Texture* find(std::string_view name);
+    /// Puts a picture into the cache, in place of any other of that name.
+    static Texture* add(std::string_view name, Image image);
+    /// Drops one name from the cache, so that the next load reads its file again.
+    static void forget(std::string_view name);
+    /// Drops from the cache what no node uses.
+    static void purgeUnused();
+    static void forgetAll();
+
+    const std::string& name() const { return name_; }
+    Size size() const { return {width_, height_}; }
+    bool isOpaque() const { return opaque_; }
+    bool isCoverage() const { return coverage_; }
+    /// The part that is not wholly transparent, from the upper left.
+    const Rect& inkedArea() const { return inked_; }
+
+    /// Writes a block of a coverage sheet.
+    void setCoverage(int x, int y, int width, int height, const uint8_t* values, int pitch);
+    /// Binds to the active texture unit, uploading first what has changed.
+    void bind();
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    bool opaque_ = false;
+    bool coverage_ = false;
+    Rect inked_;
+    std::vector<uint8_t> pixels_;
+    int firstDirtyRow_ = 0;
+    int endDirtyRow_ = 0;
+    unsigned id_ = 0;
+};
+
+/// A part of a texture, from its upper left.
+struct SpriteFrame {
+    Ref<Texture> texture;
+    Rect area;
+
+    /// The whole of a picture file; without a texture when it cannot be loaded.
+    static SpriteFrame ofFile(std::string_view file);
+};
+
+}  // namespace engine

@@ -51,9 +51,9 @@ bool CZnChampItm::IsClosed(const ChampMoment& moment) const {
     switch (moment.state) {
         case ChampState::Running:
         case ChampState::Over: return true;
-        case ChampState::Registration:
+        case ChampState::Registering:
         case ChampState::LateRegistration:
-        case ChampState::Break: return false;
+        case ChampState::AtBreak: return false;
         default: break;
     }
     if (IsDated()) return startTime < moment.now || startTime > moment.now + kSecondsPerDay;

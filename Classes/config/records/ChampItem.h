@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-enum class ChampState : int32_t { NotOpen, Registration, LateRegistration, Running, Break, Over, Unknown };
+#include "config/records/ChampState.h"
 
 /// The prize of one place: a row of "Table/Share%d.csv".
 struct CZnShareProg {

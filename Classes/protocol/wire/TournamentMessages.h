@@ -7,18 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/records/ChampState.h"
 #include "model/rules/PlayerEnums.h"
 #include "protocol/wire/Fields.h"
-
-enum class ChampState : int32_t {
-    NotOpen,
-    Registering,
-    LateRegistration,
-    Running,
-    AtBreak,
-    Over,
-    Unknown,  ///< The client's own: the server has not said.
-};
 
 enum class SignUpState : int32_t { None, SignedUp, Playing, Out };
 

@@ -17,6 +17,7 @@ public:
     /// Expires when the object starts to die.
     std::weak_ptr<void> lifetime() const;
     void keepUntilFrameEnd();
+    int referenceCount() const { return references_; }
 
 private:
     template <class>
@@ -25,6 +26,7 @@ private:
     void release();
 
     int references_ = 0;
+    bool dying_ = false;
     mutable std::shared_ptr<void> lifetime_;
 };
 

@@ -5,6 +5,10 @@
 namespace engine {
 
 class Node;
+class Renderer;
+
+/// Walks the scene and gives what a frame would draw, without touching the GPU.
+Renderer collectFrame();
 
 /// Draws a node, at its own position, into a transparent off-screen target. Needs the GL context.
 Image renderToImage(Node& node, int width, int height);

@@ -1,0 +1,131 @@
+#include "engine/draw/Renderer.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Rect overlap(const Rect& a, const Rect& b) {
+    const Point corner(std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom()));
+    return {corner, {std::min(a.right(), b.right()) - corner.x, std::min(a.top(), b.top()) - corner.y}};
+}
+
+bool isEmpty(const Rect& rect) {
+    return !(rect.size.width > 0 && rect.size.height > 0);
+}
+
+std::array<Point, 4> cornersOf(const Rect& rect) {
+    return {rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}};
+}
+
+/// An unscaled, upright picture is moved onto whole pixels, where it stays sharp.
+Transform snapped(Transform toPixels) {
+    const auto isUnit = [](float factor) { return std::abs(std::abs(factor) - 1) < 1e-4f; };
+    if (toPixels.b == 0 && toPixels.c == 0 && isUnit(toPixels.a) && isUnit(toPixels.d)) {
+        toPixels.tx = std::floor(toPixels.tx + 0.5f);
+        toPixels.ty = std::floor(toPixels.ty + 0.5f);
+    }
+    return toPixels;
+}
+
+std::array<uint8_t, 4> premultiplied(const Paint& paint) {
+    const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * paint.opacity + 127) / 255); };
+    // Light with no alpha covers nothing, so adding needs no blend mode of its own.
+    return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b),
+            paint.additive ? uint8_t{0} : paint.opacity};
+}
+
+}  // namespace
+
+Renderer::Renderer(const Transform& worldToPixels, const Rect& viewport)
+    : worldToPixels_(worldToPixels), viewport_(viewport), scissor_(viewport) {
+    vertices_.reserve(4096);
+}
+
+bool Renderer::clipTo(const Rect& world) {
+    const Rect pixels = worldToPixels_.apply(world);
+    const Point corner(std::round(pixels.left()), std::round(pixels.bottom()));
+    scissor_ =
+        overlap({corner, {std::round(pixels.right()) - corner.x, std::round(pixels.top()) - corner.y}}, viewport_);
+    return !isEmpty(scissor_);
+}
+
+void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, const Paint& paint, Point origin) {
+    if (!frame.texture) return;
+    // Transparent margins cost as much to draw as the picture.
+    const Rect inked = overlap(frame.area, frame.texture->inkedArea());
+    if (isEmpty(inked)) return;
+
+    const Size whole = frame.texture->size();
+    const Size size = frame.area.size;
+    Transform placed = toWorld * Transform::translation(origin);
+    if (paint.flipX) placed = placed * Transform{-1, 0, 0, 1, size.width, 0};
+    if (paint.flipY) placed = placed * Transform{1, 0, 0, -1, 0, size.height};
+    // Texture rows count downwards, so the area's "top" is its lowest row on screen.
+    const Rect local({inked.left() - frame.area.left(), frame.area.top() - inked.top()}, inked.size);
+    const Rect coordinates(inked.left() / whole.width, inked.top() / whole.height, inked.size.width / whole.width,
+                           -inked.size.height / whole.height);
+    addRect(frame.texture, local, coordinates, placed, paint);
+}
+
+void Renderer::fill(const Rect& rect, const Transform& toWorld, const Paint& paint) {
+    addRect(nullptr, rect, {}, toWorld, paint);
+}
+
+void Renderer::drawPart(const SpriteFrame& frame, const std::array<Point, 4>& corners, const Transform& toWorld,
+                        const Paint& paint) {
+    if (!frame.texture || paint.opacity == 0) return;
+    const Transform toPixels = snapped(worldToPixels_ * toWorld);
+    const Size whole = frame.texture->size();
+    std::array<Point, 4> pixels;
+    std::array<Point, 4> coordinates;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Point local = frame.area.size.at(corners[i]);
+        pixels[i] = toPixels.apply(local);
+        coordinates[i] = {(frame.area.left() + local.x) / whole.width, (frame.area.top() - local.y) / whole.height};
+    }
+    addQuad(frame.texture, pixels, coordinates, paint);
+}
+
+bool Renderer::hides(const Texture* texture, const Paint& paint) const {
+    return paint.opacity == 255 && !paint.additive && !mask_.texture && (!texture || texture->isOpaque());
+}
+
+void Renderer::addRect(Texture* texture, const Rect& local, const Rect& coordinates, const Transform& toWorld,
+                       const Paint& paint) {
+    const Transform toPixels = snapped(worldToPixels_ * toWorld);
+    const Rect seen = overlap(toPixels.apply(local), scissor_);
+    if (paint.opacity == 0 || isEmpty(seen)) return;
+
+    constexpr float kSlack = 0.25f;
+    const bool fillsViewport =
+        seen.size.width >= viewport_.size.width - kSlack && seen.size.height >= viewport_.size.height - kSlack;
+    if (fillsViewport && toPixels.b == 0 && toPixels.c == 0 && hides(texture, paint)) {
+        // The screens under a full-screen one are never drawn.
+        vertices_.clear();
+        batches_.clear();
+        covered_ = true;
+    }
+    std::array<Point, 4> pixels = cornersOf(local);
+    for (Point& corner : pixels) corner = toPixels.apply(corner);
+    addQuad(texture, pixels, cornersOf(coordinates), paint);
+}
+
+void Renderer::addQuad(Texture* texture, const std::array<Point, 4>& pixels, const std::array<Point, 4>& coordinates,
+                       const Paint& paint) {
+    const Batch wanted{texture, mask_, scissor_, paint.gray, !hides(texture, paint)};
+    const auto drawsAlike = [&wanted](const Batch& last) {
+        return last.texture == wanted.texture && last.gray == wanted.gray && last.blended == wanted.blended &&
+               last.scissor == wanted.scissor && last.mask == wanted.mask;
+    };
+    if (batches_.empty() || !drawsAlike(batches_.back())) batches_.push_back(wanted);
+    ++batches_.back().quads;
+
+    const Transform toMask = mask_.texture ? mask_.fromWorld * worldToPixels_.inverse() : Transform();
+    const auto color = premultiplied(paint);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        vertices_.push_back({pixels[i], coordinates[i], toMask.apply(pixels[i]), color});
+    }
+}
+
+}  // namespace engine

@@ -26,8 +26,8 @@ struct CZunJoinHis {
     int32_t killScore = 0;
     int32_t score = 0;
     JoinFlags flags;
-    int32_t serverValue1 = 0;  ///< Kept for the server; the client gives these two no meaning.
-    int32_t serverValue7 = 0;
+    int32_t historyValue1 = 0;  ///< Kept for the server; the client gives these two no meaning.
+    int32_t historyValue2 = 0;
     CZnSeatId seat = CZnSeatId::Left;
 
     /// Whether the player sat this round out.

@@ -42,8 +42,8 @@ void CopyNumbers(const From& from, To& to) {
     to.accountId = from.accountId;
     to.headIcon = from.headIcon;
     to.chips = from.chips;
-    to.serverValue1 = from.serverValue1;
-    to.serverValue7 = from.serverValue7;
+    to.historyValue1 = from.historyValue1;
+    to.historyValue2 = from.historyValue2;
     to.seatRound = from.seatRound;
     to.roundId = from.roundId;
     to.seat = from.seat;

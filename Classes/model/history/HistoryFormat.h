@@ -23,8 +23,8 @@ struct CFlPokRec {
     int32_t accountId;
     int32_t headIcon;
     int32_t chips;
-    int32_t serverValue1;
-    int32_t serverValue7;
+    int32_t historyValue1;
+    int32_t historyValue2;
     int32_t seatRound;
     int32_t roundId;
     CZnSeatId seat;

@@ -14,14 +14,14 @@ enum class JoinFlag : uint32_t {
     Fouled = 0x200,
     Dealt = 0x400,  ///< Cards were dealt in this street, so the hand count is valid.
     Dealer = 0x800,
-    NoDiscards = 0x1000,
+    WaitingForPlayers = 0x1000,
     ResultKnown = 0x2000,
     LeaveAfterRound = 0x8000,
     Tournament = 0x10000,
-    Waiting = 0x20000,
+    WaitingForTables = 0x20000,  ///< The other tables of a tournament are still playing.
     CanRebuy = 0x40000,
     Spectator = 0x80000,
-    Suspended = 0x100000,
+    MergingTables = 0x100000,
     AutoBuyIn = 0x200000,
     Resting = 0x400000,
     FaceUp = 0x800000,  ///< The other players see this seat's cards.

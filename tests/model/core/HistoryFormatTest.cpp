@@ -17,8 +17,8 @@ std::string Words(std::initializer_list<uint32_t> words) {
 CZnTableHis OneRoundTable() {
     CZunJoinHis player{Cards("Ah 2d"), "阿花", 7, 3, 5000, 12, 41, 20, 101, 13, {1, -1, 0}, {4, 5, 6}, 3, -9};
     player.flags = {JoinFlag::Seated, JoinFlag::Dealer};
-    player.serverValue1 = 71;
-    player.serverValue7 = 77;
+    player.historyValue1 = 71;
+    player.historyValue2 = 77;
     player.seat = CZnSeatId::Bottom;
     player.cards.resize(17);
     return {1700000000, 41, 20, 101, {{player}}};

@@ -37,7 +37,7 @@ struct ResumeBody {
     static constexpr MessageId kId = MessageId::Resume;
     int32_t netKey = 0;
     WakeType wakeType = WakeType::None;
-    FullText<48> account;
+    FixedText<48> account;
 };
 static_assert(sizeof(ResumeBody) == 56);
 

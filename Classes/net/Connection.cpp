@@ -1,0 +1,347 @@
+// The connection speaks a few messages itself, so this file looks up into protocol/.
+
+#include "net/Connection.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "GavoUtil/Clock.h"
+#include "GavoUtil/FileData.h"
+#include "GavoUtil/Log.h"
+#include "GavoUtil/formats/Csv.h"
+#include "engine/base/Clock.h"
+#include "net/PostThread.h"
+#include "net/stream/Frame.h"
+#include "net/stream/ReceivedChunk.h"
+#include "protocol/Registry.h"
+#include "protocol/client/AccountSenders.h"
+
+std::unique_ptr<CZunNetAsio2> g_GmNet2;
+WakeType g_wake_type = WakeType::None;
+
+namespace {
+
+constexpr double kFirstBeatSeconds = 8;
+constexpr double kBeatSeconds = 3;
+constexpr double kConnectSeconds = 15;
+constexpr int kConnectTries = 1;
+
+constexpr size_t kMaxReceivePerFrame = 40'960;
+constexpr int kSendBufferSize = 4096;
+constexpr int kReceiveBufferSize = 0x50000;
+/// Beyond this backlog the peer is not reading, and further messages are dropped as on a link that is down.
+constexpr size_t kMaxUnsentSize = CZunIStm::kDefaultCapacity;
+constexpr int kSendFlags = MSG_DONTROUTE;
+
+double Now() {
+    return engine::clock::steadySeconds();
+}
+
+/// Frames a message and answers the frame's size.
+size_t NtfSendPacket(CZunSocket& socket, const CZunPacket& message) {
+    CZunOStm body;
+    message.Write(body);
+    const FrameHeader header{.id = message.GetPacketID(), .serial = message.serial, .version = message.GetVersion()};
+    const std::string frame = MakeFrame(header, std::move(body));
+    socket.SendWhole(frame, kSendFlags);
+    return frame.size();
+}
+
+}  // namespace
+
+// A macro, so that the compiler still checks the format.
+#define ACCOUNT_LOG(format, ...) WriteAccDebug(0, nullptr, 0, format, owner_.AccountId() __VA_OPT__(, ) __VA_ARGS__)
+
+CZunNetAsio2::CZunNetAsio2(LinkOwner& owner)
+    : owner_(owner), scratch_(kMaxReceivePerFrame), registry_(std::make_unique<CZunGenMng>()) {
+    g_wake_type = WakeType::None;
+    NtfRegMsgGen(*registry_);
+}
+
+CZunNetAsio2::~CZunNetAsio2() = default;
+
+bool CZunNetAsio2::GenSvrList() {
+    CZunCsvUtl csv;
+    load_table(csv, "GavoSvrList.csv");
+    servers_ = ReadServerList(csv);
+    return !servers_.empty();
+}
+
+const CZnSvrUrl* CZunNetAsio2::GetSvrUrl(int serverId) const {
+    const auto server = std::ranges::find(servers_, serverId, &CZnSvrUrl::id);
+    return server == servers_.end() ? nullptr : &*server;
+}
+
+uint16_t CZunNetAsio2::GetSvrInfor(int serverId, std::string& host) const {
+    constexpr uint16_t kLocalPort = 9080;
+    const CZnSvrUrl* server = GetSvrUrl(serverId);
+    host = server ? server->host : "127.0.0.1";
+    return server ? server->port : kLocalPort;
+}
+
+// Connecting
+
+void CZunNetAsio2::InitNetAsio(std::string_view host, uint16_t port) {
+    ClearState();
+    ClearCacheMsg();
+    NtfRcvBeat();
+    OnRecvAccept(false);
+    socket_.SocketClose();
+    socket_.SetHostServer(host, port);
+    running_ = true;
+}
+
+void CZunNetAsio2::UpdateNet() {
+    if (!running_) return;
+    if (!connected_) {
+        if (!lastAttempt_ || Now() - *lastAttempt_ >= kConnectSeconds) NtfReconnect();
+    } else if (Now() >= nextBeat_) {
+        SendHeartbeat();
+    } else if (socket_.UnsentSize() > 0) {
+        socket_.Flush(kSendFlags);
+        CatchError();
+    }
+}
+
+bool CZunNetAsio2::NtfReconnect() {
+    --triesLeft_;
+    const char* host = socket_.Host().c_str();
+    ZunDebugLogA(CZnLogLvl::Debug, "--> NtfRecon(): Connecting ..., TryLeft = %d, Url = %s, Port = %d\n", triesLeft_, host, socket_.Port());
+    ACCOUNT_LOG("--> Acc = %d, Connecting ..., TryLeft = %d, Url = %s, Port = %d", triesLeft_, host, socket_.Port());
+    if (triesLeft_ < 0) {
+        GiveUp();
+        return false;
+    }
+
+    lastAttempt_ = Now();
+    errorBoxPending_ = false;
+    ring_.Clear();
+    socket_.CreateSocket();
+    socket_.SetNonBlocking(true);
+    socket_.SetNonDelay(true);
+    socket_.SetSendBufferSize(kSendBufferSize);
+    socket_.SetReceiveBufferSize(kReceiveBufferSize);
+    if (!socket_.ConnectToServer()) socket_.SocketClose();
+    return true;
+}
+
+void CZunNetAsio2::OnRecvAccept(bool accepted) {
+    connected_ = accepted;
+    const char* host = socket_.Host().c_str();
+    if (!accepted) {
+        ZunDebugLogA(CZnLogLvl::Info, "--> OnRecvAccept(): Connect closed, Url = %s, Port = %d\n", host, socket_.Port());
+        return;
+    }
+
+    lastAttempt_.reset();
+    NtfRcvBeat();
+    nextBeat_ = Now() + kFirstBeatSeconds;
+    ACCOUNT_LOG("--> RecvAccept: Acc = %d, Connect successfully, Url = %s, Port = %d", host, socket_.Port());
+    ZunDebugLogA(CZnLogLvl::Info, "--> OnRecvAccept(): Connect successfully, Url = %s, Port = %d\n", host, socket_.Port());
+    if (!reconnecting_ || !owner_.IsInGame()) return;
+
+    ZunDebugLogA(CZnLogLvl::Debug, "--> OnRecvAccept() call NtfBack()\n");
+    owner_.ShowWait("正在返回游戏 ...");
+    reconnecting_ = false;
+    NtfBack();
+    owner_.OnResumed();
+}
+
+// Receiving
+
+void CZunNetAsio2::NtfApplyMsg() {
+    if (!running_ || !socket_.IsSocketValid()) return;
+    // The ring always has room: a frame that would fill it has been decoded or refused.
+    const int count = socket_.Receive(std::span(scratch_).first(std::min(scratch_.size(), ring_.GetLeftLen())));
+    if (count == kSocketWouldBlock) return;
+    if (count <= 0) return OnReceiveEnded(count == 0);
+
+    const CZunRecv chunk({scratch_.data(), static_cast<size_t>(count)});
+    if (!ring_.AttachData(chunk.Bytes())) ZunDebugLogA(CZnLogLvl::Error, "---> AttachData: dwLen = %d\n", count);
+    Messages messages;
+    const bool inStep = DoTranslate(messages);
+    for (const auto& message : messages) message->Execute();
+    NtfRcvBeat();
+    if (!inStep) {
+        ZunDebugLogA(CZnLogLvl::Error, "---> A frame states an impossible length\n");
+        GiveUp();
+    }
+}
+
+bool CZunNetAsio2::DoTranslate(Messages& messages) {
+    const auto onFrame = [&](const FrameHeader& header, CZunIStm& body) {
+        std::unique_ptr<CZunPacket> message = registry_->CreatePacket(header.id);
+        if (!message) {
+            ACCOUNT_LOG("!!! Er Acc = %d, ID = %d, Serial = %d, Len = %d", header.id, header.serial, header.length);
+        } else if (!message->Read(body, header.version)) {
+            ZunDebugLogA(CZnLogLvl::Warn, "---> Dropped %s: malformed body of %d bytes\n", message->GetName(), header.length);
+        } else {
+            message->serial = header.serial;
+            ACCOUNT_LOG("<-- Recv: Acc = %d, ID = %d, Serial = %d, Nm = %s", header.id, header.serial, message->GetName());
+            messages.push_back(std::move(message));
+        }
+    };
+    const auto onStray = [this](const CZunIStm& ring) {
+        std::string start(kFrameMagic.size(), '\0');
+        ring.Peek(start.data(), start.size());
+        ACCOUNT_LOG("!!! Er Acc = %d, Len = %d, Hdr = [%s]", static_cast<int>(ring.GetReadPosition()), start.c_str());
+    };
+    return DecodeFrames(ring_, onFrame, onStray);
+}
+
+void CZunNetAsio2::OnReceiveEnded(bool peerClosed) {
+    if (!owner_.IsInGame() && (connected_ || peerClosed)) {
+        GiveUp();
+    } else if (!connected_) {
+        socket_.SocketClose();  // The attempt has failed; UpdateNet says so when its time is up.
+    }
+    // In the game, the next heartbeat or send notices and restores the link.
+}
+
+void CZunNetAsio2::NtfRcvBeat() {
+    unansweredBeat_.reset();
+    triesLeft_ = kConnectTries;
+}
+
+// Sending
+
+void CZunNetAsio2::NtfPackMsg(const CZunPacket& message) {
+    if (!connected_ || !socket_.IsSocketValid()) return;
+    if (socket_.UnsentSize() > kMaxUnsentSize) {
+        ZunDebugLogA(CZnLogLvl::Warn, "---> Dropped %s: the server is not reading\n", message.GetName());
+        return;
+    }
+    NtfSendPacket(socket_, message);
+    CatchError();
+
+    const int id = message.GetPacketID();
+    ACCOUNT_LOG("--> Send: Acc = %d, ID = %d, Serial = %d, Nm = %s", id, message.serial, message.GetName());
+    if (message.IsPrintLog()) {
+        ZunDebugLogA(CZnLogLvl::Info, "--> {0x0000FFSend Msg: ID = %d, Serial = %d, Nm = %s}\n", id, message.serial, message.GetName());
+    }
+}
+
+void CZunNetAsio2::CatchError() {
+    if (GetSocketErrorCode() == EPIPE) {
+        Resetconnect();
+    } else if (CZunSocket::TryCatchError()) {
+        GiveUp();
+    }
+}
+
+void CZunNetAsio2::SendHeartbeat() {
+    nextBeat_ = Now() + kBeatSeconds;
+    if (owner_.IsInGame() && unansweredBeat_) {
+        const std::tm sent = LocalTime(GetCurTM() - static_cast<int64_t>(Now() - *unansweredBeat_));
+        ACCOUNT_LOG("--> !!! Excption: Acc = %d, NO Heart Msg Back, TM = [%02d-%02d %02d:%02d:%02d]", sent.tm_mon + 1, sent.tm_mday, sent.tm_hour, sent.tm_min, sent.tm_sec);
+        ZunDebugLogA(CZnLogLvl::Info, ">>>> {0xFF0000Asio::UpdateNet() NO Pre Heart Msg Back}!!!\n");
+        g_wake_type = WakeType::LostHeartbeat;
+        BeginRestoring();
+        return;
+    }
+    if (owner_.IsInGame()) unansweredBeat_ = Now();
+    NtfPackMsg(CZnCSHeart());
+}
+
+void CZunNetAsio2::NtfSleep() {
+    g_wake_type = WakeType::Background;
+    NtfPackMsg(CZnCSBkg());
+}
+
+void CZunNetAsio2::NtfWakeup() {
+    ZunDebugLogA(CZnLogLvl::Info, "---> {0x00FF00call NtfWakeup()}\n");
+    ACCOUNT_LOG("--> Wakeup: Acc = %d");
+    SendResume();
+}
+
+void CZunNetAsio2::NtfBack() {
+    ZunDebugLogA(CZnLogLvl::Info, "---> {0x00FF00call NtfBack()}\n");
+    ACCOUNT_LOG("--> Sleep: Acc = %d");
+    SendResume();
+    g_wake_type = WakeType::None;
+}
+
+void CZunNetAsio2::SendResume() {
+    NtfPackMsg(CZnCSGoOn({.netKey = owner_.NetKey(), .wakeType = g_wake_type, .account = owner_.AccountName()}));
+}
+
+// Losing the link
+
+void CZunNetAsio2::Resetconnect() {
+    if (!running_) return;
+    ZunDebugLogA(CZnLogLvl::Debug, "\n");
+    ZunDebugLogA(CZnLogLvl::Debug, "--> Resetconnect() call\n");
+    // Before the main state there is no session to resume.
+    if (owner_.IsInGame()) {
+        BeginRestoring();
+    } else {
+        GiveUp();
+    }
+}
+
+void CZunNetAsio2::BeginRestoring() {
+    reconnecting_ = true;
+    unansweredBeat_.reset();
+    owner_.ShowWait("正在连接 ...");
+    NtfDisconnect(false);
+}
+
+void CZunNetAsio2::GiveUp() {
+    ClearState();
+    NtfDisconnect(true);
+}
+
+void CZunNetAsio2::shutdown_net() {
+    ClearState();
+    NtfDisconnect(false);
+}
+
+void CZunNetAsio2::NtfDisconnect(bool showErrorBox) {
+    OnRecvAccept(false);
+    socket_.SocketClose();
+    errorBoxPending_ = showErrorBox;
+}
+
+void CZunNetAsio2::NtfDisconnectIgnore() {
+    ClearState();
+    errorBoxPending_ = false;
+    socket_.SocketCloseIgnore();
+}
+
+void CZunNetAsio2::ClearState() {
+    running_ = false;
+    reconnecting_ = false;
+    lastAttempt_.reset();
+    g_wake_type = WakeType::None;
+}
+
+void CZunNetAsio2::ClearCacheMsg() {
+    heldMessages_.clear();
+}
+
+bool CZunNetAsio2::IsMsgBxActive() {
+    return std::exchange(errorBoxPending_, false);
+}
+
+// The process's connection
+
+void DestroyClientNet() {
+    if (g_GmNet2) g_GmNet2->shutdown_net();
+    g_GmNet2.reset();
+    zun_rpc_clear();
+}
+
+bool NtfSendMsg(const CZunPacket& message) {
+    if (g_GmNet2) g_GmNet2->NtfPackMsg(message);
+    return g_GmNet2 != nullptr;
+}
+
+void NtfAppSleep() {
+    ZunDebugLogA(CZnLogLvl::Info, "---> {0x00FF00call NtfAppSleep()}\n");
+    if (g_GmNet2) g_GmNet2->NtfSleep();
+}
+
+void NtfAppWakeup() {
+    if (g_GmNet2) g_GmNet2->NtfWakeup();
+}

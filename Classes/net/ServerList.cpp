@@ -18,11 +18,11 @@ std::vector<CZnSvrUrl> ReadServerList(const CZunCsvUtl& csv) {
                            .blockId = row.Int("SvrBlockID")});
     }
 
-    if (!g_deployment.override_host.empty()) {
+    if (!g_deployment.overrideHost.empty()) {
         auto server = std::ranges::find(servers, kDefaultServerId, &CZnSvrUrl::id);
         if (server == servers.end()) server = servers.insert(server, {.id = kDefaultServerId});
-        server->host = GetHostIp(g_deployment.override_host);
-        server->port = g_deployment.override_port;
+        server->host = GetHostIp(g_deployment.overrideHost);
+        server->port = g_deployment.overridePort;
     }
     return servers;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/records/BoardItem.h"
 #include "model/rules/PlayerEnums.h"
 #include "protocol/wire/Fields.h"
 
@@ -57,7 +58,7 @@ static_assert(sizeof(CZnTrtTbl) == 152);
 struct VipTablesBody {
     static constexpr MessageId kId = MessageId::VipTables;
     static constexpr size_t kMaxTables = 100;
-    int32_t boardType = 0;  ///< A CZnBrdType.
+    CZnBrdType boardType{};
     PageMode page = PageMode::Only;
     std::vector<CZnTrtTbl> tables;
 

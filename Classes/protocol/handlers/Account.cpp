@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "GavoUtil/Clock.h"
+#include "GavoUtil/Log.h"
+#include "config/TableMng.h"
+#include "model/flow/Notifications.h"
+#include "model/player/Player.h"
+#include "model/player/ValueWatch.h"
+#include "model/store/ViewedProfile.h"
+#include "net/Connection.h"
+#include "protocol/ServerMessages.h"
+
+void CZnSCAccept::Execute() {
+    ZunDebugLogA(CZnLogLvl::Info, "----> Accept::Execute()\n");
+    if (g_GmNet2) g_GmNet2->OnRecvAccept(true);
+}
+
+void CZnSCHeart::Execute() {
+    if (g_GmNet2) g_GmNet2->NtfRcvBeat();
+}
+
+void CZnSCWait::Execute() {}
+
+void CZnSCShut::Execute() {}
+
+void CZnSCNtf::Execute() {
+    NtfAddArg(body);
+}
+
+void CZnSCNtfEx::Execute() {
+    NtfAddArg(body);
+}
+
+void CZnSCMulTip::Execute() {
+    g_TableMng->tips.insert(g_TableMng->tips.end(), body.items.begin(), body.items.end());
+}
+
+void CZnSCTip::Execute() {
+    g_TableMng->tips.insert(g_TableMng->tips.begin(), body.text);
+}
+
+void CZnSCPropDT::Execute() {
+    for (const auto& [value, kind] : body.items) {
+        g_pSelf->SetValue(kind, value);
+        NtfCallPropDTProc(kind, value);
+    }
+}
+
+void CZnSCEnterDT::Execute() {
+    g_pSelf->nickname = body.nickname.Str();
+    g_pSelf->signature = body.signature.Str();
+}
+
+void CZnSCRefText::Execute() {
+    if (body.kind == PlayerTextKind::Nickname) {
+        g_pSelf->nickname = body.text.Str();
+    } else if (body.kind == PlayerTextKind::Signature) {
+        g_pSelf->signature = body.text.Str();
+    }
+}
+
+void CZnSCMaxPoker::Execute() {
+    g_pSelf->bestHand.clear();
+    for (const CZnCrdDT& card : body.items) g_pSelf->bestHand.push_back(card.GetCard());
+}
+
+void CZnSCView::Execute() {
+    *g_ViewDT = {.coins = body.coins,
+                 .accountId = body.accountId,
+                 .iconId = body.iconId,
+                 .accountFlags = body.accountFlags,
+                 .gamesPlayed = body.gamesPlayed,
+                 .level = body.level,
+                 .experience = body.experience,
+                 .bestWin = body.bestWin,
+                 .bestHandScore = body.bestHandScore,
+                 .fantasyCount = body.fantasyCount,
+                 .fantasyStreak = body.fantasyStreak,
+                 .bracelets = body.bracelets,
+                 .nickname = body.nickname.Str(),
+                 .signature = body.signature.Str()};
+    std::ranges::transform(body.bestHand, g_ViewDT->bestHand.begin(), &CZnCrdDT::GetCard);
+}
+
+void CZnSCLvlInI::Execute() {
+    for (const LevelRow& row : body.items) {
+        g_TableMng->levels[row.level] = {.lvl = row.level, .award = row.award, .lvlUpFp = row.levelUpPoints, .returnRate = row.returnRate};
+    }
+}

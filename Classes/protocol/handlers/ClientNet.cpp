@@ -1,0 +1,25 @@
+// Ties the connection to the game.
+
+#include "model/flow/Machine.h"
+#include "model/player/Player.h"
+#include "net/Connection.h"
+
+namespace {
+
+class GameLinkOwner final : public LinkOwner {
+public:
+    int AccountId() const override { return GetMasterID(); }
+    std::string AccountName() const override { return {}; }
+    int NetKey() const override { return GetNetKEY(); }
+    bool IsInGame() const override { return g_in_gm; }
+    void ShowWait(const std::string& /*text*/) override {}
+    void OnResumed() override {}
+};
+
+}  // namespace
+
+void CreateClientNet() {
+    static GameLinkOwner owner;
+    g_GmNet2 = std::make_unique<CZunNetAsio2>(owner);
+    g_GmNet2->GenSvrList();
+}

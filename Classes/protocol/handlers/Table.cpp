@@ -1,0 +1,148 @@
+#include "model/table/Table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "GavoUtil/Log.h"
+#include "model/store/DataStore.h"
+#include "protocol/ServerMessages.h"
+
+namespace {
+
+void Refill(CZunTable& table, const TableState& state) {
+    table.ResetTable();
+    table.RefTableDT(state.table);
+    for (const CZnJnDT& entry : state.joins) table.AddOneJoin(entry, state.table);
+}
+
+/// When the own hand is still the same, the player keeps the arrangement that he was working on.
+bool HasOwnHandChanged(CZunTable& table, const TableState& state) {
+    const CZunJoin* mine = table.GetJoinMine();
+    if (!mine) return true;
+    EngineLog("---> Round = %d/%d, Deal = %d/%d\n", table.roundId, state.table.roundId, mine->dealNumber, state.table.dealNumber);
+    if (table.roundId != state.table.roundId || mine->dealNumber != state.table.dealNumber) return true;
+    const auto entry = std::ranges::find(state.joins, mine->accountId, &CZnJnDT::accountId);
+    return entry == state.joins.end() || !mine->IsHandCrdSame(entry->seat.hand);
+}
+
+void AddSpectators(const SpectatorPage& page) {
+    CZunTable* table = g_pDTMng->GetRunTable(page.tableId);
+    if (!table) return;
+    if (StartsList(page.page)) table->spectators.clear();
+    for (const COneViewAc& spectator : page.spectators) table->AddViewJn(spectator);
+}
+
+}  // namespace
+
+// Coming and going
+
+void CZnSCJnAll::Execute() {
+    Refill(g_pDTMng->GetTableIf(body.table.tableId), body);
+}
+
+void CZnSCJnRefAll::Execute() {
+    CZunTable& table = g_pDTMng->GetTableIf(body.table.tableId);
+    [[maybe_unused]] const bool handChanged = HasOwnHandChanged(table, body);
+    Refill(table, body);
+}
+
+void CZnSCJoinN::Execute() {
+    g_pDTMng->AddOneJoin(body);
+}
+
+void CZnSCRvJoin::Execute() {}
+
+void CZnSCJnFlag::Execute() {
+    CZunJoin* join = g_pDTMng->GetOneJoin(body.tableId, body.accountId);
+    if (!join) return;
+    [[maybe_unused]] const JoinFlags before = std::exchange(join->flags, body.flags);
+}
+
+void CZnSCTable::Execute() {
+    [[maybe_unused]] const std::vector<int32_t> dropped = g_pDTMng->CopyTableList(body.items);
+}
+
+void CZnSCDelTable::Execute() {
+    g_pDTMng->RemoveTable(body.tableId);
+}
+
+// A round
+
+void CZnSCWillDeal::Execute() {}
+
+void CZnSCNewRnd::Execute() {
+    CZunTable* table = g_pDTMng->GetRunTable(body.tableId);
+    if (!table) return;
+    table->ReadyNewRound();
+    table->ChangeDealer(body.dealerId);
+
+    table->roundId = body.roundId;
+    if (CZunJoin* mine = table->GetJoinMine()) {
+        mine->flags.Clear(JoinFlag::Picked);
+        mine->seatRound = body.seatRound;
+        mine->roundValue = body.roundValue;
+    }
+}
+
+void CZnSCPickTM::Execute() {
+    if (CZunJoin* join = g_pDTMng->GetOneJoin(body.tableId, body.accountId)) {
+        join->flags = body.flags;
+        join->pickSecondsLeft = body.secondsLeft;
+        join->pickSecondsTotal = body.secondsTotal;
+        join->handCount = static_cast<int32_t>(body.cards.size());
+        join->dealNumber = body.dealNumber;
+        join->CopyHandCard(body.cards);
+    }
+}
+
+void CZnSCPick::Execute() {
+    CZunTable* table = g_pDTMng->GetRunTable(body.tableId);
+    if (!table) return;
+    int newHandCards = 0;
+    table->AddPickedCard(body, newHandCards);
+}
+
+void CZnSCPickAnti::Execute() {}
+
+void CZnSCRndOver::Execute() {
+    CZunTable* table = g_pDTMng->GetRunTable(body.tableId);
+    if (!table) return;
+    table->roundId = body.roundId;
+    for (const RoundResult& result : body.results) {
+        if (CZunJoin* join = table->GetJoin(result.accountId)) join->CopyResult(result, body.pickSecondsTotal);
+    }
+    table->save_history();
+    table->SetRebuyInfor(body.rebuyCost, body.rebuyCount);
+}
+
+// Tournament tables
+
+void CZnSCUpAnte::Execute() {
+    g_pDTMng->UpdateAnte(body.tableId, body.ante);
+}
+
+void CZnSCADDONTM::Execute() {}
+
+void CZnSCReBuyOK::Execute() {
+    CZunJoin* join = g_pDTMng->GetOneJoin(body.tableId, body.accountId);
+    if (!join) return;
+    join->chips = static_cast<int32_t>(int64_t{join->chips} + body.chipsBought);
+}
+
+// Spectators
+
+void CZnSCJnView::Execute() {
+    AddSpectators(body);
+}
+
+void CZnSCJnRefView::Execute() {
+    AddSpectators(body);
+}
+
+void CZnSCJnVNew::Execute() {
+    if (CZunTable* table = g_pDTMng->GetRunTable(body.tableId)) table->AddViewJn(body.spectator);
+}
+
+void CZnSCJnVDel::Execute() {
+    if (CZunTable* table = g_pDTMng->GetRunTable(body.tableId)) table->RemoveViewJn(body.accountId);
+}

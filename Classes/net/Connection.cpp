@@ -107,7 +107,8 @@ void CZunNetAsio2::UpdateNet() {
 bool CZunNetAsio2::NtfReconnect() {
     --triesLeft_;
     const char* host = socket_.Host().c_str();
-    ZunDebugLogA(CZnLogLvl::Debug, "--> NtfRecon(): Connecting ..., TryLeft = %d, Url = %s, Port = %d\n", triesLeft_, host, socket_.Port());
+    ZunDebugLogA(CZnLogLvl::Debug, "--> NtfRecon(): Connecting ..., TryLeft = %d, Url = %s, Port = %d\n", triesLeft_,
+                 host, socket_.Port());
     ACCOUNT_LOG("--> Acc = %d, Connecting ..., TryLeft = %d, Url = %s, Port = %d", triesLeft_, host, socket_.Port());
     if (triesLeft_ < 0) {
         GiveUp();
@@ -130,7 +131,8 @@ void CZunNetAsio2::OnRecvAccept(bool accepted) {
     connected_ = accepted;
     const char* host = socket_.Host().c_str();
     if (!accepted) {
-        ZunDebugLogA(CZnLogLvl::Info, "--> OnRecvAccept(): Connect closed, Url = %s, Port = %d\n", host, socket_.Port());
+        ZunDebugLogA(CZnLogLvl::Info, "--> OnRecvAccept(): Connect closed, Url = %s, Port = %d\n", host,
+                     socket_.Port());
         return;
     }
 
@@ -138,7 +140,8 @@ void CZunNetAsio2::OnRecvAccept(bool accepted) {
     NtfRcvBeat();
     nextBeat_ = Now() + kFirstBeatSeconds;
     ACCOUNT_LOG("--> RecvAccept: Acc = %d, Connect successfully, Url = %s, Port = %d", host, socket_.Port());
-    ZunDebugLogA(CZnLogLvl::Info, "--> OnRecvAccept(): Connect successfully, Url = %s, Port = %d\n", host, socket_.Port());
+    ZunDebugLogA(CZnLogLvl::Info, "--> OnRecvAccept(): Connect successfully, Url = %s, Port = %d\n", host,
+                 socket_.Port());
     if (!reconnecting_ || !owner_.IsInGame()) return;
 
     ZunDebugLogA(CZnLogLvl::Debug, "--> OnRecvAccept() call NtfBack()\n");
@@ -175,10 +178,12 @@ bool CZunNetAsio2::DoTranslate(Messages& messages) {
         if (!message) {
             ACCOUNT_LOG("!!! Er Acc = %d, ID = %d, Serial = %d, Len = %d", header.id, header.serial, header.length);
         } else if (!message->Read(body, header.version)) {
-            ZunDebugLogA(CZnLogLvl::Warn, "---> Dropped %s: malformed body of %d bytes\n", message->GetName(), header.length);
+            ZunDebugLogA(CZnLogLvl::Warn, "---> Dropped %s: malformed body of %d bytes\n", message->GetName(),
+                         header.length);
         } else {
             message->serial = header.serial;
-            ACCOUNT_LOG("<-- Recv: Acc = %d, ID = %d, Serial = %d, Nm = %s", header.id, header.serial, message->GetName());
+            ACCOUNT_LOG("<-- Recv: Acc = %d, ID = %d, Serial = %d, Nm = %s", header.id, header.serial,
+                        message->GetName());
             messages.push_back(std::move(message));
         }
     };
@@ -218,7 +223,8 @@ void CZunNetAsio2::NtfPackMsg(const CZunPacket& message) {
     const int id = message.GetPacketID();
     ACCOUNT_LOG("--> Send: Acc = %d, ID = %d, Serial = %d, Nm = %s", id, message.serial, message.GetName());
     if (message.IsPrintLog()) {
-        ZunDebugLogA(CZnLogLvl::Info, "--> {0x0000FFSend Msg: ID = %d, Serial = %d, Nm = %s}\n", id, message.serial, message.GetName());
+        ZunDebugLogA(CZnLogLvl::Info, "--> {0x0000FFSend Msg: ID = %d, Serial = %d, Nm = %s}\n", id, message.serial,
+                     message.GetName());
     }
 }
 
@@ -234,7 +240,8 @@ void CZunNetAsio2::SendHeartbeat() {
     nextBeat_ = Now() + kBeatSeconds;
     if (owner_.IsInGame() && unansweredBeat_) {
         const std::tm sent = LocalTime(GetCurTM() - static_cast<int64_t>(Now() - *unansweredBeat_));
-        ACCOUNT_LOG("--> !!! Excption: Acc = %d, NO Heart Msg Back, TM = [%02d-%02d %02d:%02d:%02d]", sent.tm_mon + 1, sent.tm_mday, sent.tm_hour, sent.tm_min, sent.tm_sec);
+        ACCOUNT_LOG("--> !!! Excption: Acc = %d, NO Heart Msg Back, TM = [%02d-%02d %02d:%02d:%02d]", sent.tm_mon + 1,
+                    sent.tm_mday, sent.tm_hour, sent.tm_min, sent.tm_sec);
         ZunDebugLogA(CZnLogLvl::Info, ">>>> {0xFF0000Asio::UpdateNet() NO Pre Heart Msg Back}!!!\n");
         g_wake_type = WakeType::LostHeartbeat;
         BeginRestoring();

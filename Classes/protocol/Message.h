@@ -9,7 +9,9 @@
 /// A string literal as a template argument.
 template <size_t Size>
 struct MessageName {
-    constexpr MessageName(const char (&name)[Size]) { std::copy_n(name, Size, text); }  // NOLINT(google-explicit-constructor)
+    constexpr MessageName(const char (&name)[Size]) {
+        std::copy_n(name, Size, text);
+    }  // NOLINT(google-explicit-constructor)
     char text[Size]{};
 };
 

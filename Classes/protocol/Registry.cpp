@@ -103,6 +103,17 @@ std::unique_ptr<CZunPacket> CZunGenMng::CreatePacket(int32_t id) const {
 
 void NtfRegMsgGen(CZunGenMng& registry) {
     ZunDebugLogA(CZnLogLvl::Info, "----> Begin Reg Msg Factory, ...\n");
-    Register<CZnChatWGen, CZnChatBGen, CZnMsgFileGen, CZnMsgUseItemGen, CZnPickUpGen, CZnChatFrndGen, CZnSCHeartGen, CZnSCAcceptGen, CZnSCPayGen, CZnSCWaitGen, CZnSCKeyErGen, CZnSCNtfGen, CZnSCNtfExGen, CZnSCPropDTGen, CZnSCEnterDTGen, CZnSCTopDTGen, CZnSCJnAllGen, CZnSCJnRefAllGen, CZnSCJoinNGen, CZnSCPickGen, CZnSCRndOverGen, CZnSCViewGen, CZnSCPickTMGen, CZnSCRvJoinGen, CZnSCNewRndGen, CZnSCReadyGen, CZnSCPickAntiGen, CZnSCJnFlagGen, CZnSCBrdInIGen, CZnSCChmpLstGen, CZnSCUpAnteGen, CZnSCADDONGen, CZnSCReBuyOKGen, CZnSCChmpTipGen, CZnSCChmpInIGen, CZnSCChmpRateInIGen, CZnSCAnteUpInIGen, CZnSCTableGen, CZnSCDelTableGen, CZnSCChmpOverGen, CZnSCChmpRnkGen, CZnSCChmpDetailGen, CZnSCHisGen, CZnSCMaxPokerGen, CZnSCMailsGen, CZnSCMailGen, CZnSCfriendAGen, CZnSCfrindGen, CZnSCTreatGen, CZnSCShutGen, CZnSCTblInfGen, CZnSCfndAGen, CZnSCTaskInIGen, CZnSCTaskArgGen, CZnSCMailRefGen, CZnSCBagsGen, CZnSShopInIGen, CZnSCMulTipGen, CZnSCTipGen, CZnSExchINIGen, CZnSLvlINIGen, CZnSCRomAGen, CZnSCRomGen, CZnSCRefTextGen, CZnSCUseBagItmGen, CZnSCIntAryGen, CZnSCOffChatGen, CZnSCInJoinGen, CZnSCWillDGen, CZnSCJnViewGen, CZnSCJJnVNewGen, CZnSCJJnVDelGen, CZnSCJnRefViewGen, CZnSCAddrGen, CZnSCGoodsGen, CZnSCMyJnGen>(registry);
+    Register<CZnChatWGen, CZnChatBGen, CZnMsgFileGen, CZnMsgUseItemGen, CZnPickUpGen, CZnChatFrndGen, CZnSCHeartGen,
+             CZnSCAcceptGen, CZnSCPayGen, CZnSCWaitGen, CZnSCKeyErGen, CZnSCNtfGen, CZnSCNtfExGen, CZnSCPropDTGen,
+             CZnSCEnterDTGen, CZnSCTopDTGen, CZnSCJnAllGen, CZnSCJnRefAllGen, CZnSCJoinNGen, CZnSCPickGen,
+             CZnSCRndOverGen, CZnSCViewGen, CZnSCPickTMGen, CZnSCRvJoinGen, CZnSCNewRndGen, CZnSCReadyGen,
+             CZnSCPickAntiGen, CZnSCJnFlagGen, CZnSCBrdInIGen, CZnSCChmpLstGen, CZnSCUpAnteGen, CZnSCADDONGen,
+             CZnSCReBuyOKGen, CZnSCChmpTipGen, CZnSCChmpInIGen, CZnSCChmpRateInIGen, CZnSCAnteUpInIGen, CZnSCTableGen,
+             CZnSCDelTableGen, CZnSCChmpOverGen, CZnSCChmpRnkGen, CZnSCChmpDetailGen, CZnSCHisGen, CZnSCMaxPokerGen,
+             CZnSCMailsGen, CZnSCMailGen, CZnSCfriendAGen, CZnSCfrindGen, CZnSCTreatGen, CZnSCShutGen, CZnSCTblInfGen,
+             CZnSCfndAGen, CZnSCTaskInIGen, CZnSCTaskArgGen, CZnSCMailRefGen, CZnSCBagsGen, CZnSShopInIGen,
+             CZnSCMulTipGen, CZnSCTipGen, CZnSExchINIGen, CZnSLvlINIGen, CZnSCRomAGen, CZnSCRomGen, CZnSCRefTextGen,
+             CZnSCUseBagItmGen, CZnSCIntAryGen, CZnSCOffChatGen, CZnSCInJoinGen, CZnSCWillDGen, CZnSCJnViewGen,
+             CZnSCJJnVNewGen, CZnSCJJnVDelGen, CZnSCJnRefViewGen, CZnSCAddrGen, CZnSCGoodsGen, CZnSCMyJnGen>(registry);
     ZunDebugLogA(CZnLogLvl::Info, "----> End Reg Msg Factory\n");
 }

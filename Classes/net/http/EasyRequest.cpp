@@ -27,7 +27,8 @@ public:
         size_t bodyStart = 0;
         if (kReplyStart.starts_with(head_.substr(0, kReplyStart.size()))) {
             const size_t headEnd = head_.find(kHeadEnd);
-            if (headEnd == std::string::npos) return head_.size() > kMaxHeadSize ? HttpResult::BadLength : HttpResult::None;
+            if (headEnd == std::string::npos)
+                return head_.size() > kMaxHeadSize ? HttpResult::BadLength : HttpResult::None;
             if (!ReadLength(ToLower(head_.substr(0, headEnd)))) return HttpResult::BadLength;
             bodyStart = headEnd + kHeadEnd.size();
         }

@@ -76,7 +76,8 @@ std::optional<std::string> CZunUrl::unescape_path(std::string_view path) {
             i += 2;
             if (!byte || i >= path.size()) return std::nullopt;
             decoded += static_cast<char>(*byte);
-        } else if (std::isalnum(static_cast<unsigned char>(path[i])) || kPlainMarks.find(path[i]) != std::string_view::npos) {
+        } else if (std::isalnum(static_cast<unsigned char>(path[i])) ||
+                   kPlainMarks.find(path[i]) != std::string_view::npos) {
             decoded += path[i];
         } else {
             return std::nullopt;

@@ -132,7 +132,8 @@ bool CZunSocket::CreateServer(std::string_view host, uint16_t port) {
 bool CZunSocket::Bind() {
     if (!FillAddress() && !host_.empty()) return false;
     socklen_t length = sizeof address_;
-    if (!ZunSocketBind(descriptor_, Address(), length) || getsockname(descriptor_, Address(), &length) != 0) return false;
+    if (!ZunSocketBind(descriptor_, Address(), length) || getsockname(descriptor_, Address(), &length) != 0)
+        return false;
     port_ = ntohs(address_.sin_port);
     return true;
 }

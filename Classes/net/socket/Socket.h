@@ -38,7 +38,9 @@ public:
     void SendWhole(std::string_view bytes, int flags = 0);
     void Flush(int flags = 0);
     size_t UnsentSize() const { return unsent_.size(); }
-    int Receive(std::span<char> buffer, int flags = 0) { return ZunSocketRecv(descriptor_, buffer.data(), buffer.size(), flags); }
+    int Receive(std::span<char> buffer, int flags = 0) {
+        return ZunSocketRecv(descriptor_, buffer.data(), buffer.size(), flags);
+    }
     int Available() const { return ZunSocketAvailable(descriptor_); }
 
     // For worker threads: these block for a moment at most. A failed socket counts as ready.

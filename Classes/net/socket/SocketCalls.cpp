@@ -19,17 +19,28 @@ struct SocketError {
     const char* name = "";
 };
 
-#define NAMED(code) {code, #code}
-constexpr SocketError kCreateErrors[] = {NAMED(EACCES), NAMED(EINVAL), NAMED(ENFILE), NAMED(EMFILE), NAMED(EPROTONOSUPPORT), NAMED(EAFNOSUPPORT), NAMED(ENOBUFS)};
-constexpr SocketError kBindErrors[] = {NAMED(ENOENT), NAMED(EBADF), NAMED(ENOMEM), NAMED(EACCES), NAMED(EFAULT), NAMED(ENOTDIR), NAMED(EINVAL), NAMED(EROFS), NAMED(ENAMETOOLONG), NAMED(ELOOP), NAMED(ENOTSOCK), NAMED(EADDRINUSE)};
-constexpr SocketError kConnectErrors[] = {NAMED(EBADF), NAMED(EFAULT), NAMED(ENOTSOCK), NAMED(EADDRINUSE), NAMED(ENETUNREACH), NAMED(EISCONN), NAMED(ETIMEDOUT), NAMED(ECONNREFUSED), NAMED(EALREADY), NAMED(EINPROGRESS)};
+#define NAMED(code) \
+    { code, #code }
+constexpr SocketError kCreateErrors[] = {NAMED(EACCES),          NAMED(EINVAL),       NAMED(ENFILE), NAMED(EMFILE),
+                                         NAMED(EPROTONOSUPPORT), NAMED(EAFNOSUPPORT), NAMED(ENOBUFS)};
+constexpr SocketError kBindErrors[] = {NAMED(ENOENT),       NAMED(EBADF),   NAMED(ENOMEM),   NAMED(EACCES),
+                                       NAMED(EFAULT),       NAMED(ENOTDIR), NAMED(EINVAL),   NAMED(EROFS),
+                                       NAMED(ENAMETOOLONG), NAMED(ELOOP),   NAMED(ENOTSOCK), NAMED(EADDRINUSE)};
+constexpr SocketError kConnectErrors[] = {NAMED(EBADF),       NAMED(EFAULT),     NAMED(ENOTSOCK),  NAMED(EADDRINUSE),
+                                          NAMED(ENETUNREACH), NAMED(EISCONN),    NAMED(ETIMEDOUT), NAMED(ECONNREFUSED),
+                                          NAMED(EALREADY),    NAMED(EINPROGRESS)};
 constexpr SocketError kListenErrors[] = {NAMED(EBADF), NAMED(ENOTSOCK), NAMED(EOPNOTSUPP)};
-constexpr SocketError kAcceptErrors[] = {NAMED(EINTR), NAMED(EBADF), NAMED(EWOULDBLOCK), NAMED(EFAULT), NAMED(EPROTO), NAMED(ENOTSOCK), NAMED(EOPNOTSUPP), NAMED(ECONNABORTED), NAMED(ECONNRESET)};
-constexpr SocketError kSendErrors[] = {NAMED(EBADF), NAMED(EFAULT), NAMED(EPIPE), NAMED(ENOTSOCK), NAMED(EMSGSIZE), NAMED(ECONNRESET), NAMED(ENOBUFS)};
-constexpr SocketError kReceiveErrors[] = {NAMED(EINTR), NAMED(EBADF), NAMED(EFAULT), NAMED(EPIPE), NAMED(ENOTSOCK), NAMED(ECONNRESET), NAMED(ENOTCONN)};
+constexpr SocketError kAcceptErrors[] = {NAMED(EINTR),      NAMED(EBADF),        NAMED(EWOULDBLOCK),
+                                         NAMED(EFAULT),     NAMED(EPROTO),       NAMED(ENOTSOCK),
+                                         NAMED(EOPNOTSUPP), NAMED(ECONNABORTED), NAMED(ECONNRESET)};
+constexpr SocketError kSendErrors[] = {NAMED(EBADF),    NAMED(EFAULT),     NAMED(EPIPE),  NAMED(ENOTSOCK),
+                                       NAMED(EMSGSIZE), NAMED(ECONNRESET), NAMED(ENOBUFS)};
+constexpr SocketError kReceiveErrors[] = {NAMED(EINTR),    NAMED(EBADF),      NAMED(EFAULT),  NAMED(EPIPE),
+                                          NAMED(ENOTSOCK), NAMED(ECONNRESET), NAMED(ENOTCONN)};
 constexpr SocketError kCloseErrors[] = {NAMED(EBADF)};
 constexpr SocketError kOptionErrors[] = {NAMED(EBADF), NAMED(EFAULT), NAMED(ENOTSOCK), NAMED(ENOPROTOOPT)};
-constexpr SocketError kFlagsErrors[] = {NAMED(EINTR), NAMED(EBADF), NAMED(EAGAIN), NAMED(EACCES), NAMED(EINVAL), NAMED(EMFILE), NAMED(EDEADLK), NAMED(ENOLCK)};
+constexpr SocketError kFlagsErrors[] = {NAMED(EINTR),  NAMED(EBADF),  NAMED(EAGAIN),  NAMED(EACCES),
+                                        NAMED(EINVAL), NAMED(EMFILE), NAMED(EDEADLK), NAMED(ENOLCK)};
 constexpr SocketError kAvailableErrors[] = {NAMED(EINVAL), NAMED(ENOTTY), NAMED(EBADF)};
 #undef NAMED
 
@@ -123,7 +134,8 @@ bool ZunSocketSetsockopt(int socket, int level, int option, const void* value, s
 
 bool ZunSocketNonblocking(int socket, bool on) {
     const int flags = Noted(fcntl(socket, F_GETFL), kFlagsErrors);
-    return flags >= 0 && Noted(fcntl(socket, F_SETFL, on ? flags | O_NONBLOCK : flags & ~O_NONBLOCK), kFlagsErrors) == 0;
+    return flags >= 0 &&
+           Noted(fcntl(socket, F_SETFL, on ? flags | O_NONBLOCK : flags & ~O_NONBLOCK), kFlagsErrors) == 0;
 }
 
 int ZunSocketAvailable(int socket) {

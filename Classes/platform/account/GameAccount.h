@@ -5,9 +5,7 @@
 #include <string>
 
 #include "platform/account/AccountNames.h"
-
-/// How the login request asks to be let in.
-enum class LoginForm : int32_t { GuestOrChannel, Password, Registration };
+#include "protocol/wire/AccountRequests.h"
 
 /// What a payment channel reports about an order.
 struct CZnPayArg {

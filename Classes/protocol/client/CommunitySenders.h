@@ -22,7 +22,9 @@ struct CZnCSMailD final : Message<DeleteMailsBody, "CZnCSMailD"> {
 };
 
 struct CZnCSMailW final : Message<WriteMailBody, "CZnCSMailW"> {
-    static void PostToSever(int receiverId, std::string_view title, std::string_view text) { Post({receiverId, title, text}); }
+    static void PostToSever(int receiverId, std::string_view title, std::string_view text) {
+        Post({receiverId, title, text});
+    }
 };
 
 struct CZnCSfrndOp final : Message<FriendOpBody, "CZnCSfrndOp"> {
@@ -30,15 +32,21 @@ struct CZnCSfrndOp final : Message<FriendOpBody, "CZnCSfrndOp"> {
 };
 
 struct CZnCSfind final : Message<SearchPlayersBody, "CZnCSfind"> {
-    static void PostToSever(int accountId, std::string_view nickname) { if (accountId > 0 || !nickname.empty()) Post({accountId, nickname}); }
+    static void PostToSever(int accountId, std::string_view nickname) {
+        if (accountId > 0 || !nickname.empty()) Post({accountId, nickname});
+    }
 };
 
 struct CZnCSfrndID final : Message<FriendByIdBody, "CZnCSfrndID"> {
-    static void PostToSever(int accountId) { if (accountId > 0) Post({accountId}); }
+    static void PostToSever(int accountId) {
+        if (accountId > 0) Post({accountId});
+    }
 };
 
 struct CZnCSfrndNM final : Message<FriendByNameBody, "CZnCSfrndNM"> {
-    static void PostToSever(std::string_view nickname) { if (!nickname.empty()) Post({nickname}); }
+    static void PostToSever(std::string_view nickname) {
+        if (!nickname.empty()) Post({nickname});
+    }
 };
 
 struct CZnCSOffChatR final : Message<ChatReadBody, "CZnCSOffChatR"> {

@@ -14,8 +14,12 @@ struct CZnCSQuik final : Message<TakeSeatBody, "CZnCSQuik"> {
 
 struct CZnCSPlayOp final : Message<PlayOpBody, "CZnCSPlayOp"> {
     /// Only the low 16 bits of the value travel.
-    static void PostToSever(int tableId, PlayOp op, int value = 0) { Post({tableId, op, static_cast<uint16_t>(value)}); }
-    static void PostToSever(int tableId, ChipPurchase purchase) { PostToSever(tableId, PlayOp::BuyChips, static_cast<int>(purchase)); }
+    static void PostToSever(int tableId, PlayOp op, int value = 0) {
+        Post({tableId, op, static_cast<uint16_t>(value)});
+    }
+    static void PostToSever(int tableId, ChipPurchase purchase) {
+        PostToSever(tableId, PlayOp::BuyChips, static_cast<int>(purchase));
+    }
 };
 
 struct CZnCSPick final : Message<PickBody, "CZnCSPick"> {

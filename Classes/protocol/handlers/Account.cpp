@@ -84,6 +84,7 @@ void CZnSCView::Execute() {
 
 void CZnSCLvlInI::Execute() {
     for (const LevelRow& row : body.items) {
-        g_TableMng->levels[row.level] = {.lvl = row.level, .award = row.award, .lvlUpFp = row.levelUpPoints, .returnRate = row.returnRate};
+        g_TableMng->levels[row.level] = {
+            .lvl = row.level, .award = row.award, .lvlUpFp = row.levelUpPoints, .returnRate = row.returnRate};
     }
 }

@@ -3,13 +3,14 @@
 #include "model/flow/Machine.h"
 #include "model/player/Player.h"
 #include "net/Connection.h"
+#include "platform/account/GameAccount.h"
 
 namespace {
 
 class GameLinkOwner final : public LinkOwner {
 public:
     int AccountId() const override { return GetMasterID(); }
-    std::string AccountName() const override { return {}; }
+    std::string AccountName() const override { return g_GmAcc->Name(); }
     int NetKey() const override { return GetNetKEY(); }
     bool IsInGame() const override { return g_in_gm; }
     void ShowWait(const std::string& /*text*/) override {}

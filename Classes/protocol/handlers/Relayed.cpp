@@ -5,14 +5,12 @@
 #include "GavoUtil/FileData.h"
 #include "model/player/Player.h"
 #include "protocol/client/RelayedSenders.h"
-#include "stage/ChatCommands.h"
 
 namespace {
 
 /// Completes and sends a chat body, unless the text is a command.
 template <class ChatMessage>
 bool PostChat(ChatMessage& message, CZnChatA& chat, std::string_view text) {
-    if (ZunApplyGMCmd(text)) return true;
     InitChatArg(chat, text);
     NtfSendMsg(message);
     return false;

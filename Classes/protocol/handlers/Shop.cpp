@@ -27,7 +27,10 @@ void CZnSCUseBagItm::Execute() {}
 
 void CZnSCGoods::Execute() {
     for (const GoodsEntry& entry : body.goods) {
-        g_pDTMng->goods[entry.name.Str()] = {.firstValue = entry.firstValue, .name = entry.name.Str(), .text = entry.text.Str(), .secondValue = entry.secondValue};
+        g_pDTMng->goods[entry.name.Str()] = {.firstValue = entry.firstValue,
+                                             .name = entry.name.Str(),
+                                             .text = entry.text.Str(),
+                                             .secondValue = entry.secondValue};
     }
 }
 

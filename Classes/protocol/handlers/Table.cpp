@@ -19,7 +19,8 @@ void Refill(CZunTable& table, const TableState& state) {
 bool HasOwnHandChanged(CZunTable& table, const TableState& state) {
     const CZunJoin* mine = table.GetJoinMine();
     if (!mine) return true;
-    EngineLog("---> Round = %d/%d, Deal = %d/%d\n", table.roundId, state.table.roundId, mine->dealNumber, state.table.dealNumber);
+    EngineLog("---> Round = %d/%d, Deal = %d/%d\n", table.roundId, state.table.roundId, mine->dealNumber,
+              state.table.dealNumber);
     if (table.roundId != state.table.roundId || mine->dealNumber != state.table.dealNumber) return true;
     const auto entry = std::ranges::find(state.joins, mine->accountId, &CZnJnDT::accountId);
     return entry == state.joins.end() || !mine->IsHandCrdSame(entry->seat.hand);

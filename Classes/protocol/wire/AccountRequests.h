@@ -11,7 +11,17 @@ using LogoutBody = EmptyBody<MessageId::Logout>;
 /// The application has gone to the background.
 using SleepBody = EmptyBody<MessageId::Sleep>;
 
-enum class LoginForm : int32_t { Other, Password, Registration };
+constexpr int32_t GetMyPlateID() {
+    return 4;
+}
+
+/// The protocol's version.
+constexpr int32_t GetSvrVer() {
+    return 114;
+}
+
+/// How the login request asks to be let in.
+enum class LoginForm : int32_t { GuestOrChannel, Password, Registration };
 
 struct LoginRecord {
     int32_t reserve = 0;

@@ -7,6 +7,27 @@
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "model/store/HistoryFile.h"
+#include "platform/analytics/Analytics.h"
+
+namespace {
+
+void ReportLeaving(CZunTable& table, int32_t accountId) {
+    const CZunJoin* join = table.GetJoin(accountId);
+    if (join) {
+        g_GmAnaly->NtfAddEvnArg("TableID", "%d", join->tableId);
+        g_GmAnaly->NtfAddEvnArg("AnteCount", "%d", join->ante);
+        g_GmAnaly->NtfAddEvnArg("JetonCount", "%d", join->chips);
+        g_GmAnaly->NtfAddEvnArg("SeatID", "%d", static_cast<int>(join->seat));
+    }
+    g_GmAnaly->NtfAddEvnArg("Nick", "%s", table.GetJnNick(accountId).c_str());
+    if (accountId == GetMasterID()) {
+        g_GmAnaly->NtfSendEvn(join ? "自己退出牌桌" : "自己退出旁观");
+    } else {
+        g_GmAnaly->NtfSendEvn(join ? "他人退出牌桌" : "他人退出旁观");
+    }
+}
+
+}  // namespace
 
 CZunTable* CZunDTMng::GetRunTable(int32_t tableId) {
     return FindIn(runningTables, tableId);
@@ -50,6 +71,7 @@ CZunJoin& CZunDTMng::AddOneJoin(const CZnJoinDT& record) {
 void CZunDTMng::RemoveOneJoin(int32_t tableId, int32_t accountId) {
     CZunTable* table = GetRunTable(tableId);
     if (!table) return;
+    ReportLeaving(*table, accountId);
     if (accountId == GetMasterID()) {
         runningTables.erase(tableId);
         return;

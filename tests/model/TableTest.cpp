@@ -93,7 +93,9 @@ TEST_F(Table, ARevealedPickAnnouncesANewMadeHandOnce) {
 TEST_F(Table, APlacementMustTakeTheRequiredCardsToFreeSlots) {
     Sit(kMe, 0);
     const CZunJoin& join = RevealQueens();
-    const auto passes = [&](CardPlacement second) { return join.SafeTestSendPikup(2, {kTable, {{{0, 0, 2}, second}}}); };
+    const auto passes = [&](CardPlacement second) {
+        return join.SafeTestSendPikup(2, {kTable, {{{0, 0, 2}, second}}});
+    };
     EXPECT_TRUE(passes({1, 4, 3}));
     for (CardPlacement bad : {CardPlacement{}, {1, 2, 1}, {1, 3, 1}, {2, 0, 3}, {-1, 0, 3}, {1, 0, 4}}) {
         EXPECT_FALSE(passes(bad)) << bad.handIndex << " " << bad.slotIndex << " " << bad.rowId;

@@ -4,6 +4,7 @@
 
 /// The kinds of value that the server keeps for a player.
 enum class CZnVType : int32_t {
+    Weekday = 1,  ///< The server's: 0 is Sunday.
     AccountId = 2,
     CreatedTime = 3,
     LoginTime = 4,

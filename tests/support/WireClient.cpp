@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t kProtocolVersion = 114;
-
 server::Descriptor NonBlocking(server::Descriptor socket) {
     ::fcntl(socket.Number(), F_SETFL, O_NONBLOCK);
     return socket;
@@ -38,13 +36,13 @@ void WireClient::SendBytes(std::string_view bytes) {
 }
 
 void WireClient::LogIn(std::string_view account, std::string_view digest, LoginForm form) {
-    Send(AccountLoginBody{
-        {.form = form, .protocolVersion = kProtocolVersion, .account = account, .passwordDigest = digest}});
+    Send(
+        AccountLoginBody{{.form = form, .protocolVersion = GetSvrVer(), .account = account, .passwordDigest = digest}});
 }
 
 void WireClient::Enter(std::string_view nickname) {
     LogIn("22." + std::string(nickname));
-    Send(CreateRoleBody{.protocolVersion = kProtocolVersion, .iconId = 1001, .nickname = nickname});
+    Send(CreateRoleBody{.protocolVersion = GetSvrVer(), .iconId = 1001, .nickname = nickname});
 }
 
 std::vector<server::Frame>& WireClient::Inbox() {

@@ -105,7 +105,7 @@ public:
     TestControls controls;
 
     Event<Server&, Account&> loggedIn;         ///< With a role; the client has its values and is entering the hall.
-    Event<Server&, Table&, Seat&> handPlayed;  ///< For each player of a hand, after its result was sent.
+    Event<Server&, Table&, Seat&> handPlayed;  ///< For each player, after the result. Not the place to unseat one.
     Event<Server&, const Payment&> paid;
 
 private:

@@ -12,7 +12,6 @@
 namespace server {
 namespace {
 
-constexpr int32_t kProtocolVersion = 114;
 constexpr int32_t kManIcon = 1001;
 constexpr int32_t kWomanIcon = 1002;
 
@@ -67,12 +66,12 @@ void EnterGame(Server& server, Account& player) {
 /// The account that a login request proves to be its own. Otherwise null, and the client has been told why.
 Account* Authenticate(Server& server, Link& link, const LoginRecord& request) {
     const auto refuse = [&](std::string_view reason) {
-        server.Notify(link, reason, kProtocolVersion);
+        server.Notify(link, reason, GetSvrVer());
         return nullptr;
     };
     const std::string_view digest = request.passwordDigest.View();
     const bool registers = request.form == LoginForm::Registration;
-    if (request.protocolVersion != kProtocolVersion) return refuse("VersionError");
+    if (request.protocolVersion != GetSvrVer()) return refuse("VersionError");
     if (!IsPrintable(request.account.View()) || (registers && digest.empty())) return refuse("AccountInvalid");
 
     if (Account* account = server.accounts.FindByLogin(request.account.View())) {

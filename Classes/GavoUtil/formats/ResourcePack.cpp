@@ -44,7 +44,7 @@ std::optional<std::string> CZnReadArg::GetDataBuf() const {
 }
 
 bool CZunProvider::OpenProvider(const std::string& path) {
-    file_.reset(std::fopen(path.c_str(), "rbe"));
+    file_ = OpenFile(path, "rb");
     struct stat status {};
     if (!file_ || ::fstat(fileno(file_.get()), &status) != 0) {
         CloseProvider();

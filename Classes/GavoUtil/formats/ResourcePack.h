@@ -6,7 +6,6 @@
 //     entry    name (260 bytes, zero-padded), data offset, reported size, reserved, length to read
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "GavoUtil/FileHandle.h"
 
 class CZunProvider;
 
@@ -42,13 +43,9 @@ public:
     void GenResMap(PackIndex& index) const;
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     bool Holds(int64_t length, int64_t offset) const;
 
-    std::unique_ptr<std::FILE, FileCloser> file_;
+    FileHandle file_;
     int64_t size_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "GavoUtil/Log.h"
 #include "GavoUtil/Settings.h"
 #include "GavoUtil/text/Strings.h"
+#include "model/store/DataStore.h"
 #include "platform/java/CallFunctionImmediately.h"
 #include "platform/java/JavaMethods.h"
 
@@ -81,4 +82,5 @@ void CZunGmAcc::NtfReset() {
     for (const auto key : {setting::kAccessToken, setting::kOpenId, setting::kNickName, setting::kAvatarUrl}) {
         SetZunString(key, "");
     }
+    if (g_pDTMng) g_pDTMng->RemoveAllChatFLV();
 }

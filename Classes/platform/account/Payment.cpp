@@ -4,14 +4,20 @@
 
 #include "GavoUtil/text/Format.h"
 #include "GavoUtil/text/Strings.h"
+#include "config/Deployment.h"
 #include "config/Lookups.h"
 #include "engine/base/Clock.h"
+#include "net/PostThread.h"
 #include "platform/account/GameAccount.h"
 #include "platform/java/JavaMethods.h"
+#include "protocol/client/ShopSenders.h"
 
 namespace {
 
 constexpr int64_t kFenPerYuan = 100;
+
+/// The account type whose test purchases the game server takes itself.
+constexpr int32_t kInHouseAccount = 1;
 
 }  // namespace
 
@@ -33,4 +39,19 @@ std::string CZunGmAcc::GenBillNo() {
 
 std::string CZunGmAcc::PayReport(int priceInYuan) const {
     return "AcNm=" + g_URLEncode(name_) + "&Bill=" + bill_ + "&Ordr=" + bill_ + "&Pay=" + std::to_string(priceInYuan);
+}
+
+bool CZunGmAcc::OnPayTest() {
+    const CZnGemExch* pack = GetGemExchCfg(pack_id_);
+    if (!pack) return false;
+    if (CUR_ACC == kInHouseAccount) {
+        CZnCSPay::PostToSever(pack_id_);
+    } else {
+        CallRPCPost(g_deployment.payPostHost, g_deployment.payPostPort, PayReport(pack->price));
+    }
+    return true;
+}
+
+void CZunGmAcc::CallRPCPost(const std::string& host, uint16_t port, const std::string& text) {
+    zun_rpc_post(host, port, text);
 }

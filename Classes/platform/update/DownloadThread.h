@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "GavoUtil/Lock.h"
+#include "engine/services/Curl.h"
+#include "net/Thread.h"
+#include "platform/update/ThreadMessages.h"
+#include "platform/update/VersionFile.h"
+
+/// Does all the network and file work of a resource update, and reports through a list of messages.
+class CZunDownThrd final : public CZunThread {
+public:
+    CZunDownThrd(std::string versionUrl, int localVersion);
+    ~CZunDownThrd() override { StopAndJoin(); }
+
+    bool HasVersionUrl() const { return !version_url_.empty(); }
+
+    /// Takes the messages that have come so far.
+    std::vector<CZnThrdMsg> getMsg();
+
+    // Only while the thread does not run.
+
+    /// Rises only when every archive has been unpacked, so that a failed update is tried again in full.
+    int LocalVersion() const { return local_version_; }
+    bool HasItemsLeft() const { return !items_.empty(); }
+    void cleanupcurl() { curl_.reset(); }
+
+private:
+    void Run() override;
+    bool checkUpdate();
+    void downloadAndUncompress();
+    bool downLoad(const UpdateItem& item);
+    bool uncompress();
+
+    CURLcode Transfer(const std::string& url, bool showsProgress);
+    static int OnTransferProgress(void* self, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t);
+    void ReportProgress(int percent);
+    void sendMessage(CZnThrdMsg message);
+
+    const std::string version_url_;
+    const std::string storage_folder_;
+    const std::string archive_path_;
+    int local_version_;
+    engine::CurlHandle curl_;
+    std::deque<UpdateItem> items_;
+    bool shows_progress_ = false;
+    int last_percent_ = -1;
+
+    CZunLock lock_;
+    std::vector<CZnThrdMsg> messages_;
+};

@@ -33,6 +33,9 @@ struct Deployment {
     /// The game's id at the analytics service: 32 upper-case hexadecimal digits. Never logged.
     std::string analyticsAppId = "00000000000000000000000000000000";
 
+    /// The key to give NtfEncrypt, should a server ever want enciphered frames. Never logged.
+    std::string frameCipherKey;
+
     /// Points every web address above at one site, such as a local server on another port.
     void UseSite(const std::string& site) {
         updateSite = webSite = site;

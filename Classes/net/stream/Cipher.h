@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-/// XORs the bytes with a repeating key, which is a deployment setting. The server speaks clear text, so no frame
+/// XORs the bytes with a repeating key, Deployment::frameCipherKey. The server speaks clear text, so no frame
 /// passes through here.
 inline void NtfEncrypt(std::span<char> bytes, std::string_view key) {
     if (key.empty()) return;

@@ -1,0 +1,62 @@
+#include "GavoCtrl/helpers/Digits.h"
+
+#include <algorithm>
+
+#include "GavoCtrl/Placed.h"
+#include "GavoCtrl/helpers/Sprites.h"
+#include "GavoUtil/text/Calendar.h"
+#include "GavoUtil/text/Format.h"
+#include "GavoUtil/text/Numbers.h"
+
+namespace {
+
+constexpr float kDigitGap = 2;
+constexpr int kItemCountStyle = 4;
+
+void LayOutDigits(Node* node, int style, std::string_view text, bool resize, float gap) {
+    if (!node) return;
+    node->removeAllChildren();
+    Size used;
+    for (const char character : text) {
+        Sprite* digit = Picture(Format("ImgNum/N%03d_%c.png", style, character));
+        AddTo(node, digit).CornerAt(used.width, 0).Z(200);
+        used = {used.width + digit->width() + gap, std::max(used.height, digit->height())};
+    }
+    if (resize) node->setSize(used);
+}
+
+}  // namespace
+
+void AddNumImg(Node* node, int style, std::string_view text, bool resize) {
+    LayOutDigits(node, style, text, resize, kDigitGap);
+}
+
+void AddNumImg2(Node* node, int style, std::string_view text, bool resize) {
+    LayOutDigits(node, style, text, resize, 0);
+}
+
+Node* AddNumImg(int64_t value, int style) {
+    return Digits(GavoNumTransfer3(value), style);
+}
+
+Node* AddNumImg2(int64_t value, int style) {
+    return Digits(GavoNumTransfer4(value), style);
+}
+
+Node* AddTimeImg(std::string_view time, int style) {
+    return Digits(GavoTimeTransfer(time), style);
+}
+
+Node* Digits(std::string_view text, int style) {
+    Node* row = Group();
+    AddNumImg(row, style, text);
+    return row;
+}
+
+Node* ItemCount(int64_t count, float digitScale) {
+    Node* row = Group();
+    const Sprite* sign = AddTo(row, Picture("ImgNum/N004_x.png")).CornerAt(0, 0);
+    const Node* digits = AddTo(row, AddNumImg(count, kItemCountStyle)).At(sign->width(), 0).Scale(digitScale);
+    row->setSize(sign->bounds().united(digits->bounds()).size);
+    return row;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GavoCtrl/Engine.h"
+
+/// One run of rich text: some text in one colour, or one chat expression.
+struct CZnGlyph {
+    static constexpr int kNoFaceIcon = -1;
+
+    Color color;
+    std::string text;
+    int faceIcon = kNoFaceIcon;
+
+    bool IsFaceIcon() const { return faceIcon != kNoFaceIcon; }
+    bool operator==(const CZnGlyph&) const = default;
+};
+
+using TextRuns = std::vector<CZnGlyph>;
+
+// In both forms "#3#" is chat expression 3. Players can type any of this, so what is malformed stays plain text.
+
+/// "plain {0xFF0000red} plain"
+TextRuns ParseBraceMarkup(std::string_view text, Color plain);
+
+/// "plain <font color='#FF0000'>red</font> plain"
+TextRuns ParseHtmlMarkup(std::string_view text, Color plain);
+
+/// Tables and mails write the single quote of the HTML form as "!!". A text that begins with "!!" is left alone.
+std::string RestoreQuotes(std::string_view text);

@@ -50,17 +50,24 @@ bool Accept(CZnPickCrd& row, CCrdPoker poker) {
 }
 
 /// Cards that share their rank come first, then the single ones, each from high to low.
-void OrderByGroups(std::span<CZnPickH> slots) {
-    const auto bit = [](const CZnPickH& slot) { return uint32_t{1} << (slot.rank & 31); };
-    uint32_t seen = 0;
-    uint32_t repeated = 0;
-    for (const CZnPickH& slot : slots) {
-        repeated |= seen & bit(slot);
-        seen |= bit(slot);
-    }
+/// Counting each card's place has no branch that depends on the cards, which makes it faster than a sort.
+template <size_t Count>
+void OrderByGroups(std::vector<CZnPickH>& slots) {
     constexpr int kAboveAnyRank = 256;
-    const auto weight = [&](const CZnPickH& slot) { return slot.rank + (repeated & bit(slot) ? kAboveAnyRank : 0); };
-    std::sort(slots.begin(), slots.end(), [&](const CZnPickH& a, const CZnPickH& b) { return weight(a) > weight(b); });
+    std::array<CZnPickH, Count> cards;
+    std::copy_n(slots.begin(), Count, cards.begin());
+    std::array<int, Count> weights;
+    for (size_t i = 0; i < Count; ++i) {
+        int sameRank = 0;
+        for (const CZnPickH& other : cards) sameRank += other.rank == cards[i].rank;
+        const int weight = cards[i].rank + (sameRank > 1) * kAboveAnyRank;
+        weights[i] = weight * static_cast<int>(Count) - static_cast<int>(i);  // No two are equal.
+    }
+    for (size_t i = 0; i < Count; ++i) {
+        size_t place = 0;
+        for (int other : weights) place += other > weights[i];
+        slots[place] = cards[i];
+    }
 }
 
 CCrdPoker TopRowHand(const CZnPickCrd& row) {
@@ -71,11 +78,13 @@ CCrdPoker TopRowHand(const CZnPickCrd& row) {
 }  // namespace
 
 void EvaluateRow(CZnPickCrd& row) {
-    OrderByGroups(row.slots);
+    if (row.slots.size() != RowSize(row.id)) return;
     if (row.id == RowId::Top) {
+        OrderByGroups<kTopRowSize>(row.slots);
         IsPokerOther(row);
         return;
     }
+    OrderByGroups<kFullRowSize>(row.slots);
     for (const auto evaluator : g_poker_gen) {
         if (evaluator(row)) return;
     }

@@ -1,6 +1,8 @@
 #include "model/rules/finder/HandFinder.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "model/rules/Row.h"
 

@@ -1,0 +1,233 @@
+#include "GavoCtrl/input/Editor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "GavoCtrl/text/Characters.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Utf8.h"
+#include "platform/java/Device.h"
+
+CZunEditor* g_currentEditBox = nullptr;
+
+namespace {
+
+constexpr double kPasteFromSeconds = 1;
+constexpr double kPasteUntilSeconds = 3;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetterOrDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAccountCharacter(char c) {
+    return IsLetterOrDigit(c) || c == '@' || c == '_' || c == '.';
+}
+
+bool IsPrintableAscii(char c) {
+    return c >= ' ' && c <= '~';
+}
+
+bool IsPunctuation(char c) {
+    return IsPrintableAscii(c) && !IsLetterOrDigit(c);
+}
+
+std::string_view FirstLine(std::string_view text) {
+    return text.substr(0, text.find('\n'));
+}
+
+bool Passes(const InputFilter& filter, std::string_view typed) {
+    return (!filter.digitsOnly || std::ranges::all_of(FirstLine(typed), IsDigit)) &&
+           (!filter.accountCharactersOnly || std::ranges::all_of(typed, IsAccountCharacter)) &&
+           (!filter.noPunctuation || std::ranges::none_of(typed, IsPunctuation)) &&
+           (!filter.noAscii || std::ranges::none_of(typed, IsPrintableAscii));
+}
+
+// A text that is too wide wraps, and the cursor follows its end on the second line.
+float CursorX(HAlign alignment, float textWidth, float boxWidth) {
+    constexpr float kWrapAllowance = 10;
+    const bool wraps = textWidth > boxWidth;
+    switch (alignment) {
+        case HAlign::Left: return wraps ? textWidth - boxWidth + kWrapAllowance : textWidth;
+        case HAlign::Center: return wraps ? textWidth / 2 + kWrapAllowance : (boxWidth + textWidth) / 2;
+        default: return boxWidth;
+    }
+}
+
+float CursorY(VAlign alignment, Size text, Size box) {
+    const bool wraps = text.width > box.width;
+    switch (alignment) {
+        case VAlign::Top: return box.height - text.height;
+        case VAlign::Center: return wraps ? box.height / 2 - text.height : (box.height - text.height) / 2;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+bool CZunEditor::init() {
+    setAnchor(anchor::kLowerLeft);
+    setPlaceholderColor({79, 98, 117});
+    CreateCursor();
+    return true;
+}
+
+CZunEditor::~CZunEditor() {
+    if (g_currentEditBox == this) g_currentEditBox = nullptr;
+}
+
+void CZunEditor::SetEditRect(const Rect& rect) {
+    setBox(rect.size);
+    setPosition(rect.origin);
+    RefCursorPos();
+}
+
+void CZunEditor::SetEnable(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) DisactiveInput();
+}
+
+void CZunEditor::setText(std::string_view text) {
+    TextField::setText(text);
+    if (text.empty()) secret_.clear();
+    RefCursorPos();
+}
+
+void CZunEditor::SetPassword(std::string_view secret) {
+    secret_ = secret;
+    setText(std::string(ZunCalcCharCount(secret_), '*'));
+}
+
+void CZunEditor::SetTyped(std::string_view typed) {
+    password ? SetPassword(typed) : setText(typed);
+}
+
+bool CZunEditor::HasRoomFor(std::string_view typed) const {
+    return filter.maxCharacters <= 0 || typed == "\n" ||
+           ZunCalcCharCount(GetText()) + ZunCalcCharCount(typed) <= filter.maxCharacters;
+}
+
+void CZunEditor::insertText(std::string_view typed) {
+    if (!enabled_) return;
+    if (HasRoomFor(typed) && Passes(filter, typed)) {
+        const std::string_view line = FirstLine(typed);
+        if (!line.empty()) SetTyped(GetText() + std::string(line));
+        if (line != typed) DisactiveInput();
+    }
+    if (typed.starts_with('\n')) on_return_(this);
+}
+
+void CZunEditor::deleteBackward() {
+    SetTyped(std::string(engine::utf8::withoutLastCharacter(GetText())));
+}
+
+void CZunEditor::ActiveInput() {
+    if (g_currentEditBox != this) DisactiveCurInput();
+    g_currentEditBox = this;
+    if (clearOnActivate) setText({});
+    ShowCursor(true);
+    openKeyboard();
+    RefCursorPos();
+    OnBeginLongTouch();
+}
+
+void CZunEditor::DisactiveInput() {
+    if (g_currentEditBox == this) g_currentEditBox = nullptr;
+    closeKeyboard();
+    ShowCursor(false);
+}
+
+void CZunEditor::OnBeginLongTouch() {
+    if (enabled_) pressed_at_ = engine::clock::steadySeconds();
+}
+
+void CZunEditor::OnEndLongTouch() {
+    const std::optional<double> pressedAt = std::exchange(pressed_at_, std::nullopt);
+    if (!enabled_ || !pressedAt) return;
+    const double held = engine::clock::steadySeconds() - *pressedAt;
+    if (held < kPasteFromSeconds || held >= kPasteUntilSeconds) return;
+    const std::string clipboard = GetClipboardText();
+    if (clipboard.empty()) return;
+    setText({});
+    insertText(clipboard);
+}
+
+void CZunEditor::keyboardChanged(const engine::KeyboardNotice& notice) {
+    using Kind = engine::KeyboardNotice::Kind;
+    if (!IsUsable()) return;
+    if (moveWithKeyboard && notice.kind == Kind::WillShow) {
+        keyboard_offset_ = notice.frame.top() - (y() - height() / 2);
+        ZunDoAnimaWhenKeyboardMoveWithDuration(notice.seconds, keyboard_offset_);
+    } else if (moveWithKeyboard && notice.kind == Kind::WillHide) {
+        ZunDoAnimaWhenKeyboardMoveWithDuration(notice.seconds, -keyboard_offset_);
+    }
+    on_keyboard_(this, notice);
+}
+
+bool CZunEditor::IsUnder(const Touch& touch) const {
+    return Rect({}, size()).contains(worldToLocal(touch.location));
+}
+
+bool CZunEditor::touchBegan(const Touch& touch) {
+    if (IsUsable() && IsUnder(touch)) {
+        ActiveInput();
+        return true;
+    }
+    pressed_at_.reset();
+    DisactiveInput();
+    return false;
+}
+
+void CZunEditor::touchEnded(const Touch& touch) {
+    if (IsUsable() && !IsUnder(touch)) {
+        DisactiveInput();
+        OnEndLongTouch();
+    } else if (IsUsable() && g_currentEditBox != this) {
+        // Activating a field that is active could clear what this very touch has pasted.
+        ActiveInput();
+    }
+    pressed_at_.reset();
+}
+
+void CZunEditor::CreateCursor() {
+    const Size bar{4, std::round(fontSize())};
+    cursor_ = engine::create<engine::ColorBox>(bar, Color{});
+    cursor_->setVisible(false);
+    cursor_->setCascadesOpacity(true);
+    addChild(cursor_);
+
+    // A dark rim keeps the white bar visible on a light field.
+    auto* rim = engine::create<engine::ColorBox>(Size{bar.width + 2, bar.height + 2}, Color{44, 40, 130});
+    rim->setPosition(-1, -1);
+    cursor_->addChild(rim, -1);
+}
+
+void CZunEditor::ShowCursor(bool shown) {
+    cursor_->stopAllActions();
+    cursor_->setVisible(shown);
+    cursor_->setOpacity(255);
+    if (shown) cursor_->runAction(act::forever({act::fadeOut(0.5), act::fadeIn(0.5)}));
+}
+
+void CZunEditor::RefCursorPos() {
+    Size line = engine::measureText(text(), font(), fontSize());
+    if (line.height <= 0) line.height = cursor_->height();
+    cursor_->setPosition(CursorX(horizontalAlignment(), line.width, width()),
+                         CursorY(verticalAlignment(), line, size()));
+}
+
+void DisactiveCurInput() {
+    if (CZunEditor* active = std::exchange(g_currentEditBox, nullptr)) active->DisactiveInput();
+}
+
+void BeginInputLongTouch() {
+    if (g_currentEditBox) g_currentEditBox->OnBeginLongTouch();
+}
+
+void EndInputLongTouch() {
+    if (g_currentEditBox) g_currentEditBox->OnEndLongTouch();
+}

@@ -6,7 +6,7 @@ import os
 import sys
 from pathlib import Path
 
-from . import build, contact
+from . import animations, build, contact, flipbook
 from .cache import Cache
 from .pictures import Catalog
 from .source import SourceError
@@ -29,6 +29,11 @@ def _write_sheet(entries, arguments, cache):
 
 def _sheet(arguments, cache):
     _write_sheet(list(contact.matching(Catalog(arguments.resources), arguments.patterns)), arguments, cache)
+
+
+def _frames(arguments, cache):
+    found = animations.named(Catalog(arguments.resources), arguments.names)
+    _write_sheet([page for animation in found for page in flipbook.pages(animation, arguments.count)], arguments, cache)
 
 
 def _list(arguments, _):
@@ -69,6 +74,10 @@ def _parser():
     command = add("sheet", _sheet, "draw a contact sheet")
     command.add_argument("patterns", nargs="+", help="part of a name (with * and ?), a manifest's name, or 'icons'")
     _add_sheet_options(command)
+    command = add("frames", _frames, "draw moments of skeletal animations")
+    command.add_argument("names", nargs="+", help="part of an animation's name")
+    command.add_argument("--count", type=int, default=8, help="moments for each movement")
+    _add_sheet_options(command)
     add("list", _list, "print pictures with their sizes and places").add_argument("parts", nargs="*")
     add("templates", _templates, "print every template with its options")
     return parser
@@ -78,7 +87,7 @@ def main():
     arguments = _parser().parse_args()
     try:
         arguments.run(arguments, Cache(os.environ.get("GAVO_PACK_CACHE") or arguments.cache))
-    except (SourceError, OSError) as fault:
+    except (SourceError, OSError, ValueError) as fault:
         sys.exit(str(fault))
 
 

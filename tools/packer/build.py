@@ -3,7 +3,8 @@
 import hashlib
 from pathlib import Path
 
-from . import archive
+from . import animations, archive, particles, source
+from .audio import recipes
 from .cache import render_job, write_atomically
 from .pictures import Catalog
 from .source import SourceError
@@ -25,13 +26,21 @@ def _pictures(catalog):
             yield picture.name, place, render_job(place, catalog.draw(picture.name).document())
 
 
+def _motion(catalog):
+    for line, variables in source.unrolled(source.read_all(catalog.folder, ".anim"), {}):
+        if line.text.startswith("particles "):
+            yield particles.file(catalog, line, variables)
+        else:
+            yield from animations.Animation(catalog, line, variables).files()
+
+
 def _copies(folder):
-    for source, prefix in _COPIED.items():
-        for path in _files_below(folder / source):
+    for subfolder, prefix in _COPIED.items():
+        for path in _files_below(folder / subfolder):
             place, data = f"{path.relative_to(folder.parent)}:1", path.read_bytes()
             if data.startswith(_BYTE_ORDER_MARK):
                 raise SourceError(place, "save this file without a byte-order mark")
-            name = path.relative_to(folder / source).as_posix()
+            name = path.relative_to(folder / subfolder).as_posix()
             yield name if name == _SERVER_LIST else prefix + name, place, data
 
 
@@ -39,7 +48,8 @@ def gather(folder):
     """{name in the pack: bytes or Job} for everything below the resources folder."""
     catalog = Catalog(folder)
     items, places = {}, {}
-    for name, place, item in (*_pictures(catalog), *_copies(folder)):
+    found = (*_pictures(catalog), *_motion(catalog), *recipes.files(folder), *_copies(folder))
+    for name, place, item in found:
         if name in items:
             raise SourceError(place, f"{name} is already defined at {places[name]}")
         if len(name.encode()) >= archive.NAME_BYTES:

@@ -23,7 +23,7 @@ def matching(catalog, patterns):
                 yield name.rpartition("/")[2].removesuffix(".png"), catalog.draw(name)
 
 
-def embedded(png, x, y, width, height):
+def _embedded(png, x, y, width, height):
     address = "data:image/png;base64," + base64.b64encode(png).decode()
     return svg.element("image", x=x, y=y, width=width, height=height, **{"xlink:href": address})
 
@@ -38,7 +38,7 @@ def sheet(entries, cache, scale, ground, labels=True):
         column = round(max(width, lettering.width_of(label) * _LABEL_FONT * 0.9 if labels else 0))
         if x + column > _WIDTH:
             x, y, row_height = _GAP, y + row_height + _GAP, 0
-        body += embedded(png, x, y + _LABEL * labels, width, height)
+        body += _embedded(png, x, y + _LABEL * labels, width, height)
         if labels:
             body += lettering.line(label, x, y + _LABEL / 2, _LABEL_FONT, "soft", align="left", weight=400)
         x, row_height = x + column + _GAP, max(row_height, round(height) + _LABEL * labels)

@@ -53,9 +53,13 @@ class Catalog:
             self._define(line, variables)
 
     def _define(self, line, variables):
-        (name, *words), options = line.split(variables)
-        if not (name.startswith("@") or name.endswith(".png")):
-            raise line.error(f"'{name}' is neither a picture (NAME.png) nor a part (@NAME)")
+        words, options = line.split(variables)
+        if not words or not (words[0].startswith("@") or words[0].endswith(".png")):
+            raise line.error("expected a picture (NAME.png) or a part (@NAME)")
+        self.define(words[0], words[1:], options, line, variables)
+
+    def define(self, name, words, options, line, variables):
+        """Adds a picture, from what follows its name on its line."""
         size = words.pop(0) if words and _SIZE.fullmatch(words[0]) else ""
         for form in _DERIVED:
             if form in options:

@@ -1,0 +1,1 @@
+"""Sounds, synthesised from the recipes in *.sound files."""

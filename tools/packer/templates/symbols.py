@@ -69,11 +69,11 @@ def stack(box, *, color="gold", count=5, chips=False):
     body, height = "", 44 + 12 * count
     for index in range(count):
         x, y = 50 + (index * 7 % 5 - 2) * 0.9, height - 34 - 12 * index
-        body += svg.path(f"M{x - 46} {y}v11a46 20 0 0 0 92 0v-11z", f"across({bottom}-12,{top}@30,{middle}@55,{deep}+18)",
-                         stroke=f"{deep}/70", stroke_width=1.2)
+        edge = f"M{x - 46} {y}v11a46 20 0 0 0 92 0v-11z"
+        body += svg.path(edge, f"across({bottom}-12,{top}@30,{middle}@55,{deep}+18)", stroke=f"{deep}/70")
         if chips:
-            body += svg.path(f"M{x - 46} {y + 5.5}a46 20 0 0 0 92 0", stroke="paper", stroke_width=9,
-                             stroke_dasharray="11 17", stroke_dashoffset=index * 9)
+            spots = (svg.rect(x - 44 + index % 2 * 13 + 26 * spot, y, 10, 32, 0, "paper/90") for spot in range(4))
+            body += svg.clipped(svg.path(edge), *spots)
         body += svg.ellipse(x, y, 46, 20, f"slant({top}+25,{middle})")
         if index == count - 1:
             if chips:

@@ -1,0 +1,102 @@
+#include "config/TableMng.h"
+
+#include <gmock/gmock.h>
+
+#include "GavoUtil/Clock.h"
+#include "config/Lookups.h"
+#include "engine/base/Clock.h"
+#include "model/player/Player.h"
+#include "model/store/DataStore.h"
+#include "platform/FileLookup.h"
+#include "tests/support/DataFolderTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TimeZone.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class TableMng : public DataFolderTest {
+protected:
+    TableMng() { CTableMng::create(); }
+    ~TableMng() override {
+        CTableMng::destroy();
+        CloseResources();
+    }
+
+    static std::vector<int> Ids(const ChampList& list) {
+        std::vector<int> ids;
+        for (const CZnChampItm* champ : list) ids.push_back(champ->pid);
+        return ids;
+    }
+};
+
+TEST_F(TableMng, TheShippedTablesAllLoad) {
+    std::filesystem::create_symlink(GAVO_PACK, data_ / kResourcePackName);
+    ASSERT_TRUE(OpenResource(kResourcePackName));
+    const LogCapture log;
+    g_TableMng->load_tables();
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+
+    const ConfigTables& t = *g_TableMng;
+    const auto sizes = [](const auto&... table) { return std::vector{table.size()...}; };
+    EXPECT_THAT(sizes(t.tips, t.blockedNames, t.riskWords, t.quickChat, t.images, t.keys, t.notices, t.boards, t.champs,
+                      t.items, t.coinPacks, t.goods, t.icons, t.thrownItems, t.signIns, t.tasks, t.levels, t.activities,
+                      t.provinces, t.cities, t.counties, t.helpHands, t.helpTestCards, t.helpChengCards, t.helpBaoCards,
+                      t.helpBaoCards2),
+                testing::Each(testing::Gt(0u)));
+    for (const auto& [id, champ] : t.champs) {
+        EXPECT_TRUE(g_TableMng->GetAnteUp(champ.anteUp, 0)) << id;
+        EXPECT_FALSE(g_TableMng->GetShared(champ.poolMode)->empty()) << id;
+    }
+}
+
+TEST_F(TableMng, LoadsOnceUntilTheLockIsCleared) {
+    Write(package_ / "Table/Tips.csv", "Tips\nhint");
+    g_TableMng->load_tables();
+    EXPECT_THAT(g_TableMng->tips, ElementsAre("hint"));
+    g_TableMng->ClearSome();
+    g_TableMng->load_tables();
+    EXPECT_TRUE(g_TableMng->tips.empty());
+    clear_load();
+    g_TableMng->load_tables();
+    EXPECT_THAT(g_TableMng->tips, ElementsAre("hint"));
+}
+
+TEST_F(TableMng, FiltersWords) {
+    g_TableMng->blockedNames = {"GM"};
+    g_TableMng->riskWords = {"卖币"};
+    g_TableMng->quickChat = {"你好"};
+    EXPECT_TRUE(HaveShildWords("我是GM啊"));
+    EXPECT_FALSE(HaveShildWords("gm"));
+    EXPECT_TRUE(HaveRiskWords("低价卖币"));
+    EXPECT_FALSE(HaveRiskWords("你好，卖币"));
+}
+
+TEST_F(TableMng, OrdersTheScheduleAcrossTheEndOfTheWeek) {
+    UseBeijingTime();
+    engine::clock::useSteppedTime(NtfMakeTM(2016, 5, 21, 20, 0, 0));  // A Saturday.
+    Write(package_ / "Table/Champ.csv",
+          "PID,Group,Week,Start,Date\n"
+          "1,1,0,10:00\n"  // Sunday's: tomorrow, but reckoned in the week that is ending.
+          "2,1,6,23:00\n3,1,6,21:00\n4,1,6,9:00\n"
+          "5,1,6,19:00\n"           // Running.
+          "6,1,6,22:00\n"           // Signed up for.
+          "7,1,0,8:00,2016/5/22\n"  // Tomorrow, by its date.
+          "8,1,3,20:00\n9,2,6,21:00\n"
+          "10,1,6,18:00");  // The player is out of it.
+    g_TableMng->load_tables();
+    CZunDTMng::create();
+    g_pSelf = std::make_unique<CZunGmPly>();
+    g_pSelf->SetValue(CZnVType::Weekday, 6);
+    g_pSelf->signUps = {{5, SignUpState::SignedUp}, {6, SignUpState::SignedUp}, {10, SignUpState::Out}};
+    g_pDTMng->champSignCounts[5].state = ChampState::LateRegistration;
+
+    ChampList list = g_TableMng->GetChmpOnWeek(1);
+    EXPECT_THAT(Ids(CTableMng::RemoveChmpLower(list)), ElementsAre(8));
+    EXPECT_THAT(Ids(CTableMng::RemoveAllRule(list)), ElementsAre(5, 6, 3, 2, 7, 1, 4));
+    g_pSelf.reset();
+    CZunDTMng::destroy();
+}
+
+}  // namespace

@@ -11,14 +11,13 @@
 namespace {
 
 constexpr float kDigitGap = 2;
-constexpr int kItemCountStyle = 4;
 
-void LayOutDigits(Node* node, int style, std::string_view text, bool resize, float gap) {
+void LayOutDigits(Node* node, DigitStyle style, std::string_view text, bool resize, float gap) {
     if (!node) return;
     node->removeAllChildren();
     Size used;
     for (const char character : text) {
-        Sprite* digit = Picture(Format("ImgNum/N%03d_%c.png", style, character));
+        Sprite* digit = Picture(Format("ImgNum/N%03d_%c.png", static_cast<int>(style), character));
         AddTo(node, digit).CornerAt(used.width, 0).Z(200);
         used = {used.width + digit->width() + gap, std::max(used.height, digit->height())};
     }
@@ -27,27 +26,27 @@ void LayOutDigits(Node* node, int style, std::string_view text, bool resize, flo
 
 }  // namespace
 
-void AddNumImg(Node* node, int style, std::string_view text, bool resize) {
+void AddNumImg(Node* node, DigitStyle style, std::string_view text, bool resize) {
     LayOutDigits(node, style, text, resize, kDigitGap);
 }
 
-void AddNumImg2(Node* node, int style, std::string_view text, bool resize) {
+void AddNumImg2(Node* node, DigitStyle style, std::string_view text, bool resize) {
     LayOutDigits(node, style, text, resize, 0);
 }
 
-Node* AddNumImg(int64_t value, int style) {
+Node* AddNumImg(int64_t value, DigitStyle style) {
     return Digits(GavoNumTransfer3(value), style);
 }
 
-Node* AddNumImg2(int64_t value, int style) {
+Node* AddNumImg2(int64_t value, DigitStyle style) {
     return Digits(GavoNumTransfer4(value), style);
 }
 
-Node* AddTimeImg(std::string_view time, int style) {
+Node* AddTimeImg(std::string_view time, DigitStyle style) {
     return Digits(GavoTimeTransfer(time), style);
 }
 
-Node* Digits(std::string_view text, int style) {
+Node* Digits(std::string_view text, DigitStyle style) {
     Node* row = Group();
     AddNumImg(row, style, text);
     return row;
@@ -56,7 +55,7 @@ Node* Digits(std::string_view text, int style) {
 Node* ItemCount(int64_t count, float digitScale) {
     Node* row = Group();
     const Sprite* sign = AddTo(row, Picture("ImgNum/N004_x.png")).CornerAt(0, 0);
-    const Node* digits = AddTo(row, AddNumImg(count, kItemCountStyle)).At(sign->width(), 0).Scale(digitScale);
+    const Node* digits = AddTo(row, AddNumImg(count, DigitStyle::Count)).At(sign->width(), 0).Scale(digitScale);
     row->setSize(sign->bounds().united(digits->bounds()).size);
     return row;
 }

@@ -1,0 +1,161 @@
+#include "stage/RootLayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "stage/Stage.h"
+
+namespace {
+
+constexpr int kTouchPriority = 9999;
+constexpr float kDebounceSeconds = 0.1f;
+
+constexpr int kPoppedZ = 100;
+constexpr int kTopZ = 1000;
+constexpr int kAboveStackZ = 2000;
+
+}  // namespace
+
+bool CZunLyrRoot::init() {
+    setAnchor(anchor::kLowerLeft);
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+    setKeysEnabled(true);
+    return true;
+}
+
+void CZunLyrRoot::pushLayer(CZunLayer* layer, bool popTop) {
+    if (popTop) popLayer();
+    layer->removeFromParent(false);
+    stack_.insert(stack_.begin(), layer);
+    layer->NtfEnterScene();
+    Renumber();
+    addChild(layer);
+}
+
+void CZunLyrRoot::tryPushLayer(CZunLayer* layer) {
+    if (IsStacked(layer)) return;
+    stack_.insert(stack_.begin(), layer);
+    layer->setZ(kAboveStackZ);
+}
+
+void CZunLyrRoot::PutLayerOnTop(CZunLayer* layer) {
+    const auto place = std::find(stack_.begin(), stack_.end(), layer);
+    if (place == stack_.end()) return;
+    std::rotate(stack_.begin(), place, place + 1);
+    Renumber();
+}
+
+void CZunLyrRoot::popLayer() {
+    const Ref<CZunLayer> top = frontLyr();
+    if (!top) return;
+    tryPopThis(top);
+    top->NtfExitScene();
+}
+
+void CZunLyrRoot::popThis(CZunLayer* layer) {
+    if (!IsStacked(layer)) return;
+    tryPopThis(layer);
+    layer->setZ(kPoppedZ);
+    layer->NtfExitScene();
+}
+
+void CZunLyrRoot::tryPopThis(const Node* layer) {
+    std::erase(stack_, layer);
+    ForgetTarget(layer);
+}
+
+void CZunLyrRoot::popIfNot(const CZunLayer* kept) {
+    for (CZunLayer* layer : Stack()) {
+        if (layer == kept) break;
+        popThis(layer);
+    }
+    ForgetTarget(kept);
+}
+
+void CZunLyrRoot::popAllIfNot(const CZunLayer* kept) {
+    for (CZunLayer* layer : Stack()) {
+        if (layer != kept) popThis(layer);
+    }
+    ForgetTarget(kept);
+}
+
+void CZunLyrRoot::popAllLyr() {
+    target_ = nullptr;
+    for (CZunLayer* layer : std::exchange(stack_, {})) layer->removeFromParent();
+}
+
+bool CZunLyrRoot::IsStacked(const Node* layer) const {
+    return std::find(stack_.begin(), stack_.end(), layer) != stack_.end();
+}
+
+void CZunLyrRoot::Renumber() {
+    int z = kTopZ;
+    for (CZunLayer* layer : stack_) layer->setZ(z--);
+}
+
+void CZunLyrRoot::ForgetTarget(const Node* layer) {
+    if (target_.get() == layer) target_ = nullptr;
+}
+
+void CZunLyrRoot::Broadcast(void (CZunLayer::*refresh)()) {
+    if (stack_.empty()) return;
+    // A refresh may rebuild what the finger holds. Cancelling, unlike merely forgetting, leaves no button pressed.
+    if (Layer* target = std::exchange(target_, nullptr); target && gesture_) target->touchCancelled(*gesture_);
+    for (CZunLayer* layer : Stack()) (layer->*refresh)();
+}
+
+void CZunLyrRoot::removeChild(Node* child, bool cleanup) {
+    tryPopThis(child);
+    Layer::removeChild(child, cleanup);
+}
+
+void CZunLyrRoot::removeAllChildrenWithCleanup(bool cleanup) {
+    stack_.clear();
+    target_ = nullptr;
+    Layer::removeAllChildrenWithCleanup(cleanup);
+}
+
+bool CZunLyrRoot::touchBegan(const Touch& touch) {
+    if (locked_ || debouncing_) return true;
+    if (gesture_) return false;
+
+    gesture_ = touch;
+    debouncing_ = true;
+    scheduleOnce(&CZunLyrRoot::EndDebounce, kDebounceSeconds);
+    target_ = OfferTouch(touch);
+    return true;
+}
+
+Layer* CZunLyrRoot::OfferTouch(const Touch& touch) {
+    for (CZunLayer* layer : Stack()) {
+        if (layer->touchBegan(touch)) return layer;
+    }
+    return nullptr;
+}
+
+void CZunLyrRoot::touchMoved(const Touch& touch) {
+    if (!gesture_ || gesture_->id != touch.id) return;
+    gesture_ = touch;
+    if (!locked_ && target_) target_->touchMoved(touch);
+}
+
+Layer* CZunLyrRoot::EndGesture(const Touch& touch) {
+    if (!gesture_ || gesture_->id != touch.id) return nullptr;
+    gesture_.reset();
+    Layer* target = std::exchange(target_, nullptr);
+    return locked_ ? nullptr : target;
+}
+
+void CZunLyrRoot::touchEnded(const Touch& touch) {
+    if (Layer* target = EndGesture(touch)) target->touchEnded(touch);
+}
+
+void CZunLyrRoot::touchCancelled(const Touch& touch) {
+    if (Layer* target = EndGesture(touch)) target->touchCancelled(touch);
+}
+
+bool CZunLyrRoot::keyPressed(engine::input::Key key) {
+    if (key == engine::input::Key::Back && !child(StageTag::Splash)) g_stage->TryExitApp();
+    return true;
+}

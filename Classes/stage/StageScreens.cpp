@@ -1,0 +1,47 @@
+// The one file of the stage that looks up to the screens and the game's states.
+
+#include "GavoUtil/Log.h"
+#include "config/TableMng.h"
+#include "model/flow/Machine.h"
+#include "model/store/DataStore.h"
+#include "net/Connection.h"
+#include "protocol/client/AccountSenders.h"
+#include "stage/Stage.h"
+
+void CZunStage::RegisterStates() {}
+
+void CZunStage::ShowChampOver(const CZnChmpEnd& /*result*/) {}
+
+void CZunStage::UpdateMailNum() {}
+
+void CZunStage::UpdateOffChatNum() {}
+
+void CZunStage::ShowBackTableBTN(bool /*show*/) {}
+
+void CZunStage::ResetLoginScreen() {}
+
+void CZunStage::OpenRechargePage() {}
+
+void ClearGameData() {
+    if (g_GmNet2) g_GmNet2->ClearCacheMsg();
+    g_pDTMng->SaveTableHis();
+    g_pDTMng->ClearMng();
+    g_TableMng->ClearSome();
+    g_pDTMng->history = {};
+    if (g_GmNet2) {
+        g_GmNet2->ClearState();
+        g_GmNet2->NtfDisconnect(false);
+    }
+
+    g_stage->ShowRollText(false);
+    g_stage->ResetRoll();
+    g_stage->auto_back_ = true;
+    ZunPrint(CZnLogLvl::Info, "ClearGameData trans_to login");
+    if (const CZunState* login = g_stage->Machine().GetRegState("CZunGmLogin")) g_stage->trans_to(*login);
+}
+
+void NtfReturnToLogin() {
+    // The request is with the system when this returns, and closing the socket does not take it back.
+    CZnCSLgout::PostToSever();
+    ClearGameData();
+}

@@ -8,6 +8,7 @@
 #include "protocol/client/RelayedSenders.h"
 #include "protocol/client/ShopSenders.h"
 #include "protocol/client/TableSenders.h"
+#include "stage/ChatCommands.h"
 #include "tests/net/Loopback.h"
 
 #define EXPECT_SENDS(call, ...)         \
@@ -128,6 +129,9 @@ TEST_F(Senders, Shop) {
 }
 
 TEST_F(Senders, Relayed) {
+    NtfRegGmCmdfunc("secret", [](const std::vector<std::string>&) {});
+    EXPECT_TRUE(CMsgChatB::PostToSever(77, "/secret word"));
+
     const std::string chat = Ints({7, 9, 8, 0}) + Padded("安", 36) + Padded("hi", 128);
     EXPECT_SENDS(CMsgChatW::PostToSever("hi"), 3001, chat);
     EXPECT_SENDS(CMsgChatB::PostToSever(77, "hi"), 3005, Ints({77}) + chat);

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "GavoUtil/Clock.h"
 #include "GavoUtil/Log.h"
+#include "GavoUtil/text/Calendar.h"
 #include "config/TableMng.h"
 #include "model/flow/Notifications.h"
 #include "model/player/Player.h"
@@ -9,6 +9,8 @@
 #include "model/store/ViewedProfile.h"
 #include "net/Connection.h"
 #include "protocol/ServerMessages.h"
+#include "stage/Stage.h"
+#include "stage/prompts/Tips.h"
 
 void CZnSCAccept::Execute() {
     ZunDebugLogA(CZnLogLvl::Info, "----> Accept::Execute()\n");
@@ -19,9 +21,19 @@ void CZnSCHeart::Execute() {
     if (g_GmNet2) g_GmNet2->NtfRcvBeat();
 }
 
-void CZnSCWait::Execute() {}
+void CZnSCWait::Execute() {
+    if (g_stage) g_stage->RecvWaitMsg(body.position, body.length);
+}
 
-void CZnSCShut::Execute() {}
+void CZnSCShut::Execute() {
+    if (body.seconds >= kSecondsPerMinute) {
+        NtfShowTipA(kTipSeconds, "服务器将在{0xFF0000%d分钟}后关闭", body.seconds / kSecondsPerMinute);
+    } else if (body.seconds > 0) {
+        NtfShowTipA(kTipSeconds, "服务器将在{0xFF0000%d秒}后关闭", body.seconds);
+    } else if (g_stage) {
+        g_stage->RecvSvrShutdown();
+    }
+}
 
 void CZnSCNtf::Execute() {
     NtfAddArg(body);
@@ -37,6 +49,7 @@ void CZnSCMulTip::Execute() {
 
 void CZnSCTip::Execute() {
     g_TableMng->tips.insert(g_TableMng->tips.begin(), body.text);
+    if (g_stage) g_stage->ResetRoll();
 }
 
 void CZnSCPropDT::Execute() {

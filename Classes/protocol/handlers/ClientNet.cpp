@@ -4,6 +4,7 @@
 #include "model/player/Player.h"
 #include "net/Connection.h"
 #include "platform/account/GameAccount.h"
+#include "stage/prompts/Wait.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ public:
     std::string AccountName() const override { return g_GmAcc->Name(); }
     int NetKey() const override { return GetNetKEY(); }
     bool IsInGame() const override { return g_in_gm; }
-    void ShowWait(const std::string& /*text*/) override {}
+    void ShowWait(const std::string& text) override { NtfBeginWait(text); }
     void OnResumed() override {}
 };
 

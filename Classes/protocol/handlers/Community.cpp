@@ -1,6 +1,7 @@
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "stage/Stage.h"
 
 namespace {
 
@@ -36,10 +37,12 @@ CZnfrnDB CopyToLocalfrind(const CZnfrnDT& record) {
 void CZnSCMails::Execute() {
     if (StartsList(body.page)) g_pDTMng->mails.clear();
     for (const ListedMail& mail : body.mails) CopyToLocalMail(mail);
+    if (EndsList(body.page) && g_stage) g_stage->UpdateMailNum();
 }
 
 void CZnSCMail::Execute() {
     CopyToLocalMail({body.base, body.sender.Str(), body.title.Str(), body.text.Str()});
+    if (g_stage) g_stage->UpdateMailNum();
 }
 
 void CZnSCMailRef::Execute() {
@@ -50,6 +53,7 @@ void CZnSCMailRef::Execute() {
             mail->flags = flags;
         }
     }
+    if (g_stage) g_stage->UpdateMailNum();
 }
 
 void CZnSCfriendA::Execute() {
@@ -69,6 +73,9 @@ void CZnSCfndA::Execute() {}
 
 void CZnSCOffChat::Execute() {
     for (const CZnChatA& chat : body.items) g_pDTMng->chat.push_front({.receiverId = GetMasterID(), .chat = chat});
+    if (g_stage) g_stage->UpdateOffChatNum();
 }
 
-void CZnSCInJoin::Execute() {}
+void CZnSCInJoin::Execute() {
+    if (g_stage) g_stage->RecvPlayInvite(body.tableId, body.ante, body.inviter.View());
+}

@@ -3,6 +3,7 @@
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "stage/EventManager.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void StorePlayersPerLevel(std::span<const int32_t> pairs) {
     g_pDTMng->playersPerLevel.clear();
     for (; pairs.size() >= 2; pairs = pairs.subspan(2)) {
         g_pDTMng->playersPerLevel[pairs[0]] = pairs[1];
+        EventManager::sharedEventManager()->notifyEventFinished(LevelPlayerCount{pairs[0], pairs[1]});
     }
 }
 
@@ -62,4 +64,6 @@ void CZnSCIntAry::Execute() {
     }
 }
 
-void CZnSCMyJn::Execute() {}
+void CZnSCMyJn::Execute() {
+    EventManager::sharedEventManager()->notifyEventFinished(SeatedTables{&body.tables});
+}

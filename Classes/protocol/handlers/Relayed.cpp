@@ -5,12 +5,15 @@
 #include "GavoUtil/FileData.h"
 #include "model/player/Player.h"
 #include "protocol/client/RelayedSenders.h"
+#include "stage/ChatCommands.h"
+#include "stage/Stage.h"
 
 namespace {
 
 /// Completes and sends a chat body, unless the text is a command.
 template <class ChatMessage>
 bool PostChat(ChatMessage& message, CZnChatA& chat, std::string_view text) {
+    if (ZunApplyGMCmd(text)) return true;
     InitChatArg(chat, text);
     NtfSendMsg(message);
     return false;
@@ -31,7 +34,9 @@ bool CMsgChatW::PostToSever(std::string_view text) {
     return PostChat(message, message.body, text);
 }
 
-void CMsgChatW::Execute() {}
+void CMsgChatW::Execute() {
+    if (g_stage) g_stage->RecvWorldChat(body);
+}
 
 bool CMsgChatB::PostToSever(int tableId, std::string_view text) {
     CMsgChatB message;

@@ -1,7 +1,11 @@
+#include "GavoUtil/text/Numbers.h"
 #include "config/Lookups.h"
 #include "config/TableMng.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "stage/Stage.h"
+#include "stage/prompts/MessageBox.h"
+#include "stage/prompts/Wait.h"
 
 namespace {
 
@@ -11,7 +15,15 @@ void CopyNetBagToLocal(const BagEntry& entry) {
 
 }  // namespace
 
-void CZnSCPay::Execute() {}
+void CZnSCPay::Execute() {
+    if (!g_stage) return;
+    NtfEndWait();
+    std::string text = "{0xFF0000充值失败}";
+    if (body.result == PayResult::Paid) {
+        text = "充值成功\n\n 获得{0xFF7F00" + GavoNumTransfer(body.coinsGained) + "游戏币}";
+    }
+    ZunShowMsgBoxW("充值通知", text, BoxStyle::OneButton)->SetBtnTextW(BoxButton::Middle, "确定");
+}
 
 void CZnSCBags::Execute() {
     for (const BagEntry& entry : body.entries) {

@@ -6,6 +6,7 @@
 #include "GavoUtil/Log.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "stage/prompts/Wait.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void CZnSCPickTM::Execute() {
         join->dealNumber = body.dealNumber;
         join->CopyHandCard(body.cards);
     }
+    NtfEndWait();
 }
 
 void CZnSCPick::Execute() {

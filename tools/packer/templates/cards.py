@@ -43,7 +43,8 @@ def _solid(box, rank, suit, color):
 
 def _antique(box, rank, suit, color):
     """Ivory with a gold border and serif indexes."""
-    body = _blank("down(#FFF8E2,#F1DFB4)", "bronze") + svg.inset(WIDTH, HEIGHT, 4, 9, stroke="bronze/75", stroke_width=1)
+    body = _blank("down(#FFF8E2,#F1DFB4)", "bronze")
+    body += svg.inset(WIDTH, HEIGHT, 4, 9, stroke="bronze/75", stroke_width=1)
     body += svg.circle(54, 85, 28, "white/55", stroke="bronze/70", stroke_width=1.2)
     return (body + _index(rank, 25, 28, 46, color, "serif") + box.glyph(suit, 71, 20, 19, color)
             + box.glyph(suit, 54, 85, 44, color))
@@ -52,7 +53,8 @@ def _antique(box, rank, suit, color):
 def _midnight(box, rank, suit, _):
     """Dark with a gold rim and glowing signs."""
     color = _ON_DARK[suit]
-    body = _blank("slant(cream,bronze,gold)", "brown") + svg.inset(WIDTH, HEIGHT, 3, _RADIUS + 1, "down(#2A2750,#0F0D24)")
+    body = _blank("slant(cream,bronze,gold)", "brown")
+    body += svg.inset(WIDTH, HEIGHT, 3, _RADIUS + 1, "down(#2A2750,#0F0D24)")
     body += svg.circle(56, 87, 31, f"radial({color}/34,{color}/0)")
     return (body + _index(rank, 24, 28, 46, color) + box.glyph(suit, 21, 62, 20, color)
             + box.glyph(suit, 57, 88, 50, f"{color}+35,{color}"))

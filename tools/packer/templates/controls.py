@@ -83,7 +83,8 @@ def tab(box, words="", *, on=False, color="gold", icon="", side="all", radius=12
         body += shape(f"down[0,{h:.0f}](white/28,white/6@48,white/0@50)")
     else:
         body = shape(f"down[0,{h:.0f}](raised+4,panel-12)", stroke="edge/55", stroke_width=1.4)
-    legend = _legend(box, words, icon, font or (h * 0.45 if words else 0), deep if on else "", "white" if on else "mist")
+    font = font or (h * 0.45 if words else 0)
+    legend = _legend(box, words, icon, font, deep if on else "", "white" if on else "mist")
     return svg.clipped(svg.rect(0, 0, w, h), body) + legend
 
 

@@ -56,7 +56,8 @@ def chip(box, sign="spade", *, color="red"):
     """A poker chip seen from above."""
     top, middle, bottom, deep = face_of(color)
     body = svg.circle(50, 52, 46, deep) + svg.circle(50, 48, 46, f"down({top}-8,{middle}@35,{bottom})")
-    body += svg.circle(50, 48, 39.5, stroke="paper", stroke_width=12, stroke_dasharray="15 26.36", stroke_dashoffset=7.5)
+    body += svg.circle(50, 48, 39.5, stroke="paper", stroke_width=12, stroke_dasharray="15 26.36",
+                       stroke_dashoffset=7.5)
     body += svg.circle(50, 48, 29, f"down({bottom},{middle})", stroke="paper/90", stroke_width=2.2)
     body += svg.circle(50, 48, 45.2, stroke="down(white/60,white/0)", stroke_width=1.5)
     return svg.fitted(body + _mark(box, sign, 50, 48, 36, "paper"), 100, 100, box.w, box.h)

@@ -81,6 +81,6 @@ def digit(box, sign, *, style="gold", color="", outline="", family="sans", slant
     """One sign of a number font. It is sized by the box's height alone, so that a row of them lines up."""
     is_ideograph = ord(sign[0]) > 0x2E00
     size = box.h * (0.78 if is_ideograph else 1.0)
-    squeeze = min(1.0, box.w / (size * (lettering.width_of(sign) + 0.1)))
+    squeeze = min(1.0, box.w / (size * (lettering.width_of(sign) + (0.1 if is_ideograph else 0.02))))
     body = lettering.line(sign, 0, 0, size, style, color=color, outline=outline, family=family, weight=900, slant=slant)
     return svg.group(body, transform=f"translate({box.w / 2} {box.h * 0.47:.2f}) scale({squeeze:.3f} 1)")

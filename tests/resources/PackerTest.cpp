@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "GavoUtil/formats/ResourcePack.h"
+#include "engine/draw/Image.h"
+#include "tests/support/TempFolder.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+std::string Quoted(const fs::path& path) {
+    return " '" + path.string() + "' ";
+}
+
+/// Runs the packer on a small resources folder of the test's own.
+class Packer : public testing::Test {
+protected:
+    void Write(const std::string& name, const std::string& text) {
+        fs::create_directories((sources_ / name).parent_path());
+        std::ofstream(sources_ / name) << text;
+    }
+
+    bool Run(const std::string& arguments) {
+        const auto command = Quoted(GAVO_SOURCE "/scripts/art") + arguments + " 2>" + Quoted(folder_ / "errors");
+        return std::system(command.c_str()) == 0;
+    }
+
+    /// Builds with a cache and a stamp that belong to the given pack alone.
+    bool Build(const std::string& pack = "pack") {
+        unsetenv("GAVO_PACK_CACHE");
+        return Run("--resources" + Quoted(sources_) + "--cache" + Quoted(folder_ / (pack + ".cache")) + "build" +
+                   Quoted(folder_ / pack) + "--stamp" + Quoted(folder_ / (pack + ".stamp")));
+    }
+
+    std::optional<std::string> Packed(std::string_view name) {
+        ResourcePack pack;
+        return pack.Open(folder_ / "pack") ? pack.Read(name) : std::nullopt;
+    }
+
+    std::string Errors() const { return Slurp(folder_ / "errors"); }
+
+    TempFolder folder_;
+    fs::path sources_ = folder_ / "resources";
+};
+
+TEST_F(Packer, TwoColdBuildsGiveTheSameBytes) {
+    Write("a.art", "a.png 120x48 button \"确定 OK\" pressed=b.png\n");
+    Write("a.anim", "animation spin\n frame dot 9x9 glow\n movement turn 1\n  bone dot x=\"0:0 1:9\"\n");
+    Write("a.sound", "a.mp3 0.3 reverb=30\n bell C5\n noise 900\n");
+    ASSERT_TRUE(Build("first") && Build("second")) << Errors();
+    EXPECT_TRUE(Slurp(folder_ / "first") == Slurp(folder_ / "second"));
+}
+
+TEST_F(Packer, TheGamesSourcesGiveTheSamePackAgain) {
+    ASSERT_TRUE(Run("--cache" + Quoted(GAVO_PACK_CACHE) + "build" + Quoted(folder_ / "again"))) << Errors();
+    EXPECT_TRUE(Slurp(folder_ / "again") == Slurp(GAVO_PACK));
+}
+
+TEST_F(Packer, FollowsChangedDeletedAndOverridingFiles) {
+    Write("a.art", "@ground 4x4 fill #FF0000\na.png use @ground\n");
+    Write("b.art", "b.png 4x4 fill\nc.png 4x4 fill\n");
+    ASSERT_TRUE(Build()) << Errors();
+    ASSERT_TRUE(Packed("b.png"));
+
+    Write("a.art", "@ground 4x4 fill #0000FF\na.png use @ground\n");
+    ASSERT_TRUE(Build());
+    const auto pixels = engine::Image::decode(Packed("a.png").value()).value().rgba;
+    EXPECT_THAT(std::span(pixels).first(4), testing::ElementsAre(0, 0, 255, 255));
+
+    Write("override/a.png", "another artist's");
+    fs::remove(sources_ / "b.art");
+    ASSERT_TRUE(Build());
+    EXPECT_EQ(Packed("a.png"), "another artist's");
+    EXPECT_FALSE(Packed("b.png"));
+}
+
+TEST_F(Packer, ABadSourceFailsWithItsFileAndLine) {
+    const struct {
+        std::string file, text, place, problem;
+    } cases[] = {
+        {"b.art", "\na.png 4x4 fill", "b.art:2:", "already defined at resources/a.art:1"},
+        {"b.art", "b.png 4x4 buton", "b.art:1:", "unknown template 'buton'"},
+        {"b.art", "b.png 4x4\n fill\n fill colour=red", "b.art:3:", "unknown option 'colour'"},
+        {"b.art", "b.png 4x4\n fill mauve", "b.art:2:", "unknown colour 'mauve'"},
+        {"b.art", "b.png 4x4\n <path d=\"M0 0/>", "b.art:2:", "not well-formed"},
+        {"b.art", "for n in 1..2\n b{m}.png 4x4 fill", "b.art:2:", "'m' is not defined"},
+        {"b.art", "b.png use b.png", "b.art:1:", "made of itself"},
+        {"b.art", "b.png 60x20 paragraph \"这一段话太长，放不下\"", "b.art:1:", "needs a height"},
+        {"b.anim", "animation b\n movement m 1\n  bone lost", "b.anim:3:", "'lost' is neither"},
+        {"b.anim", "animation b\n movement m 1\n  bone x=\"1:0 0:1\"", "b.anim:3:", "do not rise"},
+        {"b.anim", "particles b.plist frames=a.png\n sped=3", "b.anim:2:", "unknown option 'sped'"},
+        {"b.sound", "b.mp3 1\n kazoo C5", "b.sound:2:", "unknown voice 'kazoo'"},
+        {"tables/B.csv", "\xEF\xBB\xBFPID", "B.csv:1:", "byte-order mark"},
+    };
+    Write("a.art", "a.png 4x4 fill\n");
+    for (const auto& bad : cases) {
+        Write(bad.file, bad.text);
+        EXPECT_FALSE(Build()) << bad.text;
+        EXPECT_THAT(Errors(), testing::AllOf(HasSubstr(bad.place), HasSubstr(bad.problem)));
+        fs::remove(sources_ / bad.file);
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "pack"));
+}
+
+}  // namespace

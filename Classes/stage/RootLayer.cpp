@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "GavoCtrl/input/Editor.h"
+#include "GavoUtil/BuildSwitches.h"
+#include "stage/DebugConsole.h"
 #include "stage/Stage.h"
 
 namespace {
@@ -13,11 +16,13 @@ constexpr float kDebounceSeconds = 0.1f;
 constexpr int kPoppedZ = 100;
 constexpr int kTopZ = 1000;
 constexpr int kAboveStackZ = 2000;
+constexpr int kConsoleZ = 100000;
 
 }  // namespace
 
 bool CZunLyrRoot::init() {
     setAnchor(anchor::kLowerLeft);
+    if (IsOnLogLayer()) console_ = AddTo(this, engine::create<DebugConsole>()).Z(kConsoleZ);
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
     setKeysEnabled(true);
@@ -120,6 +125,7 @@ bool CZunLyrRoot::touchBegan(const Touch& touch) {
     if (locked_ || debouncing_) return true;
     if (gesture_) return false;
 
+    DisactiveCurInput();
     gesture_ = touch;
     debouncing_ = true;
     scheduleOnce(&CZunLyrRoot::EndDebounce, kDebounceSeconds);
@@ -128,6 +134,7 @@ bool CZunLyrRoot::touchBegan(const Touch& touch) {
 }
 
 Layer* CZunLyrRoot::OfferTouch(const Touch& touch) {
+    if (console_ && console_->touchBegan(touch)) return console_;
     for (CZunLayer* layer : Stack()) {
         if (layer->touchBegan(touch)) return layer;
     }
@@ -148,7 +155,10 @@ Layer* CZunLyrRoot::EndGesture(const Touch& touch) {
 }
 
 void CZunLyrRoot::touchEnded(const Touch& touch) {
-    if (Layer* target = EndGesture(touch)) target->touchEnded(touch);
+    Layer* target = EndGesture(touch);
+    if (!target) return;
+    EndInputLongTouch();
+    target->touchEnded(touch);
 }
 
 void CZunLyrRoot::touchCancelled(const Touch& touch) {

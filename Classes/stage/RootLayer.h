@@ -5,6 +5,8 @@
 
 #include "GavoCtrl/GavoLayer.h"
 
+class DebugConsole;
+
 /// Holds the stack of screens, and is where every touch enters the game: one gesture at a time, offered to the
 /// screens from the top down.
 class CZunLyrRoot final : public Layer {
@@ -39,6 +41,9 @@ public:
     void SetLocked(bool locked) { locked_ = locked; }
     bool IsLocked() const { return locked_; }
 
+    /// Null unless the build switch is on.
+    DebugConsole* Console() const { return console_; }
+
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
@@ -58,6 +63,7 @@ private:
     void EndDebounce() { debouncing_ = false; }
 
     std::vector<Ref<CZunLayer>> stack_;  // the top first
+    Weak<DebugConsole> console_;
     bool locked_ = true;
     bool debouncing_ = false;
     std::optional<Touch> gesture_;  // the finger that was let through, where it was last seen

@@ -4,12 +4,15 @@
 #include <csignal>
 
 #include "GavoUtil/Clock.h"
+#include "GavoUtil/Log.h"
 #include "model/flow/Machine.h"
 #include "model/flow/Notifications.h"
 #include "model/player/Player.h"
 #include "net/Connection.h"
 #include "platform/account/GameAccount.h"
 #include "stage/Banner.h"
+#include "stage/ChatCommands.h"
+#include "stage/DebugConsole.h"
 
 CZunStage* g_stage = nullptr;
 std::unique_ptr<CZunGmPly> g_pGmPly;
@@ -52,6 +55,7 @@ bool CZunStage::init() {
     CatchBrokenPipes();
     g_pGmPly = std::make_unique<CZunGmPly>();
     g_pSelf = std::make_unique<CZunGmPly>();
+    RegDebugCMD();
 
     setSize(kDesignSize);
     root_ = AddTo(this, engine::create<CZunLyrRoot>()).Z(100);
@@ -101,6 +105,14 @@ void CZunStage::ResetRoll() {
     banner_->ResartRoll();
 }
 
+void CZunStage::RegDebugCMD() {
+    NtfRegGmCmdfunc("debug", Callback<void(const std::vector<std::string>&)>(this, &CZunStage::NtfShowDebug));
+}
+
+void CZunStage::NtfShowDebug() {
+    if (DebugConsole* console = root_->Console()) console->SetOpen(true);
+}
+
 void CZunStage::updateStage(float seconds) {
     if (seconds >= kLongestFrameSeconds) return;
 
@@ -109,6 +121,7 @@ void CZunStage::updateStage(float seconds) {
     machine_->update_delay(seconds);
     machine_->process_event(CEvnUpdate());
     if (banner_->isVisible()) banner_->UpdateRoll();
+    PassOnDebugLines();
     PurgeTexturesWhenDue();
 }
 
@@ -117,6 +130,13 @@ void CZunStage::UpdateConnection() {
     g_GmNet2->NtfApplyMsg();
     g_GmNet2->UpdateNet();
     if (g_GmNet2->IsMsgBxActive()) ShowNetErMsg();
+}
+
+void CZunStage::PassOnDebugLines() {
+    DebugConsole* console = root_->Console();
+    for (const std::string& line : GetTempDebug()) {
+        if (console) console->AddDebugMsgW(line);
+    }
 }
 
 void CZunStage::PurgeTexturesWhenDue() {

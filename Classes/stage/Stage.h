@@ -69,6 +69,8 @@ public:
 
     void ShowRollText(bool visible);
     void ResetRoll();
+    /// Opens the debug console, in a build that has one.
+    void NtfShowDebug();
 
     // Tips and prompts: StagePrompts.cpp.
 
@@ -119,9 +121,11 @@ private:
 
     /// Open screens before closing ones.
     std::vector<CZunLayer*> LayersTagged(StageTag tag) const;
+    void RegDebugCMD();
     void RegisterStates();
     void updateStage(float seconds);
     void UpdateConnection();
+    void PassOnDebugLines();
     void PurgeTexturesWhenDue();
 
     void ShowReturnToLogin(std::string_view title, std::string_view text);

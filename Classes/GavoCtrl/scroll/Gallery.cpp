@@ -1,6 +1,7 @@
 #include "GavoCtrl/scroll/Gallery.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GavoCtrl/helpers/Sprites.h"
 #include "GavoCtrl/scroll/PageCounter.h"
@@ -69,6 +70,10 @@ void CZunGallery::UpdateContent() {
         if (std::exchange(current_page_, page) != page) on_switch_(page);
     }
     RefPgNumInf();
+}
+
+bool CZunGallery::touchBegan(const Touch& touch) {
+    return !touchLock && PageCount() > 0 && ScrollArea::touchBegan(touch);
 }
 
 void CZunGallery::SlideToPage(int number) {

@@ -40,7 +40,7 @@ public:
 
     /// Shows the pages that are in sight, and finds the current one.
     void UpdateContent() override;
-    bool touchBegan(const Touch& touch) override { return !touchLock && ScrollArea::touchBegan(touch); }
+    bool touchBegan(const Touch& touch) override;
 
 protected:
     CZunGallery(Size size, Axis axis, float smallestStep) : ScrollArea(size, axis, {smallestStep, 1}) {}

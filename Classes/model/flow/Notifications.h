@@ -32,7 +32,7 @@ using NotificationHandler = std::function<ThenTip(const CNtfInI& row, const CNtf
 void NtfAddArg(const CNtfArg& arg);
 void NtfAddArg(const CNtfArgEx& arg);
 
-/// Applies the queue in the order of arrival. The stage calls it once a frame.
+/// Applies the queue in the order of arrival. The stage calls it once a frame. In model/handlers/NotificationQueue.cpp.
 void DoApplyNtf();
 
 /// Gives a handler the name by which the table's "callback" column asks for it.

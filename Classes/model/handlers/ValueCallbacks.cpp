@@ -1,16 +1,39 @@
 // What follows when the server changes one of the own player's values. These reach up into the stage and the screens.
 
 #include "GavoUtil/Clock.h"
+#include "GavoUtil/Log.h"
+#include "GavoUtil/Settings.h"
+#include "model/player/Player.h"
 #include "model/player/ValueWatch.h"
+#include "stage/Screens.h"
 
 namespace {
+
+void NtfRefGemsEtc(CZnVType, int64_t) {
+    if (g_stage) g_stage->UpdateDynamic();
+}
+
+void NtfRefAntiReturn(CZnVType, int64_t) {
+    if (g_stage) g_stage->UpdateAntiReturn();
+}
 
 void NtfRefLocalTM(CZnVType, int64_t serverTime) {
     RefSCTmDif(serverTime);
 }
 
+/// The channel's photo of the player can be filed only now that his account id is known.
+void NtfRefAccId(CZnVType, int64_t) {
+    const std::string url = GetZunString(setting::kAvatarUrl);
+    if (url.empty() || !g_stage) return;
+    EngineLog("insert avatar url");
+    g_stage->UpdateAvatarUrl(GetMasterID(), url);
+}
+
 }  // namespace
 
 void RegAllPropDTProc() {
+    RegZunPropDTProc(CZnVType::Coins, NtfRefGemsEtc);
+    RegZunPropDTProc(CZnVType::AccountId, NtfRefAccId);
+    RegZunPropDTProc(CZnVType::FantasyBeans, NtfRefAntiReturn);
     RegZunPropDTProc(CZnVType::ServerTime, NtfRefLocalTM);
 }

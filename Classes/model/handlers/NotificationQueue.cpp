@@ -9,6 +9,8 @@
 #include "GavoUtil/Log.h"
 #include "config/Lookups.h"
 #include "protocol/wire/AccountMessages.h"
+#include "stage/prompts/Tips.h"
+#include "stage/prompts/Wait.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ ThenTip Handle(const CNtfInI& row, const CNtfArgLcl& notice) {
 
 void Apply(const CNtfArgLcl& notice) {
     if (const CNtfInI* row = GetNtfInI(notice.id, notice.subId)) {
-        Handle(*row, notice);
+        if (Handle(*row, notice) == ThenTip::Yes) NtfShowTipsW(row->text);
     } else if (notice.id == kPlacementRefused) {
         Handle({.callback = "OnNtfPickupEr"}, notice);
     } else {
@@ -57,6 +59,7 @@ void NtfAddArg(const CNtfArgEx& arg) {
 void DoApplyNtf() {
     const std::vector<CNtfArgLcl> notices = TakeQueue();
     if (notices.empty()) return;
+    NtfEndWait();  // Whatever the player waited for, this is its answer.
     for (const CNtfArgLcl& notice : notices) Apply(notice);
 }
 

@@ -133,8 +133,9 @@ def rays(box, *, color="gold", count=14):
 @template(natural_size=_square)
 def sparkle(box, *, color="cream"):
     """A four-pointed twinkle."""
-    body = svg.circle(50, 50, 36, f"radial({color}/85,{color}/0)")
-    body += svg.path("M50 0Q53 47 100 50Q53 53 50 100Q47 53 0 50Q47 47 50 0z", f"radial(white@25,{color})")
+    body = svg.circle(50, 50, 44, f"radial({color}/90,{color}/24@50,{color}/0)")
+    body += svg.path("M50 0C53 42 58 47 100 50C58 53 53 58 50 100C47 58 42 53 0 50C42 47 47 42 50 0z",
+                     f"radial(white@25,{color})")
     return svg.fitted(body, 100, 100, box.w, box.h)
 
 
@@ -142,5 +143,6 @@ def sparkle(box, *, color="cream"):
 def sheen(box, *, color="white", alpha=0.7):
     """A slanted streak of light, to sweep across a button."""
     lean = min(box.w * 0.45, box.h * 0.4)
-    streak = svg.rect(lean, 0, box.w - lean, box.h, 0, f"across({color}/0,{color},{color}/0)")
+    fade = f"across[{lean:.1f},{box.w:g}]({color}/0,{color},{color}/0)"
+    streak = svg.rect(lean, 0, box.w - lean, box.h, 0, fade)
     return svg.group(streak, transform=f"matrix(1 0 {-lean / box.h:.3f} 1 0 0)", opacity=alpha)

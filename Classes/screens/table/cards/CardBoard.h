@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "screens/table/cards/CardRow.h"
+
+/// Drag and drop between a seat's three rows and its hand. The seat owns the rows and passes its touches on.
+class CardBoard {
+public:
+    /// Top, middle, bottom, hand; all children of one seat.
+    using RowNodes = std::array<CZunNdPoker*, 4>;
+
+    struct Rules {
+        /// How many cards of the hand may be placed; 0 for any number.
+        int placementLimit = 0;
+        /// A placed card that is dropped nowhere goes to the hand, and not back to its place.
+        bool returnsToHand = false;
+    };
+    enum class Drop { Moved, PutBack, OverLimit };
+
+    CardBoard() = default;
+    explicit CardBoard(const RowNodes& rows) : rows_(rows) {}
+
+    // The drag.
+
+    /// Lifts the card under the touch, if it may be moved.
+    bool PickUp(const Touch& touch);
+    CZunCardNd* Dragged() const { return dragged_; }
+    /// The lifted card follows the finger, and the slot that would take it lights up.
+    void Follow(const Touch& touch, const Rules& rules);
+    Drop Release(const Touch& touch, const Rules& rules);
+    /// Puts the lifted card back; false when there is none.
+    bool ResetSelCrdNd();
+
+    // The rows.
+
+    /// The number of cards placed in this deal.
+    int GetCurPickNum() const;
+    /// The first open slot from the bottom row up.
+    CZunCardNd* GetEmptyPlace() const;
+    /// Moves the hand's highest cards to the lowest open slots until `count` are placed.
+    void PlaceHighest(int count);
+    void EnableAllEmpty();
+    void LockAll();
+
+    /// Two slots of the board change places, each with its card and its flags.
+    static void NtfSwapCardNd(CZunCardNd& a, CZunCardNd& b);
+    /// Closes each row's first gap, so that its cards lie to the left.
+    void OrderCards();
+
+private:
+    CZunNdPoker& Hand() const { return *rows_.back(); }
+    CZunNdPoker* RowUnder(const Touch& touch) const;
+    CZunCardNd* TouchHitCrdNd(const Touch& touch) const;
+    CZunCardNd* GetCrdNdInHand() const { return Hand().GetHitCard(dragged_); }
+    bool IsAtLimit(const Rules& rules) const;
+    CZunCardNd* TargetUnder(const Touch& touch, const Rules& rules) const;
+    CZunCardNd* LastResort(CZunCardNd* under, const Rules& rules) const;
+    void ShowPlaceflag(CZunCardNd* target);
+    void Land();
+
+    RowNodes rows_{};
+    CZunCardNd* dragged_ = nullptr;
+    CZunCardNd* target_ = nullptr;
+    Point last_touch_;
+};

@@ -8,6 +8,12 @@ void PopupLayer::Close() {
     NtfExitScene();
 }
 
+bool PopupLayer::TouchInsideOrClose(const Touch& touch) {
+    if (IsBlocked() || IsLocked()) return false;
+    if (!CZunLayer::touchBegan(touch)) Close();
+    return true;
+}
+
 Placed<Sprite> PopupLayer::AddDimmer() {
     return Add(Picture(kDimPicture)).Centered().Stretch(kDesignSize * 10);
 }

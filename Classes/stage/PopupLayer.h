@@ -23,6 +23,9 @@ protected:
     /// What the back button does after its sound.
     virtual void OnClickBack() { Close(); }
 
+    /// The touchBegan of a small popup: a touch beside it closes it, and goes no further.
+    bool TouchInsideOrClose(const Touch& touch);
+
     /// Darkens all that lies behind, also while the layer is still small. At z 0.
     Placed<Sprite> AddDimmer();
     /// The dimmer, and the large dialog frame at z 1.

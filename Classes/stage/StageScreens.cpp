@@ -7,8 +7,15 @@
 #include "net/Connection.h"
 #include "protocol/client/AccountSenders.h"
 #include "stage/Stage.h"
+#include "model/flow/GameStates.h"
+#include "screens/login/Login.h"
 
-void CZunStage::RegisterStates() {}
+void CZunStage::RegisterStates() {
+    machine_->reg_state(std::make_unique<CZunGmIdle>());
+    machine_->reg_state(std::make_unique<CZunGmLogin>());
+    machine_->reg_state(std::make_unique<CZunGmRole>());
+    machine_->reg_state(std::make_unique<CZunGmMain>());
+}
 
 void CZunStage::ShowChampOver(const CZnChmpEnd& /*result*/) {}
 
@@ -18,7 +25,9 @@ void CZunStage::UpdateOffChatNum() {}
 
 void CZunStage::ShowBackTableBTN(bool /*show*/) {}
 
-void CZunStage::ResetLoginScreen() {}
+void CZunStage::ResetLoginScreen() {
+    if (auto* login = CZunLyrLgn::Find()) login->ResetLyrLgn();
+}
 
 void CZunStage::OpenRechargePage() {}
 
@@ -37,7 +46,7 @@ void ClearGameData() {
     g_stage->ResetRoll();
     g_stage->auto_back_ = true;
     ZunPrint(CZnLogLvl::Info, "ClearGameData trans_to login");
-    if (const CZunState* login = g_stage->Machine().GetRegState("CZunGmLogin")) g_stage->trans_to(*login);
+    g_stage->trans_to(CZunGmLogin());
 }
 
 void NtfReturnToLogin() {

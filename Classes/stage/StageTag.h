@@ -13,6 +13,7 @@ enum class StageTag {
     AvatarChoice = 1013,
     InviteRewards = 1014,
     Registration = 1015,
+    AccountSettings = 1016,
     PlayerCard = 1017,
     Tasks = 1018,
     Store = 1019,

@@ -13,6 +13,7 @@
 #include "stage/Screens.h"
 #include "stage/prompts/MessageBox.h"
 #include "stage/prompts/Tips.h"
+#include "model/flow/GameStates.h"
 
 namespace {
 
@@ -62,6 +63,12 @@ NotificationHandler ThrownOut(std::string_view title) {
         StopConnection();
         return Box(title, row.text, ClearGameData);
     };
+}
+
+template <class State>
+ThenTip GoTo(Row, Notice) {
+    g_stage->trans_to(State());
+    return ThenTip::No;
 }
 
 ThenTip OnNtfVerEr(Row row, Notice notice) {
@@ -173,6 +180,8 @@ void RegAllNetMsgEvn() {
         {"OnNtfAccExist", InBox("帐号提示")},
         {"OnNtfAccDif", OnNtfAccDif},
         {"OnNtfAccAddEr", OnNtfAccAddEr},
+        {"OnNtfServerOK", GoTo<CZunGmMain>},
+        {"OnNtfRoleNone", GoTo<CZunGmRole>},
         {"OnNtfRoleNmExist", InBox("角色名重复")},
         {"OnNtfWakeFaile", OnNtfWakeFaile},
         {"OnNtfBackSucess", Nothing},

@@ -6,6 +6,7 @@
 #include "model/player/Player.h"
 #include "model/player/ValueWatch.h"
 #include "stage/Screens.h"
+#include "platform/account/Credentials.h"
 
 namespace {
 
@@ -29,11 +30,16 @@ void NtfRefAccId(CZnVType, int64_t) {
     g_stage->UpdateAvatarUrl(GetMasterID(), url);
 }
 
+void NtfRefBindBtn(CZnVType, int64_t) {
+    if (g_pSelf->NoFlag(CAcf::Guest)) credentials::OnAccountNamed();
+}
+
 }  // namespace
 
 void RegAllPropDTProc() {
     RegZunPropDTProc(CZnVType::Coins, NtfRefGemsEtc);
     RegZunPropDTProc(CZnVType::AccountId, NtfRefAccId);
+    RegZunPropDTProc(CZnVType::AccountFlags, NtfRefBindBtn);
     RegZunPropDTProc(CZnVType::FantasyBeans, NtfRefAntiReturn);
     RegZunPropDTProc(CZnVType::ServerTime, NtfRefLocalTM);
 }

@@ -9,6 +9,7 @@
 #include "model/store/DataStore.h"
 #include "platform/java/CallFunctionImmediately.h"
 #include "platform/java/JavaMethods.h"
+#include "screens/login/Login.h"
 
 CZunGmAcc* g_GmAcc = nullptr;
 
@@ -60,6 +61,11 @@ void CZunGmAcc::NtfAccLogin(const std::string& account, const std::string& passw
     login_reserve_ = 0;
     name_ = account;
     password_ = password;
+    OnLoginGameSvr();
+}
+
+void CZunGmAcc::OnLoginGameSvr() {
+    if (auto* login = CZunLyrLgn::Find()) login->DoLoginGame();
 }
 
 void CZunGmAcc::OnClickLogout() {

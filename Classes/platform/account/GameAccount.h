@@ -104,6 +104,8 @@ public:
     bool isQQInstalled() const { return false; }
 
 private:
+    static void OnLoginGameSvr();
+
     static constexpr int kNoPack = -1;
     static constexpr int32_t kNoLogin = -1;
 

@@ -40,7 +40,7 @@ struct CZnCSRole final : Message<CreateRoleBody, "CZnCSRole"> {
 };
 
 struct CZnCSAccMdy final : Message<BindAccountBody, "CZnCSAccMdy"> {
-    /// Puts the account prefix before the name, and stores name and digest in the game account.
+    /// Puts the account prefix before the name. The game account changes only once the server accepts.
     static void PostToSever(std::string_view name, std::string_view passwordDigest);
 };
 

@@ -42,9 +42,7 @@ void CZnCSRole::PostToSever(std::string_view nickname, std::string_view signatur
 }
 
 void CZnCSAccMdy::PostToSever(std::string_view name, std::string_view passwordDigest) {
-    g_GmAcc->SetGmAccNm(CZunGmAcc::GenRealAcc(std::string(name)));
-    g_GmAcc->SetPassword(std::string(passwordDigest));
-    Post({.account = g_GmAcc->Name(), .passwordDigest = passwordDigest});
+    Post({.account = CZunGmAcc::GenRealAcc(std::string(name)), .passwordDigest = passwordDigest});
 }
 
 bool CZnCSView::PostToSever(int accountId) {

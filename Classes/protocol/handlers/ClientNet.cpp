@@ -5,6 +5,7 @@
 #include "net/Connection.h"
 #include "platform/account/GameAccount.h"
 #include "stage/prompts/Wait.h"
+#include "platform/shell/Application.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ public:
     int NetKey() const override { return GetNetKEY(); }
     bool IsInGame() const override { return g_in_gm; }
     void ShowWait(const std::string& text) override { NtfBeginWait(text); }
-    void OnResumed() override {}
+    void OnResumed() override { OnWakeupCall(); }
 };
 
 }  // namespace

@@ -1,0 +1,137 @@
+// The login screen's look. LoginFlow.cpp has what its buttons do.
+
+#include "screens/login/Login.h"
+
+#include "GavoUtil/BuildSwitches.h"
+#include "engine/animation/Particles.h"
+#include "platform/java/Device.h"
+#include "screens/login/ServerChoice.h"
+
+namespace {
+
+constexpr float kBelowScreen = -150;
+
+/// Glows up and down once in every eleven seconds, `delay` later than the first button.
+Action AddFideOutInImg(float delay) {
+    return act::forever({act::delay(delay + 1.5f), act::fadeIn(2.8f), act::delay(0.2f), act::fadeOut(2), act::delay(4.5f - delay)});
+}
+
+}  // namespace
+
+struct CZunLyrLgn::ButtonLook {
+    Child tag;
+    const char* plate;
+    const char* words;
+    const char* icon;
+    float lightDelay;
+};
+
+CZunLyrLgn* CZunLyrLgn::create() {
+    g_stage->PopIfNot(Find());
+    return OpenScreen<CZunLyrLgn>(StageTag::Login);
+}
+
+bool CZunLyrLgn::init() {
+    NtfPlayBkgMusic("Sound/login.mp3");
+    Add(Picture("BigBkg/bkg_General.png")).Centered().Z(1);
+    Add(Picture("BigBkg/imgLoginMan.png")).Centered().Z(2);
+    Add(Picture("ImgIcon/imgLogoNew.png")).At(30, height() - 7, anchor::kUpperLeft).Stretch({148, 134}).Z(5);
+    Add(engine::create<engine::Particles>("BuilderAnimate/caidai.plist")).At(568, 700).Z(3);
+    Add(NtfAddMaskLight("ImgAnim/mask_GoldRing.png", "ImgAnim/Linght_GoldRing.png", 255, 3)).At(640, 389).Z(3);
+    AddStar({635, 396}, 1.5f, 0.8f);
+    AddStar({650, 381}, 1.8f, 0.5f);
+    Add(BoxedText("V" + GetBuildVer(), 20, {100, 36})).CornerAt(10, 5).Z(5);
+
+    if (IsOnSvrList()) Add(CZunLyrSvr::create()).At(0, 100).Z(100).Tag(kServerPanel)->NtfEnterScene();
+    return true;
+}
+
+void CZunLyrLgn::AddStar(Point place, float before, float rest) {
+    Add(Picture("ImgAnim/imgStarLogin.png"))
+        .At(place)
+        .Z(4)
+        .Scale(0.1f)
+        .Run(act::forever({act::delay(before), act::scaleTo(0.35f, 1.2f), act::scaleTo(0.35f, 0.1f), act::delay(rest)}))
+        .Run(act::forever(act::rotateBy(0.2f, 60)));
+}
+
+void CZunLyrLgn::NtfLoginFadeIn() {
+    SetBlocked(true);
+    NtfRunFadeIn(this, 1);
+    after(0.5f, {this, &CZunLyrLgn::OnFadeInOver});
+}
+
+void CZunLyrLgn::OnFadeInOver() {
+    AddButtons();
+    g_stage->UnlockTouch();
+    SetBlocked(false);
+    // Otherwise the resource update goes on from here when it ends.
+    if (IsOnLocalRes()) IsOnAutoLogin() ? QuickLogin() : ShowNoticeLayer();
+}
+
+void CZunLyrLgn::NtfExitScene() {
+    StopAllAction(this);
+    NtfRunFadeOut3(this, 0, 1);
+    ExitWith(act::delay(1));
+}
+
+void CZunLyrLgn::NtfExecute() {
+    if (IsOnMulLogin()) BtnMoveOut();
+}
+
+void CZunLyrLgn::AddButtons() {
+    const auto account = AddLoginButton({kAccount, "login", "Login01", "login", 1.3f}).OnTap({this, &CZunLyrLgn::OnClickAccount});
+    account->Add(Picture("MainBottons/txt_Login02.png")).At(186, 34).Z(20);
+    if (!IsOnMulLogin()) {
+        account.At(410, 15);
+        return;
+    }
+    AddLoginButton({kGuest, "quick", "quick", "quick", 0}).OnClick({this, &CZunLyrLgn::OnClickGuest});
+    AddLoginButton({kQQ, "QQ", "QQ", "QQ", 2.6f}).OnClick({this, &CZunLyrLgn::OnClickQQ});
+    AddLoginButton({kWeChat, "WeChat", "WeChat", "WeChat", 3.9f}).OnClick({this, &CZunLyrLgn::OnClickWeixin});
+    AddLoginButton({kWeibo, "Weibo", "Weibo", "Weibo", 5.2f}).OnClick({this, &CZunLyrLgn::OnClickWeiBo});
+    BtnMoveOut();
+}
+
+Placed<CZunButton> CZunLyrLgn::AddLoginButton(const ButtonLook& look) {
+    const std::string plate = Format("MainBottons/btn_%s", look.plate);
+    const auto button = Add(Button({315, 115}, plate + "01.png", plate + "02.png")).At(796, kBelowScreen).Z(10).Tag(look.tag);
+    button->Add(Picture(Format("MainBottons/img_%s.png", look.icon))).At(64, 58).Z(20);
+    button->Add(Picture(Format("MainBottons/txt_%s.png", look.words))).At(186, look.tag == kAccount ? 67 : 58).Z(20);
+    button->Add(Picture("MainBottons/imgLightLogin.png")).Centered().Z(-1).Opacity(0).Run(AddFideOutInImg(look.lightDelay));
+    button->Add(NtfAddMaskLight3("ImgBtnLight/imgMaskLogin.png", "ImgBtnLight/imgSweepLogin.png", look.lightDelay, 1))
+        .At(button->size().center())
+        .Z(10);
+    button->Add(AddBtnLightAnima(0.11f)).Centered().Z(15);
+    return button;
+}
+
+void CZunLyrLgn::BtnMoveOut() {
+    NtfPlaySound("Sound/UI_flyint.mp3");
+    if (!IsOnMulLogin()) return;
+    float delay = 0.5f;
+    for (const auto& [tag, y] : {std::pair(kGuest, 505), {kAccount, 391}, {kQQ, 276}, {kWeChat, 158}, {kWeibo, 40}}) {
+        if (Node* button = child(tag)) button->runAction(act::sequence({act::delay(delay), act::moveTo(0.2f, {794, y})}));
+        delay += 0.1f;
+    }
+}
+
+void CZunLyrLgn::BtnMoveIn() {
+    if (!IsOnMulLogin()) return;
+    float delay = 0.2f;
+    for (const Child tag : {kWeibo, kWeChat, kQQ, kAccount, kGuest}) {
+        const Point hidden(tag == kGuest ? 788 : 796, kBelowScreen);
+        if (Node* button = child(tag)) button->runAction(act::sequence({act::delay(delay), act::moveTo(0.12f, hidden)}));
+        delay += 0.12f;
+    }
+}
+
+void CZunLyrLgn::EnableLoginBtn(bool enabled) {
+    for (const Child tag : {kGuest, kAccount, kQQ, kWeChat, kWeibo}) {
+        auto* button = child<CZunButton>(tag);
+        if (!button) continue;
+        button->SetEnable(enabled);
+        // The plates have no disabled form.
+        button->SetVisible(CZunButton::kNormal, true);
+    }
+}

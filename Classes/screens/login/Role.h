@@ -1,0 +1,46 @@
+#pragma once
+
+#include "screens/Screen.h"
+#include "screens/login/RandomNames.h"
+
+class CZunEditor;
+
+/// Asks a new player for a nickname, a gender and an avatar.
+class CZunLyrRole final : public PopupLayer {
+public:
+    static CZunLyrRole* create() { return OpenScreen<CZunLyrRole>(StageTag::Role); }
+    CZunLyrRole() : PopupLayer(kNoPop) {}
+
+    /// Lets the player use a photo as the avatar.
+    void OnClickPickIcon();
+    /// Makes the gender follow the avatar, or the avatar the gender.
+    void Relatedreset(bool fromIcon);
+
+private:
+    enum class Gender { Man, Woman };
+    enum Icon { kManIcon = 1001, kWomanIcon };
+    struct GenderChoice {
+        CZunButton* button = nullptr;
+        Node* mark = nullptr;
+    };
+
+    bool init() override;
+    GenderChoice AddGenderChoice(Gender gender, float x, std::string_view word, std::string_view picture);
+    void SelectGender(Gender gender);
+    void ShowIcon(Icon icon);
+    void SetRandName();
+
+    void OnClickCreate();
+    void OnClickSelIcnBtn() { ShowIcon(icon_ == kManIcon ? kWomanIcon : kManIcon); }
+    void OnClickPickedImg(const std::string& file);
+    void OnRefHead();
+    void OnClickBack() override;
+
+    RandomNames names_;
+    Gender gender_ = Gender::Woman;
+    Icon icon_ = kWomanIcon;
+    GenderChoice man_;
+    GenderChoice woman_;
+    CZunEditor* name_ = nullptr;
+    RoundAvatar* avatar_ = nullptr;
+};

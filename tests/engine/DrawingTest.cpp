@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/actions/Actions.h"
+#include "engine/animation/Particles.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/draw/Snapshot.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MaskNode.h"
+#include "engine/scene/Progress.h"
+#include "engine/text/Label.h"
+#include "host/desktop/Window.h"
+#include "tests/engine/SceneFixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+class Drawing : public SceneFixture {
+protected:
+    Drawing() {
+        desktop::DrawOffScreen();
+        WritePicture("red.png", [](int, int) { return std::array{255, 0, 0, 255}; });
+        WritePicture("halves.png", [](int x, int) { return x < 50 ? std::array{255, 0, 0, 255} : std::array{0, 0, 255, 255}; });
+        WritePicture("lid.png", [](int, int row) { return std::array{255, 255, 255, row < 50 ? 255 : 0}; });
+    }
+
+    /// A picture of 100 x 100.
+    template <class Pixel>
+    void WritePicture(const char* name, Pixel pixel) {
+        Image image{100, 100, {}};
+        for (int i = 0; i < 100 * 100; ++i) {
+            for (const int channel : pixel(i % 100, i / 100)) image.rgba.push_back(static_cast<uint8_t>(channel));
+        }
+        WriteFile(name, image.encodePng());
+    }
+
+    static std::vector<Color> Colors(std::initializer_list<std::pair<int, int>> pixels) {
+        const Image image = renderWindowToImage();
+        std::vector<Color> colors;
+        for (const auto& [x, y] : pixels) colors.push_back(image.colorAt(x, y));
+        return colors;
+    }
+};
+
+using testing::ElementsAre;
+
+TEST_F(Drawing, ChildrenDrawByZThenArrivalAndBehindTheParentWhenNegative) {
+    auto* parent = Add<ColorBox>(Size(20, 100), kGreen);
+    parent->addChild(create<ColorBox>(Size(40, 100), kRed), -1);
+    Node* raised = create<ColorBox>(Size(100, 10), kRed);
+    parent->addChild(raised, 1);
+    parent->addChild(create<ColorBox>(Size(100, 20), kBlue), 1);
+    EXPECT_THAT(Colors({{10, 50}, {30, 50}, {10, 5}}), ElementsAre(kGreen, kRed, kBlue));
+    raised->setZ(2);
+    EXPECT_THAT(Colors({{10, 5}}), ElementsAre(kRed));
+}
+
+TEST_F(Drawing, ASpriteStandsOnItsAnchorAndALayerOnItsCorner) {
+    Add<Sprite>("halves.png")->setPosition(200, 200);
+    auto* layer = Add<Layer>();
+    layer->setSize({100, 100});
+    layer->setPosition(400, 200);
+    layer->setScale(0.5);
+    layer->addChild(create<ColorBox>(layer->size(), kGreen));
+    EXPECT_THAT(Colors({{149, 200}, {150, 150}, {249, 249}, {250, 200}}), ElementsAre(kBlack, kRed, kBlue, kBlack));
+    EXPECT_THAT(Colors({{424, 250}, {425, 225}, {474, 274}, {475, 250}}), ElementsAre(kBlack, kGreen, kGreen, kBlack));
+}
+
+TEST_F(Drawing, BothClipsHoldUnderScalingAndLetterBoxing) {
+    setWindowSize(568, 520);  // Half the size, between bars of 100.
+    Node* clip = Add();
+    clip->setSize({50, 50});
+    clip->setPosition(100, -40);
+    clip->setScale(2);
+    clip->setClipsToBounds(true);
+    clip->addChild(create<ColorBox>(Size(500, 500), kGreen));
+    EXPECT_THAT(Colors({{49, 110}, {50, 100}, {99, 129}, {100, 110}, {70, 130}, {70, 99}}),
+                ElementsAre(kBlack, kGreen, kGreen, kBlack, kBlack, kBlack));
+
+    auto* mask = Add<MaskNode>(create<Sprite>("lid.png"));
+    mask->setAlphaThreshold(0.5);
+    mask->setPosition(600, 300);
+    mask->addChild(create<Sprite>("red.png"));
+    EXPECT_THAT(Colors({{300, 260}, {300, 240}}), ElementsAre(kRed, kBlack));
+    mask->setInverted(true);
+    EXPECT_THAT(Colors({{300, 260}, {300, 240}}), ElementsAre(kBlack, kRed));
+}
+
+TEST_F(Drawing, GreyProgressAndTheCardFlip) {
+    auto* sprite = Add<Sprite>("halves.png");
+    sprite->setPosition(50, 50);
+    sprite->runAction(act::cameraTurn(1, 0, 180));
+    Wait(1 / 3.f);
+    EXPECT_THAT(Colors({{20, 50}, {30, 50}, {70, 50}, {80, 50}}), ElementsAre(kBlack, kRed, kBlue, kBlack));
+    Wait(1);
+    sprite->setGray(true);
+    EXPECT_THAT(Colors({{10, 50}, {90, 50}}), ElementsAre(Color{29, 29, 29}, Color{76, 76, 76}));
+
+    for (const auto& [shape, x] : {std::pair(Progress::Shape::Bar, 250), {Progress::Shape::Clockwise, 450}}) {
+        auto* progress = Add<Progress>("red.png", shape);
+        progress->setPosition(x, 50);
+        progress->setPercentage(40);
+    }
+    EXPECT_THAT(Colors({{238, 50}, {242, 50}}), ElementsAre(kRed, kBlack));
+    EXPECT_THAT(Colors({{495, 95}, {495, 10}, {455, 10}, {440, 90}}), ElementsAre(kRed, kRed, kBlack, kBlack));
+}
+
+TEST_F(Drawing, LikeQuadsShareACallAndWhatCannotBeSeenIsLeftOut) {
+    Add<Label>("被遮住", "", 20)->setPosition(100, 100);
+    Add<ColorBox>(kDesignSize, kBlue);
+    for (int i = 0; i < 30; ++i) Add<Sprite>("red.png")->setPosition(i * 100, 50);
+    Add<Sprite>("halves.png")->setVisible(false);
+    renderWindowToImage();
+    EXPECT_EQ(frameStatistics().drawCalls, 2);
+    EXPECT_EQ(frameStatistics().quads, 1 + 12);
+}
+
+TEST_F(Drawing, TextIsMeasuredWrappedAndDrawnInsideItsBox) {
+    EXPECT_EQ(measureText("扑克\n牌", "", 20), Size(40, 48));
+    EXPECT_EQ(measureText("扑\xFF克\xE7\x89", "", 20), Size(40, 24)) << "invalid and cut bytes take no room";
+    EXPECT_EQ(create<Label>("一二三，四", "", 20, Size(60, 0))->size(), Size(60, 48));
+
+    auto* label = create<Label>("■", "", 40, Size(200, 100), HAlign::Right, VAlign::Bottom);
+    label->setAnchor({});
+    label->setColor(kGreen);
+    label->setOutline(kRed, 4);
+    const Image image = renderToImage(*label, 200, 100);
+    EXPECT_EQ(image.colorAt(180, 24), kGreen);
+    EXPECT_EQ(image.colorAt(162, 24), kRed);
+    EXPECT_EQ(image.alphaAt(100, 50), 0);
+}
+
+TEST_F(Drawing, ASkeletonPlaysItsMovementsAndReportsTheirEnd) {
+    WriteFile("walk0.plist", R"({"image": "halves.png", "frames": {"blue": [60, 0, 20, 20]}})");
+    WriteFile("walk.ExportJson", R"({"movements": [{"name": "rest", "duration": 1, "bones": []},
+        {"name": "go", "duration": 1, "bones": [{"x": [[0, 0], [1, 200]]}, {"parent": 0, "frame": "blue", "y": 50}]}]})");
+    auto* skeleton = Add<Skeleton>("walk.ExportJson");
+    int ends = 0;
+    skeleton->setEndCallback([&] { ++ends; });
+    skeleton->play("go");
+    Wait(0.5);
+    skeleton->play("unknown");
+    EXPECT_THAT(Colors({{100, 50}, {200, 50}}), ElementsAre(kBlue, kBlack));
+    Wait(2);
+    EXPECT_THAT(Colors({{100, 50}, {200, 50}}), ElementsAre(kBlack, kBlue));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Drawing, ParticlesStayWhereTheyWereLetGo) {
+    WriteFile("puff.plist", R"({"frames": ["red.png"], "burst": 3, "life": 1, "opacity": [1]})");
+    auto* particles = Add<Particles>("puff.plist");
+    particles->setPosition(50, 50);
+    Frame();
+    particles->setPosition(300, 50);
+    EXPECT_THAT(Colors({{50, 50}, {300, 50}}), ElementsAre(kRed, kBlack));
+    Wait(1.1f);
+    EXPECT_EQ(particles->particleCount(), 0u);
+}
+
+TEST_F(Drawing, MissingAndDamagedFilesGiveEmptyNodesAndOneReportEach) {
+    WriteFile("cut.png", readWholeFile(folder_ / "halves.png")->substr(0, 90));
+    WriteFile("odd0.plist", R"({"image": "red.png", "frames": {}})");
+    WriteFile("odd.ExportJson", R"({"movements": [{"duration": 1, "bones": [{"parent": 7}]}]})");
+    WriteFile("odd.plist", R"({"frames": 3)");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Add<Sprite>("cut.png")->size(), Size());
+        Add<Sprite>("none.png");
+        Add<Skeleton>("odd.ExportJson")->play();
+        Add<Particles>("odd.plist");
+    }
+    Wait(1);
+    renderWindowToImage();
+    EXPECT_EQ(frameStatistics().quads, 0);
+    EXPECT_THAT(files::badResources(), ElementsAre("cut.png", "none.png", "odd.ExportJson", "odd.plist"));
+}
+
+TEST_F(Drawing, ThePurgeDropsOnlyUnusedTextures) {
+    Add<Sprite>("red.png");
+    create<Sprite>("halves.png");
+    Frame();
+    Texture::purgeUnused();
+    EXPECT_TRUE(Texture::find("red.png"));
+    EXPECT_FALSE(Texture::find("halves.png"));
+}
+
+}  // namespace
+}  // namespace engine

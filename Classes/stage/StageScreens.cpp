@@ -2,13 +2,13 @@
 
 #include "GavoUtil/Log.h"
 #include "config/TableMng.h"
+#include "model/flow/GameStates.h"
 #include "model/flow/Machine.h"
 #include "model/store/DataStore.h"
 #include "net/Connection.h"
 #include "protocol/client/AccountSenders.h"
-#include "stage/Stage.h"
-#include "model/flow/GameStates.h"
 #include "screens/login/Login.h"
+#include "stage/Stage.h"
 
 void CZunStage::RegisterStates() {
     machine_->reg_state(std::make_unique<CZunGmIdle>());

@@ -32,9 +32,9 @@ void AddLaunchOptions(CLI::App& program, LaunchOptions& options) {
         [&options](const std::string& site) { options.webSite = site.ends_with('/') ? site : site + '/'; });
     add("--account", "NAME", "The local account that the login button logs in with",
         [&options](const std::string& name) { options.account = name; });
-    add("--login", "account", "Have the login button ask for an account and a password", [&options](const std::string&) {
-        options.loginByPassword = true;
-    })->check(CLI::IsMember({"account"}));
+    add("--login", "account", "Have the login button ask for an account and a password",
+        [&options](const std::string&) { options.loginByPassword = true; })
+        ->check(CLI::IsMember({"account"}));
 }
 
 void ParseOrExit(CLI::App& program, int argc, char** argv) {

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 /// A rebuilt pack is a new installation, so the game is made to copy it again.
 void NoticeNewPack(const fs::path& pack, const fs::path& copy) {
     constexpr std::string_view kInstalledPack = "desktop.installedPack";
-    const std::string stamp =
-        std::to_string(fs::file_size(pack)) + "@" + std::to_string(fs::last_write_time(pack).time_since_epoch().count());
+    const std::string stamp = std::to_string(fs::file_size(pack)) + "@" +
+                              std::to_string(fs::last_write_time(pack).time_since_epoch().count());
     if (GetZunString(kInstalledPack) == stamp && fs::exists(copy)) return;
     SetZunInt(setting::kPackCopied, 0);
     SetZunString(kInstalledPack, stamp);
@@ -30,7 +30,8 @@ void NoticeNewPack(const fs::path& pack, const fs::path& copy) {
 }  // namespace
 
 RunningGame::RunningGame(const LaunchOptions& options)
-    : bridge_({.account = options.account, .passwordLogin = options.loginByPassword, .choosePhoto = options.choosePhoto}) {
+    : bridge_(
+          {.account = options.account, .passwordLogin = options.loginByPassword, .choosePhoto = options.choosePhoto}) {
     const fs::path pack = PackageFolder() / kResourcePackName;
     if (!fs::exists(pack)) throw std::runtime_error(pack.string() + " is missing; ./run builds it");
     if (!engine::font::isAvailable()) throw std::runtime_error("no Chinese font; install fonts-noto-cjk");

@@ -102,7 +102,9 @@ engine::Transform Window::DesignToMouse() const {
 }
 
 void Window::Handle(const SDL_Event& event) {
-    const auto at = [this](const auto& mouse) { return DesignToMouse().inverse().apply(engine::Point(mouse.x, mouse.y)); };
+    const auto at = [this](const auto& mouse) {
+        return DesignToMouse().inverse().apply(engine::Point(mouse.x, mouse.y));
+    };
     const auto compose = [this](std::string_view text) {
         composing_ = !text.empty();
         engine::keyboard::compose(text);
@@ -119,12 +121,8 @@ void Window::Handle(const SDL_Event& event) {
             return;
         case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym, event.key.repeat != 0);
         case SDL_TEXTEDITING: return compose(event.edit.text);
-        case SDL_TEXTEDITING_EXT:
-            compose(event.editExt.text);
-            return SDL_free(event.editExt.text);
-        case SDL_TEXTINPUT:
-            composing_ = false;
-            return engine::keyboard::type(event.text.text);
+        case SDL_TEXTEDITING_EXT: compose(event.editExt.text); return SDL_free(event.editExt.text);
+        case SDL_TEXTINPUT: composing_ = false; return engine::keyboard::type(event.text.text);
         default: return;
     }
 }

@@ -21,7 +21,9 @@ protected:
     Drawing() {
         desktop::DrawOffScreen();
         WritePicture("red.png", [](int, int) { return std::array{255, 0, 0, 255}; });
-        WritePicture("halves.png", [](int x, int) { return x < 50 ? std::array{255, 0, 0, 255} : std::array{0, 0, 255, 255}; });
+        WritePicture("halves.png", [](int x, int) {
+            return x < 50 ? std::array{255, 0, 0, 255} : std::array{0, 0, 255, 255};
+        });
         WritePicture("lid.png", [](int, int row) { return std::array{255, 255, 255, row < 50 ? 255 : 0}; });
     }
 

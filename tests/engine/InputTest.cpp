@@ -51,7 +51,9 @@ TEST_F(Input, AFieldTakesTextByCharacterUntilReturn) {
 struct Rows final : TableSource {
     size_t rowCount() const override { return 100; }
     float rowHeight() const override { return 50; }
-    TableCell* cellForRow(size_t, TableCell* reusable) override { return reusable ? reusable : (++made, create<TableCell>()); }
+    TableCell* cellForRow(size_t, TableCell* reusable) override {
+        return reusable ? reusable : (++made, create<TableCell>());
+    }
     void cellTapped(TableCell& cell) override { tapped.push_back(cell.index()); }
 
     int made = 0;

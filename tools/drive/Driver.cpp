@@ -43,7 +43,8 @@ std::filesystem::path MakeTemporaryFolder() {
 /// Other threads take real time, of which a stepped frame would leave them none.
 void LetOtherThreadsFinish() {
     const auto limit = std::chrono::steady_clock::now() + 250ms;
-    while ((engine::http::isBusy() || engine::BackgroundWork::isUnderWay()) && std::chrono::steady_clock::now() < limit) {
+    while ((engine::http::isBusy() || engine::BackgroundWork::isUnderWay()) &&
+           std::chrono::steady_clock::now() < limit) {
         std::this_thread::sleep_for(200us);
     }
 }
@@ -56,7 +57,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     if (options_.launch.serverHost.empty()) {
         engine::clock::useSteppedTime(options_.startTime ? options_.startTime : MondayEvening());
         StartServer();
-        if (options_.launch.webSite.empty()) options_.launch.webSite = "http://127.0.0.1:" + std::to_string(webPort_) + "/";
+        if (options_.launch.webSite.empty())
+            options_.launch.webSite = "http://127.0.0.1:" + std::to_string(webPort_) + "/";
     }
     StartGame();
 }
@@ -139,7 +141,8 @@ void Driver::Await(std::string_view text, float seconds) {
 
 void Driver::Await(StageTag screen, float seconds) {
     const auto hasEntered = [&] { return IsOpen(screen) && !g_stage->GetLayer(screen)->IsBlocked(); };
-    if (!Until(hasEntered, seconds)) Fail("no screen " + std::to_string(static_cast<int>(screen)) + " that takes touches");
+    if (!Until(hasEntered, seconds))
+        Fail("no screen " + std::to_string(static_cast<int>(screen)) + " that takes touches");
 }
 
 void Driver::AwaitPicture(std::string_view name, float seconds) {

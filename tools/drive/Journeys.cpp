@@ -21,7 +21,7 @@ void TapLoginButton(Driver& game) {
 server::Account& Me(Driver& game) {
     server::Server& server = game.Server();
     const std::string name = CZunGmAcc::GenRealAcc(game.Launch().account);
-    if (server::Account* known = server.accounts.Find(name)) return *known;
+    if (server::Account* known = server.accounts.FindByLogin(name)) return *known;
 
     server::Account& player = *server.accounts.Create(name);
     const bool first = !server.accounts.FindByNickname(kNickname);

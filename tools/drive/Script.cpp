@@ -49,7 +49,8 @@ std::vector<float> ToNumbers(std::string_view words) {
 
 void RunUntil(Driver& driver, std::string_view what) {
     const size_t space = what.rfind(' ');
-    const std::optional<float> given = space == std::string_view::npos ? std::nullopt : ToNumber(what.substr(space + 1));
+    const std::optional<float> given =
+        space == std::string_view::npos ? std::nullopt : ToNumber(what.substr(space + 1));
     if (given) what = what.substr(0, space);
     const float seconds = given.value_or(Driver::kPatience);
 
@@ -74,7 +75,8 @@ void RunLine(Driver& driver, std::string_view rest, std::ostream& output) {
     if (command == "wait" && numbers.size() == 1) return driver.Wait(numbers[0]);
     if (command == "tap" && numbers.size() == 2) return driver.Tap({numbers[0], numbers[1]});
     if (command == "tap" && !rest.empty()) return rest.ends_with(".png") ? driver.TapPicture(rest) : driver.Tap(rest);
-    if (command == "drag" && numbers.size() == 4) return driver.Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
+    if (command == "drag" && numbers.size() == 4)
+        return driver.Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
     if (command == "type") return RunType(driver, rest);
     if (command == "back") return driver.Back();
     if (command == "until" && !rest.empty()) return RunUntil(driver, rest);

@@ -13,9 +13,11 @@ constexpr Rect kScreen({}, engine::kDesignSize);
 
 bool CoversScreen(const Node& node, const Rect& area, const Rect& clip) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    const auto spans = [](const Rect& rect) { return rect.contains({1, 1}) && rect.contains({kScreen.right() - 1, kScreen.top() - 1}); };
-    return sprite && sprite->texture() && sprite->texture()->isOpaque() && node.displayedOpacity() == 255 && spans(area) &&
-           spans(clip);
+    const auto spans = [](const Rect& rect) {
+        return rect.contains({1, 1}) && rect.contains({kScreen.right() - 1, kScreen.top() - 1});
+    };
+    return sprite && sprite->texture() && sprite->texture()->isOpaque() && node.displayedOpacity() == 255 &&
+           spans(area) && spans(clip);
 }
 
 /// Merely touching an edge, as a panel does that waits just outside the window, is not being seen.
@@ -56,8 +58,8 @@ std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     const engine::Label* last = nullptr;
     for (const engine::Label* label : Visible<engine::Label>()) {
-        const bool overShadow =
-            last && last->shownText() == label->shownText() && last->worldBounds().contains(label->worldBounds().center());
+        const bool overShadow = last && last->shownText() == label->shownText() &&
+                                last->worldBounds().contains(label->worldBounds().center());
         if (!overShadow && !label->shownText().empty()) texts.push_back(label->shownText());
         last = label;
     }
@@ -82,12 +84,15 @@ engine::Label* FindLabel(std::string_view text) {
 
 std::vector<engine::Sprite*> FindPictures(std::string_view name) {
     std::vector<engine::Sprite*> sprites = Visible<engine::Sprite>();
-    std::erase_if(sprites, [name](const auto* sprite) { return !sprite->texture() || !Contains(sprite->texture()->name(), name); });
+    std::erase_if(sprites, [name](const auto* sprite) {
+        return !sprite->texture() || !Contains(sprite->texture()->name(), name);
+    });
     return sprites;
 }
 
 bool ShowsAnimation(std::string_view name) {
-    return std::ranges::any_of(Visible<engine::Skeleton>(), [name](const auto* each) { return Contains(each->file(), name); });
+    return std::ranges::any_of(Visible<engine::Skeleton>(),
+                               [name](const auto* each) { return Contains(each->file(), name); });
 }
 
 }  // namespace drive

@@ -55,7 +55,8 @@ std::vector<std::string> TourStop::Names() {
     return names;
 }
 
-std::vector<std::string> TourStop::Visit(const std::string& name, const std::filesystem::path& folder, Options options) {
+std::vector<std::string> TourStop::Visit(const std::string& name, const std::filesystem::path& folder,
+                                         Options options) {
     const Walk& stop = Walks().at(name);
     g_switches = {};
     if (stop.prepare) stop.prepare(options);

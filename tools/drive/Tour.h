@@ -30,14 +30,16 @@ private:
 
 /// Registers a walk, from a file in tools/drive/tour:
 ///
-///     const TourStop kMail("mail", [](Tour& tour) { EnterHall(tour); tour.TapPicture("btn_mail"); tour.Show("inbox"); });
+///     const TourStop kMail("mail", [](Tour& tour) { EnterHall(tour); tour.TapPicture("btn_mail"); tour.Show("inbox");
+///     });
 struct TourStop {
     /// `prepare` runs before the launch, to set build switches or options.
     TourStop(const std::string& name, std::function<void(Tour&)> walk, std::function<void(Options&)> prepare = {});
 
     static std::vector<std::string> Names();
     /// Walks one stop and gives its faults.
-    static std::vector<std::string> Visit(const std::string& name, const std::filesystem::path& folder, Options options = {});
+    static std::vector<std::string> Visit(const std::string& name, const std::filesystem::path& folder,
+                                          Options options = {});
 };
 
 /// Registers, for the script command `open`, a screen that no control leads to.

@@ -20,7 +20,7 @@
 
 void CZunGmIdle::enter_state() {
     g_in_gm = false;
-    g_TableMng->clear_load();
+    clear_load();
     g_stage->LockTouch();
     CZunLyrStart::create();
 }
@@ -78,7 +78,7 @@ void CZunGmMain::exit_state() {
 }
 
 bool CZunGmMain::react_event(const IZunEvent& event) {
-    if (event.Is<CEvnWakeup>()) CZnCSReqDT::PostToSever(static_cast<DataSet>(0x1000));
+    if (event.Is<CEvnWakeup>()) CZnCSReqDT::PostToSever(DataSet::WakeUp);
     return event.Is<CEvnWakeup>() || event.Is<CEvnUpdate>();
 }
 

@@ -7,13 +7,13 @@
 #include "GavoUtil/text/Numbers.h"
 #include "GavoUtil/text/Strings.h"
 #include "config/Lookups.h"
+#include "model/flow/GameStates.h"
 #include "model/flow/Notifications.h"
 #include "net/Connection.h"
 #include "platform/analytics/Analytics.h"
 #include "stage/Screens.h"
 #include "stage/prompts/MessageBox.h"
 #include "stage/prompts/Tips.h"
-#include "model/flow/GameStates.h"
 
 namespace {
 

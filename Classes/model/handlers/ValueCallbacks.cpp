@@ -5,8 +5,8 @@
 #include "GavoUtil/Settings.h"
 #include "model/player/Player.h"
 #include "model/player/ValueWatch.h"
-#include "stage/Screens.h"
 #include "platform/account/Credentials.h"
+#include "stage/Screens.h"
 
 namespace {
 

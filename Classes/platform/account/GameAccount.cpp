@@ -10,6 +10,8 @@
 #include "platform/java/CallFunctionImmediately.h"
 #include "platform/java/JavaMethods.h"
 #include "screens/login/Login.h"
+#include "stage/Stage.h"
+#include "stage/prompts/MessageBox.h"
 
 CZunGmAcc* g_GmAcc = nullptr;
 
@@ -68,6 +70,10 @@ void CZunGmAcc::OnLoginGameSvr() {
     if (auto* login = CZunLyrLgn::Find()) login->DoLoginGame();
 }
 
+void CZunGmAcc::NtfLoginFailed(const std::string& text) {
+    ZunShowMsgBoxA("登陆失败", text, BoxStyle::OneButton)->SetBtnTextA(BoxButton::Middle, "确定");
+}
+
 void CZunGmAcc::OnClickLogout() {
     NtfLogout();
     CallJava(java::kLogout);
@@ -75,6 +81,7 @@ void CZunGmAcc::OnClickLogout() {
 
 void CZunGmAcc::NtfLogout() {
     NtfReset();
+    NtfReturnToLogin();
 }
 
 void CZunGmAcc::NtfReset() {

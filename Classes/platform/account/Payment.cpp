@@ -11,6 +11,7 @@
 #include "platform/account/GameAccount.h"
 #include "platform/java/JavaMethods.h"
 #include "protocol/client/ShopSenders.h"
+#include "stage/prompts/MessageBox.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ std::string CZunGmAcc::GenBillNo() {
 
 std::string CZunGmAcc::PayReport(int priceInYuan) const {
     return "AcNm=" + g_URLEncode(name_) + "&Bill=" + bill_ + "&Ordr=" + bill_ + "&Pay=" + std::to_string(priceInYuan);
+}
+
+void CZunGmAcc::NtfPayFailed(const CZnPayArg& /*order*/, const std::string& text) {
+    ZunShowMsgBoxA("支付失败", text, BoxStyle::OneButton)->SetBtnTextA(BoxButton::Middle, "确定");
 }
 
 bool CZunGmAcc::OnPayTest() {

@@ -4,6 +4,7 @@
 #include "platform/account/GameAccount.h"
 #include "platform/java/CallFunctionImmediately.h"
 #include "platform/photo/ImagePickerAndroid.h"
+#include "platform/photo/PhotoPanel.h"
 #include "platform/web/WebView.h"
 
 namespace natives {
@@ -32,7 +33,7 @@ void OnPayCallback() {
 }
 
 void setSelecedImg(const std::string& path) {
-    EngineLog("setSelecedImg:%s", path.c_str());
+    CallFunctionImmediately([path] { GavoSelImage(path); });
 }
 
 void OnPickPhotoFromGallery(int result, const Text& path) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "GavoCtrl/text/FaceIcon.h"
 #include "GavoUtil/BuildSwitches.h"
 #include "GavoUtil/Clock.h"
 #include "GavoUtil/Log.h"
@@ -24,7 +25,6 @@
 #include "platform/account/GameAccount.h"
 #include "platform/analytics/Analytics.h"
 #include "stage/Stage.h"
-#include "GavoCtrl/text/FaceIcon.h"
 
 namespace {
 

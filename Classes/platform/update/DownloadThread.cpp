@@ -28,6 +28,11 @@ CZunDownThrd::CZunDownThrd(std::string versionUrl, int localVersion)
     CZnPath(archive_path_).parentDir().CreateDirectory();
 }
 
+void CZunDownThrd::Begin() {
+    under_way_.emplace();
+    Start();
+}
+
 std::vector<CZnThrdMsg> CZunDownThrd::getMsg() {
     const CZunAutoLock lock(lock_);
     return std::exchange(messages_, {});
@@ -42,6 +47,7 @@ void CZunDownThrd::Run() {
     if (checkUpdate() && KeepRunning()) downloadAndUncompress();
     std::remove(archive_path_.c_str());
     sendMessage(CZnTMsgDwnEnd{});
+    under_way_.reset();
 }
 
 bool CZunDownThrd::checkUpdate() {

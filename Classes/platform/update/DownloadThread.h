@@ -1,10 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GavoUtil/Lock.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/services/Curl.h"
 #include "net/Thread.h"
 #include "platform/update/ThreadMessages.h"
@@ -15,6 +17,8 @@ class CZunDownThrd final : public CZunThread {
 public:
     CZunDownThrd(std::string versionUrl, int localVersion);
     ~CZunDownThrd() override { StopAndJoin(); }
+
+    void Begin();
 
     bool HasVersionUrl() const { return !version_url_.empty(); }
 
@@ -45,6 +49,7 @@ private:
     const std::string archive_path_;
     int local_version_;
     engine::CurlHandle curl_;
+    std::optional<engine::BackgroundWork> under_way_;
     std::deque<UpdateItem> items_;
     bool shows_progress_ = false;
     int last_percent_ = -1;

@@ -4,8 +4,8 @@
 #include "model/player/Player.h"
 #include "net/Connection.h"
 #include "platform/account/GameAccount.h"
-#include "stage/prompts/Wait.h"
 #include "platform/shell/Application.h"
+#include "stage/prompts/Wait.h"
 
 namespace {
 

@@ -13,7 +13,8 @@ constexpr float kBelowScreen = -150;
 
 /// Glows up and down once in every eleven seconds, `delay` later than the first button.
 Action AddFideOutInImg(float delay) {
-    return act::forever({act::delay(delay + 1.5f), act::fadeIn(2.8f), act::delay(0.2f), act::fadeOut(2), act::delay(4.5f - delay)});
+    return act::forever(
+        {act::delay(delay + 1.5f), act::fadeIn(2.8f), act::delay(0.2f), act::fadeOut(2), act::delay(4.5f - delay)});
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ void CZunLyrLgn::NtfExecute() {
 }
 
 void CZunLyrLgn::AddButtons() {
-    const auto account = AddLoginButton({kAccount, "login", "Login01", "login", 1.3f}).OnTap({this, &CZunLyrLgn::OnClickAccount});
+    auto account =
+        AddLoginButton({kAccount, "login", "Login01", "login", 1.3f}).OnTap({this, &CZunLyrLgn::OnClickAccount});
     account->Add(Picture("MainBottons/txt_Login02.png")).At(186, 34).Z(20);
     if (!IsOnMulLogin()) {
         account.At(410, 15);
@@ -95,10 +97,14 @@ void CZunLyrLgn::AddButtons() {
 
 Placed<CZunButton> CZunLyrLgn::AddLoginButton(const ButtonLook& look) {
     const std::string plate = Format("MainBottons/btn_%s", look.plate);
-    const auto button = Add(Button({315, 115}, plate + "01.png", plate + "02.png")).At(796, kBelowScreen).Z(10).Tag(look.tag);
+    auto button = Add(Button({315, 115}, plate + "01.png", plate + "02.png")).At(796, kBelowScreen).Z(10).Tag(look.tag);
     button->Add(Picture(Format("MainBottons/img_%s.png", look.icon))).At(64, 58).Z(20);
     button->Add(Picture(Format("MainBottons/txt_%s.png", look.words))).At(186, look.tag == kAccount ? 67 : 58).Z(20);
-    button->Add(Picture("MainBottons/imgLightLogin.png")).Centered().Z(-1).Opacity(0).Run(AddFideOutInImg(look.lightDelay));
+    button->Add(Picture("MainBottons/imgLightLogin.png"))
+        .Centered()
+        .Z(-1)
+        .Opacity(0)
+        .Run(AddFideOutInImg(look.lightDelay));
     button->Add(NtfAddMaskLight3("ImgBtnLight/imgMaskLogin.png", "ImgBtnLight/imgSweepLogin.png", look.lightDelay, 1))
         .At(button->size().center())
         .Z(10);
@@ -111,7 +117,8 @@ void CZunLyrLgn::BtnMoveOut() {
     if (!IsOnMulLogin()) return;
     float delay = 0.5f;
     for (const auto& [tag, y] : {std::pair(kGuest, 505), {kAccount, 391}, {kQQ, 276}, {kWeChat, 158}, {kWeibo, 40}}) {
-        if (Node* button = child(tag)) button->runAction(act::sequence({act::delay(delay), act::moveTo(0.2f, {794, y})}));
+        if (Node* button = child(tag))
+            button->runAction(act::sequence({act::delay(delay), act::moveTo(0.2f, {794, y})}));
         delay += 0.1f;
     }
 }
@@ -121,7 +128,8 @@ void CZunLyrLgn::BtnMoveIn() {
     float delay = 0.2f;
     for (const Child tag : {kWeibo, kWeChat, kQQ, kAccount, kGuest}) {
         const Point hidden(tag == kGuest ? 788 : 796, kBelowScreen);
-        if (Node* button = child(tag)) button->runAction(act::sequence({act::delay(delay), act::moveTo(0.12f, hidden)}));
+        if (Node* button = child(tag))
+            button->runAction(act::sequence({act::delay(delay), act::moveTo(0.12f, hidden)}));
         delay += 0.12f;
     }
 }

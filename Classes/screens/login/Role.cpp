@@ -5,7 +5,7 @@
 #include "GavoUtil/Settings.h"
 #include "config/Lookups.h"
 #include "platform/account/GameAccount.h"
-#include "platform/photo/PhotoSourcePanel.h"
+#include "platform/photo/PhotoPanel.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/login/Login.h"
 
@@ -45,8 +45,11 @@ bool CZunLyrRole::init() {
     return true;
 }
 
-CZunLyrRole::GenderChoice CZunLyrRole::AddGenderChoice(Gender gender, float x, std::string_view word, std::string_view picture) {
-    CZunButton* button = Add(Button("BtnImg/btnGender01.png", "BtnImg/btnGender02.png")).At(x - 24, 162).Z(10)
+CZunLyrRole::GenderChoice CZunLyrRole::AddGenderChoice(Gender gender, float x, std::string_view word,
+                                                       std::string_view picture) {
+    CZunButton* button = Add(Button("BtnImg/btnGender01.png", "BtnImg/btnGender02.png"))
+                             .At(x - 24, 162)
+                             .Z(10)
                              .OnClick({this, [this, gender] { SelectGender(gender); }});
     button->Add(Picture(std::string(picture) + "02.png")).At(36, 30).Z(10);
     button->Add(OutlinedText(word, 26)).CenterAt(78, 30).Z(10);
@@ -91,12 +94,13 @@ void CZunLyrRole::OnClickCreate() {
 }
 
 void CZunLyrRole::OnClickPickIcon() {
-    CZnImgPicker* panel = CZnImgPicker::create({this, &CZunLyrRole::OnClickPickedImg});
+    CZnImgPicker* panel = CZnImgPicker::create();
+    panel->SetListener({this, &CZunLyrRole::OnClickPickedImg});
     panel->setY(panel->y() - 220);
 }
 
-void CZunLyrRole::OnClickPickedImg(const std::string& file) {
-    SetZunString(setting::kHeadIcon, file);
+void CZunLyrRole::OnClickPickedImg(CZnImgPicker* panel) {
+    SetZunString(setting::kHeadIcon, panel->ChosenPath());
     NtfBeginWait("正在刷新头像 ...", {this, &CZunLyrRole::OnRefHead}, 0.5f);
 }
 

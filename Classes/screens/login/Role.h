@@ -3,6 +3,7 @@
 #include "screens/Screen.h"
 #include "screens/login/RandomNames.h"
 
+class CZnImgPicker;
 class CZunEditor;
 
 /// Asks a new player for a nickname, a gender and an avatar.
@@ -32,7 +33,7 @@ private:
 
     void OnClickCreate();
     void OnClickSelIcnBtn() { ShowIcon(icon_ == kManIcon ? kWomanIcon : kManIcon); }
-    void OnClickPickedImg(const std::string& file);
+    void OnClickPickedImg(CZnImgPicker* panel);
     void OnRefHead();
     void OnClickBack() override;
 

@@ -25,7 +25,8 @@ void CZunLyrSvr::InitLayer() {
     constexpr std::string_view kRow = "BtnImg/L11_GongYong_buttonBackground02.png";
     CZunView* list = Add(CZunView::create({320, 400})).At(22, 20).Z(10);
     for (const CZnSvrUrl& server : g_GmNet2->Servers()) {
-        CZunCell* cell = Describe(CZunCell::create(kRow, kRow)).UserValue(server.id).OnClick({this, &CZunLyrSvr::OnClickViewItem});
+        CZunCell* cell =
+            Describe(CZunCell::create(kRow, kRow)).UserValue(server.id).OnClick({this, &CZunLyrSvr::OnClickViewItem});
         cell->Add(PlainText(server.name, 32)).Centered().Z(10).Tag(kName);
         list->AddViewCell(cell);
         if (server.id == GetZunInt(setting::kLastServer, kNoServer)) Select(cell);
@@ -76,5 +77,6 @@ void CZunLyrSvr::Slide(float delay, bool expand) {
         handle_->NtfChangeNml(expand ? "BtnImg/A11_jiantou.png" : "BtnImg/A11_jiantou00.png");
     };
     stopAllActions();
-    EnterWith(act::sequence({act::delay(delay), act::moveTo(0.2f, {expand ? 0 : kHandleWidth - width(), y()}), act::call(arrive)}));
+    EnterWith(act::sequence(
+        {act::delay(delay), act::moveTo(0.2f, {expand ? 0 : kHandleWidth - width(), y()}), act::call(arrive)}));
 }

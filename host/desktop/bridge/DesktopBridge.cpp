@@ -12,12 +12,15 @@
 #include "host/desktop/bridge/PhotoCrop.h"
 #include "platform/java/JavaMethods.h"
 #include "platform/java/Natives.h"
+#include "screens/login/Login.h"
+#include "stage/prompts/Tips.h"
 
 namespace {
 
 constexpr const char* kVersion = "1.0.0";
 constexpr int kSucceeded = 0;
 constexpr int kFailed = -1;
+constexpr int kHttpOk = 200;
 
 std::string ClipboardText() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
@@ -26,6 +29,7 @@ std::string ClipboardText() {
 
 void DeliverPhoto(const std::string& chosen, const std::string& target) {
     const bool saved = !chosen.empty() && CropPhoto(chosen, target);
+    if (!saved && !chosen.empty()) ShowRedTip("无法打开这张图片");
     natives::OnPickPhotoFromGallery(saved ? kSucceeded : kFailed, target);
     if (saved) natives::setSelecedImg(target);
 }
@@ -58,7 +62,11 @@ std::optional<JavaValue> DesktopBridge::Call(const JavaMethod& method, Arguments
 }
 
 JavaValue DesktopBridge::Login(Arguments) {
-    if (!options_.passwordLogin) natives::OnLoginCallback(options_.account, "");
+    if (!options_.passwordLogin) {
+        natives::OnLoginCallback(options_.account, "");
+    } else if (auto* login = CZunLyrLgn::Find()) {
+        login->ShowLoginAccount();
+    }
     return {};
 }
 
@@ -68,7 +76,10 @@ JavaValue DesktopBridge::Pay(Arguments arguments) {
                              "&account=" + g_URLEncode(std::get<std::string>(arguments[1])) +
                              "&pack=" + std::to_string(std::get<int32_t>(arguments[4]));
     engine::http::send({engine::http::Method::Post, g_deployment.testPaymentUrl, form},
-                       [](const engine::http::Response&) { natives::OnPayCallback(); });
+                       [](const engine::http::Response& response) {
+                           if (response.status != kHttpOk) ShowRedTip("支付失败，请稍后再试");
+                           natives::OnPayCallback();
+                       });
     return {};
 }
 
@@ -80,10 +91,12 @@ JavaValue DesktopBridge::PickFromGallery(Arguments arguments) {
     }
     if (chooser_ && chooser_->IsOpen()) return false;
     chooser_ = FileChooser::Open([target](const std::string& chosen) { DeliverPhoto(chosen, target); });
+    if (!chooser_) ShowRedTip("无法打开相册");
     return chooser_ != nullptr;
 }
 
 JavaValue DesktopBridge::PickFromCamera(Arguments arguments) {
+    ShowRedTip("没有可用的相机，请从相册选择");
     natives::OnPickImageFromCamera(kFailed, std::get<std::string>(arguments[0]));
     return {};
 }

@@ -30,7 +30,10 @@ bool CZunSubLogin::init() {
     password_->setText(std::string(static_cast<size_t>(stars), '*'));
 
     const auto addButton = [this](float x, std::string_view caption) {
-        return Add(Button({264, 57}, "BtnImg/btn_login001.png", "BtnImg/btn_login002.png")).At(x, 100).Z(30).Caption(caption);
+        return Add(Button({264, 57}, "BtnImg/btn_login001.png", "BtnImg/btn_login002.png"))
+            .At(x, 100)
+            .Z(30)
+            .Caption(caption);
     };
     addButton(589, "登        录").OnClick({this, &CZunSubLogin::OnClickOK});
     addButton(280, "注        册").OnClick({this, &CZunSubLogin::OnClickRegist});
@@ -66,7 +69,8 @@ void CZunSubLogin::OnClickOK() {
 void CZunSubLogin::LogInWithTypedPassword(const std::string& account) {
     if (password_->GetText().empty()) return Refuse("密码不能为空！", *password_);
     const auto typed = credentials::Named::FromTyped(account, password_->GetText());
-    const std::string saved = account == GetZunString(setting::kTypedAccount) ? GetZunString(setting::kPasswordDigest) : "";
+    const std::string saved =
+        account == GetZunString(setting::kTypedAccount) ? GetZunString(setting::kPasswordDigest) : "";
     if (!saved.empty() && typed.digest != saved) return Refuse("密码错误，请核对后重新输入！", *password_);
 
     password_->DisactiveInput();

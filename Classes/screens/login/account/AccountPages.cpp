@@ -56,7 +56,10 @@ CZunEditor* AccountPage::AddRow(std::string_view caption, std::string_view place
 
 CZunEditor* AccountPage::AddCodeRow() {
     const Rect row = NextRow(280);
-    Add(Button({180, 51}, "BtnImg/btn_login001.png", "BtnImg/btn_login002.png")).At(460, row.bottom()).Caption("获取验证码", 22).OnClick({});
+    Add(Button({180, 51}, "BtnImg/btn_login001.png", "BtnImg/btn_login002.png"))
+        .At(460, row.bottom())
+        .Caption("获取验证码", 22)
+        .OnClick({});
     return AddFormField(*this, {"验证码", "请输入验证码", row, {.maxCharacters = 8, .digitsOnly = true}});
 }
 
@@ -81,7 +84,8 @@ bool CZunLyrBindphone::init() {
     CZunEditor* newPhone = AddRow("新手机号", "请输入新手机号");
     AddNote("手机绑定后可使用手机号登录游戏");
     AddConfirm([=] {
-        Complain(FirstOf({FaultOfPhone(phone->GetText()), FaultOfCode(code->GetText()), FaultOfPhone(newPhone->GetText())}));
+        Complain(
+            FirstOf({FaultOfPhone(phone->GetText()), FaultOfCode(code->GetText()), FaultOfPhone(newPhone->GetText())}));
     });
     return true;
 }
@@ -126,6 +130,10 @@ void AccountTabs::AddTab(std::string_view caption, float y, AccountPage* (*makeP
         removeChildByTag(kPage);
         if (makePage) Add(makePage()).Z(10).Tag(kPage);
     };
-    CZunButton* tab = Add(Button("BtnImg/btnAccountTab01.png", "BtnImg/btnAccountTab02.png")).At(120, y).Z(10).Caption(caption, 22).OnClick(choose);
+    CZunButton* tab = Add(Button("BtnImg/btnAccountTab01.png", "BtnImg/btnAccountTab02.png"))
+                          .At(120, y)
+                          .Z(10)
+                          .Caption(caption, 22)
+                          .OnClick(choose);
     if (!chosen_) choose(tab);
 }

@@ -16,7 +16,10 @@ bool CZunLyrAccset::init() {
     AddTab("实名认证", 168, nullptr);
 
     const auto addButton = [this](float y, std::string_view caption) {
-        return Add(Button({200, 46}, "BtnImg/btn_login001.png", "BtnImg/btn_login002.png")).At(120, y).Z(10).Caption(caption, 22);
+        return Add(Button({200, 46}, "BtnImg/btn_login001.png", "BtnImg/btn_login002.png"))
+            .At(120, y)
+            .Z(10)
+            .Caption(caption, 22);
     };
     addButton(110, "切换账号").OnClick([] { g_GmAcc->OnClickLogout(); });
     addButton(58, "注 册").OnClick([] { CZunRegist::create(); });

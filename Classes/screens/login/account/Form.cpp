@@ -17,7 +17,10 @@ CZunEditor* AddFormField(CZunLayer& form, const FormField& field) {
 }
 
 Placed<CZunButton> AddFormButton(CZunLayer& form, std::string_view caption, float x, float y) {
-    return form.Add(Button("BtnImg/btn_Regist01.png", "BtnImg/btn_Regist02.png")).At(x, y, anchor::kBottom).Z(10).Caption(caption);
+    return form.Add(Button("BtnImg/btn_Regist01.png", "BtnImg/btn_Regist02.png"))
+        .At(x, y, anchor::kBottom)
+        .Z(10)
+        .Caption(caption);
 }
 
 std::string_view FaultOfNewPassword(std::string_view password, std::string_view repeated) {

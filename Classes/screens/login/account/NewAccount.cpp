@@ -15,7 +15,8 @@ constexpr InputFilter Identifier(int maxCharacters) {
 void NewAccountForm::Build(const Layout& layout) {
     AddDialog(layout.title);
     const auto row = [&layout](float index) { return Rect(383, 432 - index * layout.rowPitch, 503, 51); };
-    account_ = AddFormField(*this, {"账号", "请输入邮箱/手机号/个性账号", row(0), Identifier(30), false, layout.fontSize});
+    account_ =
+        AddFormField(*this, {"账号", "请输入邮箱/手机号/个性账号", row(0), Identifier(30), false, layout.fontSize});
     password_ = AddFormField(*this, {"密码", "请输入密码", row(1), Identifier(16), true, layout.fontSize});
     repeated_ = AddFormField(*this, {"确认密码", "请再次输入密码", row(2), Identifier(17), true, layout.fontSize});
 
@@ -44,8 +45,9 @@ void NewAccountForm::OnClickOK() {
 
 bool CZunRegist::init() {
     Build({"ImgIcon/imgTitleZC.png", "注册并登录", 70, 24, {436, 160}});
-    invite_code_ = AddFormField(*this, {"邀请码", "请输入邀请码", {383, 222, 240, 51}, Identifier(8), false, 24,
-                                        "SmallImg/bkgRegist_edit02.png"});
+    invite_code_ = AddFormField(
+        *this,
+        {"邀请码", "请输入邀请码", {383, 222, 240, 51}, Identifier(8), false, 24, "SmallImg/bkgRegist_edit02.png"});
     return true;
 }
 

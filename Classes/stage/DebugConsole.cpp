@@ -62,4 +62,5 @@ void DebugConsole::AddRow(std::string_view line) {
     CZunCell* row = CZunCell::create({width(), 32});
     row->Add(RichText(line, 20));
     view_->AddViewCellEnd(row);
+    view_->SetContainerPosition(0);  // the end, where the newest line is
 }

@@ -29,6 +29,8 @@ public:
     /// With colour markup; three lines fit.
     void SetMsgW(std::string_view text);
     void SetMsgA(std::string_view text) { SetMsgW(StringToUTF8(text)); }
+    void SetRichW(std::string_view text) { SetMsgW(text); }
+    void SetRichA(std::string_view text) { SetMsgA(text); }
 
     void HideAllButton();
     /// Shows the button.

@@ -62,8 +62,12 @@ void AddLists(CZunLayer* screen) {
 
 void AddPager(CZunLayer* screen, std::string_view heading, CZunGallery* pager, Point corner) {
     Exhibit(screen, heading, pager, corner);
-    for (int number = 1; number <= 3; ++number)
-        pager->AddPage(Cell("GameUI/page.png", kPage, Format("第%d页", number)));
+    for (int number = 1; number <= 3; ++number) {
+        // The counter lies under the pages, which leave its strip free.
+        CZunCell* page = CZunCell::create(kPage);
+        page->Add(Cell("GameUI/cell.png", {250, 116}, Format("第%d页", number))).At(0, 34);
+        pager->AddPage(page);
+    }
     pager->AddGalleryInf();
     pager->ShowPage(2);
 }

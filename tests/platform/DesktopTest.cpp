@@ -4,12 +4,13 @@
 #include "config/TableMng.h"
 #include "engine/Engine.h"
 #include "host/desktop/bridge/PageView.h"
+#include "model/player/Player.h"
 #include "platform/account/GameAccount.h"
 #include "platform/java/Device.h"
 #include "platform/web/WebView.h"
 #include "stage/Stage.h"
 #include "tests/platform/WebSite.h"
-#include "tools/drive/Driver.h"
+#include "tools/drive/Journeys.h"
 
 namespace {
 
@@ -69,6 +70,15 @@ TEST_F(Desktop, KeepsOnePageAndSaysWhenItCannotBeHad) {
     game_.Await("网页暂时无法打开");
     EXPECT_FALSE(first.get());
     EXPECT_EQ(drive::Visible<PageView>().size(), 1u);
+}
+
+TEST(DesktopPayment, TheLocalServerCreditsATestPurchase) {
+    drive::Driver game;
+    drive::EnterHall(game);
+    const CZnGemExch pack = g_TableMng->coinPacks.begin()->second;
+    const int64_t before = g_pSelf->GetINT64(CZnVType::Coins);
+    g_GmAcc->OnClickPay(pack.pid);
+    EXPECT_TRUE(game.Until([&] { return g_pSelf->GetINT64(CZnVType::Coins) == before + pack.gems; }));
 }
 
 }  // namespace

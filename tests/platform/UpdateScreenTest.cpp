@@ -3,20 +3,17 @@
 #include "GavoUtil/Settings.h"
 #include "config/Lookups.h"
 #include "engine/scene/Progress.h"
-#include "platform/update/UpdateEngine.h"
-#include "stage/Stage.h"
+#include "stage/prompts/Notice.h"
 #include "tests/platform/WebSite.h"
 #include "tools/drive/Driver.h"
 
 namespace {
 
 constexpr const char* kVersionFile = "AppApk/version.txt";
+constexpr int kGuestLogin = 0;
 
-/// As the login state does.
-void StartUpdate() {
-    CZnUpdateEngine* screen = CZnUpdateEngine::create();
-    g_stage->PushLayer(screen, StageTag::Update);
-    screen->TryUpdate();
+void ReachUpdate(drive::Driver& game) {
+    game.Await([&] { return game.IsOpen(StageTag::Update); });
 }
 
 void FinishUpdate(drive::Driver& game) {
@@ -35,12 +32,13 @@ TEST(UpdateScreen, TwoArchivesShowProgressTakeEffectAndAreNotFetchedAgain) {
     site.Serve("302.zip", {.body = newest, .holdUntil = [&] { return released.load(); }});
 
     drive::Driver game({.launch = {.webSite = site.Url()}});
-    StartUpdate();
+    ReachUpdate(game);
     EXPECT_TRUE(drive::Shows("正在检查是否有新资源..."));
     game.Await("50%");
     game.Await("正在下载文件 ...302.zip");
     EXPECT_TRUE(drive::Shows("正在更新资源..."));
     EXPECT_EQ(drive::Topmost<engine::Progress>()->percentage(), 50);
+    game.Wait(1);
     game.Shot("/tmp/fnd-update.png");
     released = true;
     FinishUpdate(game);
@@ -49,18 +47,32 @@ TEST(UpdateScreen, TwoArchivesShowProgressTakeEffectAndAreNotFetchedAgain) {
 
     game.Restart();
     EXPECT_EQ(GetZunInt(setting::kLocalVersion), 302);
-    StartUpdate();
+    ReachUpdate(game);
     FinishUpdate(game);
     EXPECT_EQ(GetValueByKey("K")->number, 302);
-    EXPECT_THAT(site.Requests(), testing::ElementsAre(kVersionFile, "301.zip", "302.zip", kVersionFile));
+    std::vector<std::string> requests = site.Requests();
+    std::erase(requests, "gameupdate/UpdateAndroid.html");
+    EXPECT_THAT(requests, testing::ElementsAre(kVersionFile, "301.zip", "302.zip", kVersionFile));
 }
 
-TEST(UpdateScreen, WithoutAServerTheTablesLoadAndItLeaves) {
-    drive::Driver game;
-    game.StopServer();
-    StartUpdate();
-    FinishUpdate(game);
+TEST(UpdateScreen, WithoutAServerTheLoginGoesOn) {
+    const std::string goneSite = WebSite().Url();
+    drive::Driver game({.launch = {.webSite = goneSite}});
+    SetZunInt(setting::kLoginType, kGuestLogin);
+    game.Await(StageTag::Role);
     EXPECT_FALSE(GetGemExchMap().empty());
+    EXPECT_EQ(GetZunInt(setting::kLocalVersion), 300);
+}
+
+TEST(UpdateScreen, AnArchiveLeftUndoneShowsTheNoticeInPlaceOfLoggingIn) {
+    WebSite site;
+    site.Serve(kVersionFile, {"1 301 " + site.Url("301.zip")});
+    site.Serve("301.zip", {"no zip"});
+    drive::Driver game({.launch = {.webSite = site.Url()}});
+    SetZunInt(setting::kLoginType, kGuestLogin);
+    game.Await([] { return drive::Topmost<CGavoNotice>() != nullptr; });
+    game.Wait(3);
+    EXPECT_FALSE(game.IsOpen(StageTag::Role));
     EXPECT_EQ(GetZunInt(setting::kLocalVersion), 300);
 }
 
@@ -69,7 +81,7 @@ TEST(UpdateScreen, ClosingTheGameDuringADownloadKeepsTheVersion) {
     site.Serve(kVersionFile, {"1 301 " + site.Url("301.zip")});
     site.Serve("301.zip", {.body = "PK", .holdUntil = [] { return false; }});
     drive::Driver game({.launch = {.webSite = site.Url()}});
-    StartUpdate();
+    ReachUpdate(game);
     ASSERT_TRUE(Eventually([&] { return site.Requests().size() == 2; }));
     game.Restart();
     EXPECT_EQ(GetZunInt(setting::kLocalVersion), 300);

@@ -1,4 +1,5 @@
 #include "platform/photo/PhotoPanel.h"
+#include "tools/drive/Journeys.h"
 #include "tools/drive/Tour.h"
 
 namespace drive {
@@ -6,10 +7,13 @@ namespace {
 
 const ScreenOpener kPhotoPanelOpener("CZnImgPicker", [] { CZnImgPicker::create(); });
 
-const TourStop kPhoto("photo", [](Tour& tour) {
+const TourStop kPlatform("platform", [](Tour& tour) {
+    tour.Await([&tour] { return tour.IsOpen(StageTag::Update); });
+    tour.Show("update");
+    ReachLogin(tour);
     CZnImgPicker::create();
     tour.Await(StageTag::PhotoSource);
-    tour.Show("source");
+    tour.Show("photo-source");
 });
 
 }  // namespace

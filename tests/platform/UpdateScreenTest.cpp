@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "GavoUtil/Settings.h"
 #include "config/Lookups.h"
 #include "engine/scene/Progress.h"
@@ -27,9 +29,8 @@ TEST(UpdateScreen, TwoArchivesShowProgressTakeEffectAndAreNotFetchedAgain) {
     WebSite site;
     site.Serve(kVersionFile, {"2\n302 " + site.Url("302.zip") + "\n301 " + site.Url("301.zip")});
     site.Serve("301.zip", {Zip({{"Table/Keys.csv", "Key,value\nK,301"}, {"Table/ImagRes.csv", "PID,Img\n1,new.png"}})});
-    std::string newest = Zip({{"Table/Keys.csv", "Key,value\nK,302"}});
-    newest.resize((newest.size() + 1) / 2 * 2);
-    site.Serve("302.zip", {.body = newest, .holdUntil = [&] { return released.load(); }});
+    const std::string newest = Zip({{"Table/Keys.csv", "Key,value\nK,302"}, {"large", std::string(500'000, 'x')}});
+    site.Serve("302.zip", {.body = newest, .holdUntil = [&] { return released.load(); }, .trickles = true});
 
     drive::Driver game({.launch = {.webSite = site.Url()}});
     ReachUpdate(game);
@@ -38,8 +39,6 @@ TEST(UpdateScreen, TwoArchivesShowProgressTakeEffectAndAreNotFetchedAgain) {
     game.Await("正在下载文件 ...302.zip");
     EXPECT_TRUE(drive::Shows("正在更新资源..."));
     EXPECT_EQ(drive::Topmost<engine::Progress>()->percentage(), 50);
-    game.Wait(1);
-    game.Shot("/tmp/fnd-update.png");
     released = true;
     FinishUpdate(game);
     EXPECT_EQ(GetValueByKey("K")->number, 302);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <atomic>
+
 #include "GavoUtil/Gzip.h"
 #include "engine/base/MainThread.h"
 #include "tests/platform/WebSite.h"

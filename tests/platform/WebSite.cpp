@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <minizip/zip.h>
 
+#include <atomic>
 #include <csignal>
 
 #include "engine/base/SafeFile.h"
@@ -24,10 +25,13 @@ struct WebSite::Running {
         if (!page.holdUntil) return response.set_content(page.body, "application/octet-stream");
 
         const auto sendInHalves = [this, page](size_t, size_t, httplib::DataSink& sink) {
-            const size_t half = page.body.size() / 2;
-            sink.write(page.body.data(), half);
-            while (!closing && !page.holdUntil()) std::this_thread::sleep_for(1ms);
-            return sink.write(page.body.data() + half, page.body.size() - half);
+            size_t sent = (page.body.size() + 1) / 2;
+            sink.write(page.body.data(), sent);
+            while (!closing && !page.holdUntil()) {
+                std::this_thread::sleep_for(100ms);
+                if (page.trickles) sink.write(&page.body.at(sent++), 1);
+            }
+            return sink.write(page.body.data() + sent, page.body.size() - sent);
         };
         response.set_content_provider(page.body.size(), "application/octet-stream", sendInHalves);
     }

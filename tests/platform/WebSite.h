@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +14,8 @@ public:
         std::string contentEncoding;
         /// Sends half of the body, and the rest only once this is true. Asked on the server's thread.
         std::function<bool()> holdUntil;
+        /// While held it sends ten bytes a second, so that the transfer never counts as stalled.
+        bool trickles = false;
     };
 
     WebSite();

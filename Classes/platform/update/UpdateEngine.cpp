@@ -1,5 +1,6 @@
 #include "platform/update/UpdateEngine.h"
 
+#include "GavoCtrl/helpers/Sprites.h"
 #include "GavoCtrl/text/Text.h"
 #include "GavoUtil/BuildSwitches.h"
 #include "GavoUtil/Log.h"
@@ -50,6 +51,7 @@ CZnUpdateEngine::~CZnUpdateEngine() {
 
 bool CZnUpdateEngine::init() {
     const float middle = width() / 2;
+    Add(Picture("SmallImg/bkgUpdate.png")).At(middle, 0, anchor::kBottom).Tag(kGround).Hidden();
     Add(BoxedText("", 32, {width(), 36}, HAlign::Center)).At(middle, 50, anchor::kBottom).Z(10).Tag(kOperation);
     Add(BoxedText("", 32, {300, 36}, HAlign::Left)).At(middle, 5, anchor::kBottom).Z(10).Tag(kPercent);
     bar_ = Add(engine::create<engine::Progress>("SmallImg/imgProgress02.png", engine::Progress::Shape::Bar))
@@ -84,6 +86,7 @@ void CZnUpdateEngine::OnProcessCode(ErrorCode code, const std::string& file) {
 }
 
 void CZnUpdateEngine::RefOpText(const std::string& text) {
+    child(kGround)->setVisible(true);
     child<CZunText>(kOperation)->SetTextValueW(text);
 }
 

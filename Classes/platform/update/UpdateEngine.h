@@ -29,7 +29,7 @@ public:
     bool touchBegan(const Touch&) override { return true; }
 
 private:
-    enum Child { kOperation = 100, kPercent };
+    enum Child { kOperation = 100, kPercent, kGround };
 
     bool init() override;
     void updateHanle();

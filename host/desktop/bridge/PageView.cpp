@@ -16,7 +16,9 @@ constexpr Color kHeadingColor = Color::fromHex(0xFFE9A3);
 constexpr Color kTextColor = Color::fromHex(0xE4E2FF);
 constexpr float kHeadingSize = 30;
 constexpr float kTextSize = 24;
-constexpr float kMargin = 28;
+/// Leaves the rim of the game's frame around the page uncovered.
+constexpr float kInset = 16;
+constexpr float kMargin = 24;
 constexpr float kParagraphGap = 14;
 constexpr float kScrollBarWidth = 5;
 constexpr int kFirstErrorStatus = 400;
@@ -29,14 +31,15 @@ PageView::PageView(const engine::Rect& area, std::string url) : url_(std::move(u
 }
 
 bool PageView::init() {
-    setClipsToBounds(true);
     // A view of the host's lies over the game, and so is touched before anything in it.
     setTouchPriority(std::numeric_limits<int>::min());
     setTouchEnabled(true);
 
-    addChild(engine::create<engine::ColorBox>(size(), kGround));
-    addChild(text_ = engine::create());
-    addChild(scroll_bar_ = engine::create<engine::ColorBox>(engine::Size(), kTextColor, 110));
+    addChild(sheet_ = engine::create<engine::ColorBox>(engine::Size(width() - 2 * kInset, height() - kInset), kGround));
+    sheet_->setPosition(kInset, kInset);
+    sheet_->setClipsToBounds(true);
+    sheet_->addChild(text_ = engine::create());
+    sheet_->addChild(scroll_bar_ = engine::create<engine::ColorBox>(engine::Size(), kTextColor, 110));
     Show({{"正在加载..."}});
 
     natives::onRequestURL(url_);
@@ -58,15 +61,16 @@ void PageView::Show(const std::vector<Paragraph>& page) {
     text_->removeAllChildren();
     float depth = kMargin;
     for (const auto& [text, isHeading] : page) {
-        auto* label = engine::create<engine::Label>(text, "微软雅黑", isHeading ? kHeadingSize : kTextSize,
-                                                    engine::Size(width() - 2 * kMargin, 0), engine::HAlign::Left);
+        auto* label =
+            engine::create<engine::Label>(text, "微软雅黑", isHeading ? kHeadingSize : kTextSize,
+                                          engine::Size(sheet_->width() - 2 * kMargin, 0), engine::HAlign::Left);
         label->setColor(isHeading ? kHeadingColor : kTextColor);
         label->setAnchor(engine::anchor::kUpperLeft);
         label->setPosition(kMargin, -depth);
         text_->addChild(label);
         depth += label->height() + kParagraphGap;
     }
-    text_height_ = std::max(depth - kParagraphGap + kMargin, height());
+    text_height_ = std::max(depth - kParagraphGap + kMargin, sheet_->height());
     ScrollTo(0);
 }
 
@@ -75,11 +79,12 @@ void PageView::touchMoved(const engine::Touch& touch) {
 }
 
 void PageView::ScrollTo(float offset) {
-    offset_ = std::clamp(offset, 0.0f, text_height_ - height());
-    text_->setY(height() + offset_);
+    offset_ = std::clamp(offset, 0.0f, text_height_ - sheet_->height());
+    text_->setY(sheet_->height() + offset_);
 
-    const float share = height() / text_height_;
+    const float share = sheet_->height() / text_height_;
     scroll_bar_->setVisible(share < 1);
-    scroll_bar_->setSize({kScrollBarWidth, height() * share});
-    scroll_bar_->setPosition(width() - 2 * kScrollBarWidth, height() - (offset_ + height()) * share);
+    scroll_bar_->setSize({kScrollBarWidth, sheet_->height() * share});
+    scroll_bar_->setPosition(sheet_->width() - 2 * kScrollBarWidth,
+                             sheet_->height() - (offset_ + sheet_->height()) * share);
 }

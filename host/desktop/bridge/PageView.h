@@ -22,6 +22,7 @@ private:
     void ScrollTo(float offset);
 
     std::string url_;
+    engine::Node* sheet_ = nullptr;
     engine::Node* text_ = nullptr;
     engine::Node* scroll_bar_ = nullptr;
     float text_height_ = 0;

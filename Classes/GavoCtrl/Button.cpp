@@ -162,6 +162,7 @@ bool CZunButton::touchBegan(const Touch& touch) {
 
 bool CZunButton::OnTouchBegan(const Touch& touch) {
     if (!IsTouchOn(this, touch)) return false;
+    pressed_ = true;
     if (grows_on_press_ && enabled_) NtfRunScaleAction(this, kPressSeconds, kGrownScale);
     if (press_scale_) NtfRunScaleAction(this, kPressSeconds, *press_scale_);
     NtfSelected();
@@ -169,6 +170,7 @@ bool CZunButton::OnTouchBegan(const Touch& touch) {
 }
 
 void CZunButton::Release() {
+    pressed_ = false;
     if (grows_on_press_ || press_scale_) NtfRunScaleAction(this, kPressSeconds, 1);
     if (!selected_before_touch_) NtfUnselected();
 }

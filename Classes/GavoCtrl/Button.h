@@ -94,6 +94,8 @@ public:
     void SetEnable(bool enabled);
     void SetEnable(bool enabled, bool visible);
     bool IsEnable() const { return enabled_; }
+    /// Whether a finger is down on it.
+    bool IsPressed() const { return pressed_; }
     /// False when there is no such child.
     bool SetVisible(engine::Tag childTag, bool visible);
 
@@ -121,6 +123,7 @@ private:
     std::optional<float> press_scale_;
     bool grows_on_press_ = false;
     bool enabled_ = true;
+    bool pressed_ = false;
     bool keeps_normal_ = false;
     bool selected_before_touch_ = false;
 };

@@ -53,7 +53,7 @@ TEST_F(Senders, Account) {
     EXPECT_SENDS(CZnCSRole::PostToSever("nick", tooLong, 5, 3), 2004,
                  Ints({114, 1, 5}) + channel + Padded("nick", 36) + std::string(128, 'x'));
     EXPECT_SENDS(CZnCSAccMdy::PostToSever("bob", "NEW"), 2040, Padded("22.bob", 48) + Padded("NEW", 48));
-    EXPECT_EQ(g_GmAcc->Name() + g_GmAcc->Password(), "22.bobNEW");
+    EXPECT_NE(g_GmAcc->Name(), "22.bob") << "not before the server has accepted";
 
     EXPECT_SENDS(CZnCSReqDT::PostToSever(DataSet::Initial), 2010, Ints({0xC4067E}));
     EXPECT_SENDS(CZnCSMdySay::PostToSever(tooLong), 2019, Padded(std::string(127, 'x'), 128));

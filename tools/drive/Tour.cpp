@@ -6,6 +6,8 @@
 #include "GavoUtil/text/Format.h"
 #include "engine/services/Files.h"
 #include "engine/text/Font.h"
+#include "stage/Stage.h"
+#include "tools/drive/Reach.h"
 
 namespace drive {
 namespace {
@@ -30,7 +32,7 @@ std::map<std::string, std::function<void()>>& Openers() {
 Tour::Tour(std::string name, std::filesystem::path folder, Options options)
     : Driver(std::move(options)), name_(std::move(name)), folder_(std::move(folder)) {}
 
-void Tour::Show(const std::string& view) {
+void Tour::Show(const std::string& view, const engine::Node* modal) {
     if (folder_.empty()) {
         Capture();
     } else {
@@ -41,6 +43,9 @@ void Tour::Show(const std::string& view) {
     };
     for (const std::string& file : engine::files::badResources()) note("missing or damaged: " + file);
     for (const char32_t character : engine::font::missingCharacters()) note(Format("no glyph for U+%04X", character));
+    for (const engine::Point place : UnreachableButtons(modal ? modal : g_stage->GetTop())) {
+        note(Format("%s: a touch does not reach the button at (%.0f, %.0f)", view.c_str(), place.x, place.y));
+    }
 }
 
 TourStop::TourStop(const std::string& name, std::function<void(Tour&)> walk, std::function<void(Options&)> prepare) {

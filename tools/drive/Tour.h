@@ -16,8 +16,9 @@ public:
     /// Pictures are saved in `folder`, unless that is empty.
     Tour(std::string name, std::filesystem::path folder, Options options);
 
-    /// Draws the screen, saves it as NAME-VIEW.png, and notes what is wrong with it.
-    void Show(const std::string& view);
+    /// Draws the screen, saves it as NAME-VIEW.png, and notes what is wrong with it. The buttons that must work are
+    /// those of the top screen, or those of `modal` when that panel is meant to keep touches from the rest.
+    void Show(const std::string& view, const engine::Node* modal = nullptr);
 
     /// Missing resources, characters that the font lacks, and buttons that a touch does not reach.
     const std::vector<std::string>& Faults() const { return faults_; }

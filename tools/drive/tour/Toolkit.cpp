@@ -31,7 +31,9 @@ CZunLayer* OpenPage(std::string_view title) {
     OpenBackdrop();
     CZunLayer* page = OpenScreen<FramedPage>(StageTag::About);
     page->Add(OutlinedText(title, 36, color::kGold)).CenterAt(568, 560).Z(5);
-    return page->Add(CZunLayer::create()).Z(5);
+    CZunLayer* content = page->Add(CZunLayer::create()).Z(5).Priority(1);
+    content->SetBlocked(false);
+    return content;
 }
 
 void ShowPrompts(Tour& tour) {

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "GavoCtrl/input/Editor.h"
+#include "GavoUtil/Settings.h"
+#include "model/flow/Machine.h"
+#include "model/player/Player.h"
+#include "platform/account/GameAccount.h"
+#include "screens/login/account/NewAccount.h"
+#include "tools/drive/Journeys.h"
+
+namespace drive {
+namespace {
+
+/// Types into the visible fields, top to bottom, in place of what they hold.
+void Fill(Driver& game, const std::vector<std::string_view>& texts) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+        game.Tap(Visible<CZunEditor>().at(i));
+        game.Type(std::string(20, '\b'));
+        game.Type(texts[i]);
+    }
+}
+
+void OpenPanel(Driver& game) {
+    ReachLogin(game);
+    TapLoginButton(game);
+    game.AwaitPicture("imgTxtLogin");
+    game.Wait(0.2f);
+}
+
+void LogIn(Driver& game, std::string_view account, std::string_view password) {
+    Fill(game, {account, password});
+    game.Tap("登        录");
+}
+
+void DismissBox(Driver& game, std::string_view text) {
+    game.Await(text);
+    game.Tap("确定");
+    game.Wait(0.5f);
+}
+
+TEST(Account, RegisterLogOutMistypeAndLogIn) {
+    Driver game({.launch = {.loginByPassword = true}});
+    OpenPanel(game);
+    game.Tap("注        册");
+    const std::pair<std::vector<std::string_view>, const char*> refused[] = {
+        {{"", "12345", "12345"}, "账号不能为空"},
+        {{"anna", "12345", "12345"}, "密码长度应为6-16位"},
+        {{"anna", "secret1", "secret2"}, "两次输入的密码不相同"}};
+    for (const auto& [texts, tip] : refused) {
+        Fill(game, texts);
+        game.Tap("注册并登录");
+        EXPECT_TRUE(Shows(tip)) << tip;
+    }
+    Fill(game, {"anna", "secret1", "secret1"});
+    game.TapPicture("btn_Select02");
+    game.Tap("注册并登录");
+    EXPECT_TRUE(Shows("请勾选同意服务条款"));
+    game.TapPicture("btn_Select01");
+    game.Tap("注册并登录");
+    game.Await(StageTag::Role);
+    game.Tap("创            建");
+    game.Await([] { return g_in_gm; });
+    const int id = GetMasterID();
+
+    game.Wait(2);
+    g_GmAcc->OnClickLogout();
+    OpenPanel(game);
+    EXPECT_TRUE(Shows("*******"));
+    LogIn(game, "anna", "wrong!!");
+    EXPECT_TRUE(Shows("密码错误，请核对后重新输入！"));
+    // A slip in the name must not leave anna's digest to be compared with the next password typed for that name.
+    LogIn(game, "ana", "secret1");
+    DismissBox(game, "帐号或密码不正确");
+    EXPECT_EQ(GetZunString(setting::kPasswordDigest), "");
+    LogIn(game, "anna", "secret2");
+    DismissBox(game, "帐号或密码不正确");
+    LogIn(game, "anna", "secret1");
+    game.Await([] { return g_in_gm; });
+    EXPECT_EQ(GetMasterID(), id);
+}
+
+TEST(Account, ARefusedRegistrationIsNotRemembered) {
+    Driver game({.launch = {.loginByPassword = true}});
+    game.Server().accounts.Create("22.taken");
+    OpenPanel(game);
+    game.Tap("注        册");
+    Fill(game, {"taken", "secret1", "secret1"});
+    game.Tap("注册并登录");
+    DismissBox(game, "已被注册");
+    EXPECT_EQ(GetZunString(setting::kTypedAccount) + GetZunString(setting::kPasswordDigest), "");
+}
+
+TEST(Account, ARefusedBindingChangesNothingAndAnAcceptedOneSurvivesARestart) {
+    Driver game;
+    game.Server().accounts.Create("22.taken");
+    EnterHall(game);
+    const int id = GetMasterID();
+    const auto bind = [&game](std::string_view account) {
+        CZunBindAcc::create();
+        game.Await(StageTag::BindAccount);
+        Fill(game, {account, "secret1", "secret1"});
+        game.Tap("绑        定");
+    };
+
+    bind("taken");
+    DismissBox(game, "已被使用");
+    EXPECT_EQ(g_GmAcc->Name(), "22.player");
+    EXPECT_EQ(GetZunInt(setting::kLoginType, -1), -1);
+    EXPECT_EQ(GetZunString(setting::kTypedAccount), "");
+
+    bind("mine");
+    game.Await([] { return g_pSelf->NoFlag(CAcf::Guest); });
+    game.Restart();
+    game.Await([] { return g_in_gm; });
+    EXPECT_EQ(std::pair(GetMasterID(), g_GmAcc->Name()), std::pair(id, std::string("22.mine")));
+}
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "GavoCtrl/input/Editor.h"
+#include "GavoUtil/BuildSwitches.h"
+#include "GavoUtil/Settings.h"
+#include "engine/Engine.h"
+#include "engine/services/Audio.h"
+#include "model/flow/Machine.h"
+#include "model/player/Player.h"
+#include "net/Connection.h"
+#include "platform/account/GameAccount.h"
+#include "tests/support/TempFolder.h"
+#include "tools/drive/Journeys.h"
+#include "tools/drive/Script.h"
+#include "tools/server/World.h"
+
+namespace drive {
+namespace {
+
+void AwaitMainState(Driver& game) {
+    game.Await([] { return g_in_gm; });
+    game.Wait(2);
+}
+
+void CreateRoleNamed(Driver& game, std::string_view name) {
+    game.Tap(Topmost<CZunEditor>());
+    game.Type(std::string(30, '\b'));
+    game.Type(name);
+    game.Tap("创            建");
+}
+
+TEST(Launch, ANewPlayerCreatesARoleAndFindsItAgain) {
+    Driver game;
+    game.Back();
+    EXPECT_THAT(Texts(), testing::IsEmpty()) << "the splash ignores the back key";
+    game.Await([] { return ShowsAnimation("piantou"); });
+    game.Await("欢迎来到Gavo");
+    ReachLogin(game);
+    TapLoginButton(game);
+    game.Await(StageTag::Role);
+
+    CreateRoleNamed(game, "一二三四五六七八");
+    game.Await("角色名长度不超出7个汉字");
+    EXPECT_THAT(game.Server().controls.Received<CreateRoleBody>(), testing::IsEmpty());
+    CreateRoleNamed(game, server::HousePlayers(game.Server()).front()->nickname);
+    game.Await("已经有人使用");
+    game.Tap("确定");
+    game.Wait(0.5f);
+    game.Tap("男");
+    CreateRoleNamed(game, "一二三四五六七");
+    AwaitMainState(game);
+    EXPECT_TRUE(g_pSelf->IsMale());
+
+    g_GmAcc->OnClickLogout();
+    EnterHall(game);
+    EXPECT_EQ(g_pSelf->nickname, "一二三四五六七");
+    game.Restart();
+    EnterHall(game);
+    EXPECT_EQ(g_pSelf->nickname, "一二三四五六七");
+}
+
+TEST(Launch, TheRoleScreensBackButtonReturnsToTheLogin) {
+    Driver game;
+    ReachLogin(game);
+    TapLoginButton(game);
+    game.Await(StageTag::Role);
+    game.TapPicture("btn_BackNew");
+    ReachLogin(game);
+    EXPECT_FALSE(g_GmNet2->IsConnected());
+}
+
+TEST(Launch, WithTheServerDownTheButtonWorksAgainAndALostServerLeadsBack) {
+    Driver game;
+    Me(game);
+    game.StopServer();
+    ReachLogin(game);
+    TapLoginButton(game);
+    game.Await("无法登陆到服务器", 20);
+    game.Tap("确定");
+    game.Wait(0.5f);
+
+    game.StartServer();
+    TapLoginButton(game);
+    AwaitMainState(game);
+
+    game.StopServer();
+    game.Await(StageTag::MessageBox, 30);
+    game.Tap("确定");
+    ReachLogin(game);
+    EXPECT_FALSE(g_in_gm);
+}
+
+TEST(Launch, MinimisingAndRestoringTellTheServerAndPauseTheMusic) {
+    Driver game;
+    EnterHall(game);
+    const auto& controls = game.Server().controls;
+    engine::enterBackground();
+    game.Wait(1);
+    EXPECT_EQ(controls.Received<SleepBody>().size(), 1u);
+    EXPECT_FALSE(engine::audio::isMusicPlaying());
+
+    engine::enterForeground();
+    game.Wait(1);
+    EXPECT_EQ(controls.Received<ResumeBody>().size(), 1u);
+    EXPECT_THAT(controls.Received<RequestDataBody>(),
+                testing::Contains(testing::Field(&RequestDataBody::sets, DataSet::WakeUp)));
+    EXPECT_TRUE(engine::audio::isMusicPlaying());
+}
+
+TEST(Launch, AFailedCopyOfThePackIsTriedAgain) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder / "Resources.vqd.tmp");
+    Driver game({.launch = {.dataFolder = folder.Path()}});
+    EXPECT_EQ(GetZunInt(setting::kPackCopied), 0);
+
+    std::filesystem::remove(folder / "Resources.vqd.tmp");
+    game.Restart();
+    EXPECT_EQ(GetZunInt(setting::kPackCopied), 1);
+    EXPECT_EQ(GetZunInt(setting::kLocalVersion), 300);
+    EnterHall(game);
+}
+
+TEST(Launch, TheSwitchesOfferAServerAndAGuestLoginThatIsRemembered) {
+    g_switches.serverList = g_switches.multiLogin = true;
+    Driver game;
+    ReachLogin(game);
+    game.Wait(2);
+    game.Tap(g_GmNet2->Servers().front().name);
+    EXPECT_EQ(GetZunInt(setting::kLastServer), 101);
+    game.TapPicture("txt_quick");
+    game.Await(StageTag::Role);
+    EXPECT_EQ(game.Server().controls.Received<GameLoginBody>().size(), 1u);
+
+    game.Restart();
+    game.Await(StageTag::Role);
+}
+
+TEST(Launch, AScriptPlaysTheGameAndFailsAtItsLine) {
+    Driver game;
+    std::istringstream script(
+        "# to the role screen\nuntil 欢迎来到 20\nwait 1\nback\ntap 568 70\nuntil 1021\nstack\nuntil 没有 1");
+    std::ostringstream output;
+    EXPECT_THAT([&] { RunScript(game, script, output); },
+                testing::ThrowsMessage<Failure>(testing::StartsWith("line 8")));
+    EXPECT_EQ(output.str(), "1021\n1005\n");
+}
+
+}  // namespace
+}  // namespace drive

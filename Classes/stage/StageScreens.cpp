@@ -9,6 +9,8 @@
 #include "protocol/client/AccountSenders.h"
 #include "screens/login/Login.h"
 #include "stage/Stage.h"
+#include "screens/lobby/hall/Hall.h"
+#include "screens/lobby/hall/BottomBar.h"
 
 void CZunStage::RegisterStates() {
     machine_->reg_state(std::make_unique<CZunGmIdle>());
@@ -19,11 +21,17 @@ void CZunStage::RegisterStates() {
 
 void CZunStage::ShowChampOver(const CZnChmpEnd& /*result*/) {}
 
-void CZunStage::UpdateMailNum() {}
+void CZunStage::UpdateMailNum() {
+    for (CZunLyrBtm* bar : CZunLyrBtm::All()) bar->RefMailNum();
+}
 
-void CZunStage::UpdateOffChatNum() {}
+void CZunStage::UpdateOffChatNum() {
+    for (CZunLyrBtm* bar : CZunLyrBtm::All()) bar->RefChatNum();
+}
 
-void CZunStage::ShowBackTableBTN(bool /*show*/) {}
+void CZunStage::ShowBackTableBTN(bool show) {
+    if (auto* hall = CZunLyrMain::Find()) hall->ShowHasTableFlag(show);
+}
 
 void CZunStage::ResetLoginScreen() {
     if (auto* login = CZunLyrLgn::Find()) login->ResetLyrLgn();

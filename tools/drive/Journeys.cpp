@@ -1,6 +1,5 @@
 #include "tools/drive/Journeys.h"
 
-#include "model/flow/Machine.h"
 #include "platform/account/GameAccount.h"
 #include "stage/prompts/Notice.h"
 #include "tools/server/World.h"
@@ -35,8 +34,8 @@ void EnterHall(Driver& game) {
     Me(game);
     ReachLogin(game);
     TapLoginButton(game);
-    game.Await([] { return g_in_gm; });
-    game.Wait(1.5f);
+    game.Await(StageTag::Hall);
+    game.Wait(0.1f);  // for the top list, whose first look at its data falls on the same moment
 }
 
 }  // namespace drive

@@ -113,6 +113,11 @@ void NtfRunShakeB(Node* node) {
     Run(node, SidewaysShake());
 }
 
+Action AddFideOutInImg(float delay) {
+    return act::forever(
+        {act::delay(delay + 1.5f), act::fadeIn(2.8f), act::delay(0.2f), act::fadeOut(2), act::delay(4.5f - delay)});
+}
+
 float fgRangeRand(float from, float to) {
     return from + (to - from) * static_cast<float>(static_cast<double>(lrand48()) * 0x1p-31);
 }

@@ -35,6 +35,9 @@ void NtfRunShakeA(Node* node);
 /// Shakes sideways once, after half a second.
 void NtfRunShakeB(Node* node);
 
+/// A glow that comes and goes once in every eleven seconds; `delay` staggers several of them.
+Action AddFideOutInImg(float delay);
+
 /// Uniform in [from, to).
 float fgRangeRand(float from, float to);
 

@@ -17,6 +17,7 @@
 #include "screens/login/Login.h"
 #include "screens/login/Role.h"
 #include "screens/login/Splash.h"
+#include "screens/lobby/hall/Hall.h"
 
 void CZunGmIdle::enter_state() {
     g_in_gm = false;
@@ -67,6 +68,8 @@ void CZunGmMain::enter_state() {
     g_GmAnaly->SetGameServer(g_GmAcc->ServerName());
     g_GmAnaly->SetNickName(g_pSelf->nickname);
     g_pDTMng->LoadTableHis();
+    SendInitReqMsg();
+    CZunLyrMain::create();
     g_stage->ShowRollText(true);
 }
 

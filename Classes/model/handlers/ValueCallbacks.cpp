@@ -7,6 +7,8 @@
 #include "model/player/ValueWatch.h"
 #include "platform/account/Credentials.h"
 #include "stage/Screens.h"
+#include "screens/lobby/hall/Hall.h"
+#include "screens/lobby/hall/BottomBar.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ void NtfRefGemsEtc(CZnVType, int64_t) {
 
 void NtfRefAntiReturn(CZnVType, int64_t) {
     if (g_stage) g_stage->UpdateAntiReturn();
+}
+
+void NtfRefMyIcon(CZnVType, int64_t) {
+    for (CZunLyrBtm* bar : CZunLyrBtm::All()) bar->RefIcon();
 }
 
 void NtfRefLocalTM(CZnVType, int64_t serverTime) {
@@ -31,6 +37,7 @@ void NtfRefAccId(CZnVType, int64_t) {
 }
 
 void NtfRefBindBtn(CZnVType, int64_t) {
+    if (auto* hall = CZunLyrMain::Find()) hall->Bar().RefBindBtn();
     if (g_pSelf->NoFlag(CAcf::Guest)) credentials::OnAccountNamed();
 }
 
@@ -41,5 +48,6 @@ void RegAllPropDTProc() {
     RegZunPropDTProc(CZnVType::AccountId, NtfRefAccId);
     RegZunPropDTProc(CZnVType::AccountFlags, NtfRefBindBtn);
     RegZunPropDTProc(CZnVType::FantasyBeans, NtfRefAntiReturn);
+    RegZunPropDTProc(CZnVType::HeadIcon, NtfRefMyIcon);
     RegZunPropDTProc(CZnVType::ServerTime, NtfRefLocalTM);
 }

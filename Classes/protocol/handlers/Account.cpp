@@ -11,6 +11,8 @@
 #include "protocol/ServerMessages.h"
 #include "stage/Stage.h"
 #include "stage/prompts/Tips.h"
+#include "screens/lobby/hall/Hall.h"
+#include "screens/lobby/hall/BottomBar.h"
 
 void CZnSCAccept::Execute() {
     ZunDebugLogA(CZnLogLvl::Info, "----> Accept::Execute()\n");
@@ -67,6 +69,7 @@ void CZnSCEnterDT::Execute() {
 void CZnSCRefText::Execute() {
     if (body.kind == PlayerTextKind::Nickname) {
         g_pSelf->nickname = body.text.Str();
+        if (auto* hall = CZunLyrMain::Find()) hall->Bar().RefNick();
     } else if (body.kind == PlayerTextKind::Signature) {
         g_pSelf->signature = body.text.Str();
     }

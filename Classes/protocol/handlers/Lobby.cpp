@@ -4,6 +4,8 @@
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
 #include "stage/EventManager.h"
+#include "screens/lobby/lists/TableList.h"
+#include "stage/Screens.h"
 
 namespace {
 
@@ -44,6 +46,12 @@ void CZnSCTreat::Execute() {
     VipTables& tables = g_pDTMng->vipTables[body.boardType];
     if (StartsList(body.page)) tables.clear();
     for (const CZnTrtTbl& table : body.tables) tables[table.tableId] = table;
+    if (!EndsList(body.page)) return;
+
+    TableList* list = nullptr;
+    if (body.boardType == CZnBrdType::StandardVip) list = FindScreen<TableList>(StageTag::StandardTables);
+    if (body.boardType == CZnBrdType::BloodVip) list = FindScreen<TableList>(StageTag::BloodTables);
+    if (list) list->RefLayerGB();
 }
 
 void CZnSCRoomA::Execute() {

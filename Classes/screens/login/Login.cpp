@@ -11,12 +11,6 @@ namespace {
 
 constexpr float kBelowScreen = -150;
 
-/// Glows up and down once in every eleven seconds, `delay` later than the first button.
-Action AddFideOutInImg(float delay) {
-    return act::forever(
-        {act::delay(delay + 1.5f), act::fadeIn(2.8f), act::delay(0.2f), act::fadeOut(2), act::delay(4.5f - delay)});
-}
-
 }  // namespace
 
 struct CZunLyrLgn::ButtonLook {

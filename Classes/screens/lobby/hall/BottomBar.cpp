@@ -1,0 +1,190 @@
+#include "screens/lobby/hall/BottomBar.h"
+
+#include <algorithm>
+
+#include "GavoUtil/text/Numbers.h"
+#include "config/TableMng.h"
+#include "engine/animation/Particles.h"
+#include "model/player/Player.h"
+#include "model/store/DataStore.h"
+#include "screens/Screen.h"
+
+namespace {
+
+constexpr float kStartY = -130;
+constexpr float kHiddenY = -140;
+/// The summary leaves a little to the right.
+constexpr float kSummaryDrift = 10;
+constexpr float kAvatarSize = 134;
+
+constexpr int kFlightAction = 1;
+constexpr int kBadgeTag = 2000;
+constexpr size_t kLargestCount = 99;
+
+void Fly(Node* element, float delay, float seconds, Point to) {
+    element->stopAction(kFlightAction);
+    element->runAction(act::sequence({act::delay(delay), act::moveTo(seconds, to)}), kFlightAction);
+}
+
+/// One element follows the other, from left to right.
+float TurnOf(int index) {
+    return 0.01f + 0.05f * static_cast<float>(index);
+}
+
+void ShowAmount(Node* counter, CZnVType kind) {
+    AddNumImg(counter, DigitStyle::Coins, GavoNumTransfer3(g_pSelf->GetINT64(kind)));
+}
+
+}  // namespace
+
+std::vector<CZunLyrBtm*> CZunLyrBtm::All() {
+    std::vector<CZunLyrBtm*> bars;
+    for (const StageTag owner : {StageTag::Hall, StageTag::Tournaments}) {
+        const CZunLayer* screen = FindScreen(owner);
+        if (!screen) continue;
+        for (Node* child : screen->children()) {
+            if (auto* bar = dynamic_cast<CZunLyrBtm*>(child)) bars.push_back(bar);
+        }
+    }
+    return bars;
+}
+
+bool CZunLyrBtm::init() {
+    setSize({kDesignSize.width, 160});
+    AddSummary();
+    AddButtons();
+    RefMine();
+    RefChatNum();
+    BtnMoveOut();
+    SetBlocked(false);
+    return true;
+}
+
+template <class T>
+Placed<T> CZunLyrBtm::AddElement(Element element, T* node, Point shown, int z) {
+    const float drift = element > kBackground && element < kBeans ? kSummaryDrift : 0;
+    flights_.push_back({node, shown, {shown.x + drift, kHiddenY}});
+    return Add(node).At(shown.x + drift, kStartY).Z(z).Tag(element);
+}
+
+void CZunLyrBtm::AddSummary() {
+    Sprite* strip = AddElement(kBackground, Picture("SmallImg/A1_dibubeijing.png"), {0, -3}, 1).Anchor(anchor::kLowerLeft);
+    for (const int y : {43, 13}) AddTo(strip, Picture("SmallImg/bkgMainJeton.png")).CornerAt(157, y);
+
+    avatar_ = AddElement(kAvatar, RoundAvatar::create({}, kAvatarSize), {80, 72}, 30);
+    RefIcon();
+    avatar_->WithPhotoOf(GetMasterID());
+    AddElement(kAvatarButton, Button(RoundAvatar::kRing), {13, 5}, 31).OnClick({this, &CZunLyrBtm::OnClickPir});
+
+    CZunButton* bind = AddElement(kBindButton, Button("BtnImg/btnRegist01.png"), {120, 102}, 40)
+                           .Grows()
+                           .Priority(-1)
+                           .Visible(g_pSelf->HasFlag(CAcf::Guest))
+                           .OnClick({this, &CZunLyrBtm::OnClickRegist});
+    bind->Add(NtfAddMaskLight4("ImgIcon/img_LittleBtn_mask.png", "ImgIcon/img_LittleBtn_Light.png", 1))
+        .At(bind->size().center())
+        .Scale(0.4f)
+        .Z(5);
+
+    AddElement(kGender, Picture(GetXingBieImg(g_pSelf->GetFlags())), {177, 85}, 60).Scale(0.8f);
+    nickname_ = AddElement(kNickname, OutlinedText(g_pSelf->nickname, 20), {195, 85}, 60).Anchor(anchor::kLeft);
+    AddElement(kCoinIcon, Picture("ImgIcon/imgIcon1.png"), {177, 55}, 10).Scale(0.55f);
+    AddElement(kCoins, Group(), {199, 45}, 60).Scale(0.8f);
+    AddElement(kBeanIcon, Picture("ImgIcon/imgAntiCoin.png"), {177, 25}, 60).Scale(0.6f);
+    AddElement(kBeans, Group(), {199, 15}, 60).Scale(0.8f);
+    UpdateData();
+    RefAntiReturn();
+}
+
+Placed<CZunButton> CZunLyrBtm::AddButton(Element element, std::string_view normal, std::string_view pressed, Point shown) {
+    return AddElement(element, Button(normal, pressed), shown, 10);
+}
+
+void CZunLyrBtm::AddButtons() {
+    CZunButton* store = AddButton(kStore, "BtnImg/GongYong_shangcheng01.png", "BtnImg/GongYong_shangcheng02.png", {344, 12})
+                            .OnTap({this, &CZunLyrBtm::OnClickStore});
+    store->Add(engine::create<engine::Particles>("BuilderAnimate/gouwuche.plist")).At(store->size().center() + Point(5, 12));
+
+    AddButton(kRanks, "BtnImg/down_btm01.png", "BtnImg/down_btm02.png", {489, 8}).OnTap({this, &CZunLyrBtm::OnClickPaiH});
+    AddButton(kFriends, "BtnImg/down_btm03.png", "BtnImg/down_btm04.png", {620, 6}).OnClick({this, &CZunLyrBtm::OnClickFri});
+    AddButton(kActivities, "BtnImg/down_btm07.png", "BtnImg/down_btm08.png", {748, 8}).OnTap({this, &CZunLyrBtm::OnClickAct});
+    AddButton(kMail, "BtnImg/down_btm09.png", "BtnImg/down_btm10.png", {873, 2}).OnClick({this, &CZunLyrBtm::OnClickMail});
+    AddButton(kSettings, "BtnImg/down_btm11.png", "BtnImg/down_btm12.png", {1003, 6}).OnClick({this, &CZunLyrBtm::OnClickINI});
+    AddButton(kLuckyDraw, "BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png", {1052, 13})
+        .Hidden()
+        .OnClick({this, &CZunLyrBtm::OnClickLin});
+}
+
+void CZunLyrBtm::BtnMoveOut() {
+    for (const auto& [node, shown, hidden] : flights_) {
+        const int element = node->tag();
+        const bool withAvatar = element >= kAvatar && element <= kBindButton;
+        Fly(node, element <= kBindButton ? 0 : TurnOf(element - kBackground), withAvatar ? 0.08f : 0.05f, shown);
+    }
+}
+
+void CZunLyrBtm::BtnMoveIn() {
+    for (const auto& [node, shown, hidden] : flights_) {
+        switch (node->tag()) {
+            case kBackground: Fly(node, 0.2f, 0.05f, hidden); break;
+            case kAvatar:
+            case kAvatarButton: Fly(node, 0, 0.1f, hidden); break;
+            default: Fly(node, TurnOf(node->tag() - kBackground), 0.05f, hidden);
+        }
+    }
+}
+
+void CZunLyrBtm::NtfExitScene() {
+    CZunLayer::NtfExitScene();
+    stopAllActions();
+    runAction(act::moveTo(0.2f, {x(), -height()}));
+}
+
+void CZunLyrBtm::RefNick() {
+    nickname_->SetTextValueW(g_pSelf->nickname);
+}
+
+void CZunLyrBtm::UpdateData() {
+    ShowAmount(child(kCoins), CZnVType::Coins);
+}
+
+void CZunLyrBtm::RefAntiReturn() {
+    ShowAmount(child(kBeans), CZnVType::FantasyBeans);
+}
+
+void CZunLyrBtm::RefIcon(std::string_view file) {
+    const std::string picture = file.empty() ? g_pSelf->GetSelfIcon() : std::string(file);
+    avatar_->SetPicture(picture.empty() ? "ImgIcon/bkgIconCircle01.png" : picture);
+}
+
+void CZunLyrBtm::RefBindBtn() {
+    if (g_pSelf->NoFlag(CAcf::Guest)) child(kBindButton)->setVisible(false);
+}
+
+void CZunLyrBtm::RefMine() {
+    RefMailNum();
+    RefTaskRed();
+}
+
+void CZunLyrBtm::RefMailNum() {
+    const auto isUnread = [](const CZnMailDB& mail) { return !mail.flags.Has(MailFlag::Read); };
+    ShowCount(kMail, std::ranges::count_if(g_pDTMng->mails, isUnread));
+}
+
+void CZunLyrBtm::RefChatNum() {
+    ShowCount(kFriends, g_pDTMng->GetUrdMsgLst().size());
+}
+
+void CZunLyrBtm::RefTaskRed() {
+    const auto isClaimable = [](const auto& entry) { return entry.second.progress >= entry.second.count && !entry.second.taken; };
+    ShowCount(kTasks, std::ranges::count_if(g_TableMng->tasks, isClaimable));
+}
+
+void CZunLyrBtm::ShowCount(Element button, size_t count) {
+    Node* owner = child(button);
+    if (!owner) return;
+    owner->removeChildByTag(kBadgeTag);
+    if (count == 0) return;
+    Sprite* badge = AddTo(owner, Picture("SmallImg/Number02.png")).At(64, owner->height() - 16).Z(2).Tag(kBadgeTag);
+    AddTo(badge, PlainText(std::to_string(std::min(count, kLargestCount)), 12)).Centered();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <vector>
+
+#include "GavoCtrl/Button.h"
+
+class CZunText;
+class RoundAvatar;
+
+/// The strip with the player's summary and the buttons to the other screens. The hall and the tournament list each
+/// have one; it flies in by itself.
+class CZunLyrBtm final : public CZunLayer {
+public:
+    static CZunLyrBtm* create() { return engine::create<CZunLyrBtm>(); }
+    /// The bars of the stacked screens.
+    static std::vector<CZunLyrBtm*> All();
+
+    /// Flies the elements out of the screen's edge, into view.
+    void BtnMoveOut();
+    /// Flies them back behind the edge.
+    void BtnMoveIn();
+
+    void RefNick();
+    /// The coins.
+    void UpdateData();
+    /// Without a file, the player's head icon.
+    void RefIcon(std::string_view file = {});
+    void RefMailNum();
+    void RefChatNum();
+    /// Hides the bind button, for good, once the player is no guest.
+    void RefBindBtn();
+
+    void NtfEnterScene() override {}
+    void NtfExitScene() override;
+    void NtfExecute() override { BtnMoveOut(); }
+    void RefAntiReturn() override;
+    void RefMine() override;
+
+private:
+    /// The tags of the elements, in the order in which they fly.
+    enum Element {
+        kBackground = 1000,
+        kAvatar,
+        kAvatarButton,
+        kBindButton,
+        kGender,
+        kNickname = 1006,
+        kCoinIcon,
+        kCoins,
+        kBeanIcon,
+        kBeans,
+        kStore,
+        kRanks,
+        kFriends,
+        kTasks,  ///< No layout has this button at present.
+        kActivities,
+        kMail,
+        kSettings,
+        kLuckyDraw,
+    };
+    struct Flight {
+        Node* node;
+        Point shown;
+        Point hidden;
+    };
+
+    bool init() override;
+    void AddSummary();
+    void AddButtons();
+    template <class T>
+    Placed<T> AddElement(Element element, T* node, Point shown, int z);
+    Placed<CZunButton> AddButton(Element element, std::string_view normal, std::string_view pressed, Point shown);
+    void ShowCount(Element button, size_t count);
+    void RefTaskRed();
+
+    // BottomBarButtons.cpp
+    void OnClickPir();
+    void OnClickRegist();
+    void OnClickStore();
+    void OnClickPaiH();
+    void OnClickFri();
+    void OnClickAct();
+    void OnClickMail();
+    void OnClickINI();
+    void OnClickLin();
+    void Leave(std::string_view event);
+
+    std::vector<Flight> flights_;
+    RoundAvatar* avatar_ = nullptr;
+    CZunText* nickname_ = nullptr;
+};

@@ -1,0 +1,47 @@
+// Where the bottom bar's buttons lead.
+
+#include "screens/Screen.h"
+#include "screens/lobby/hall/BottomBar.h"
+#include "screens/login/account/NewAccount.h"
+
+// The next screen is blocked while it pops in, and a second tap would fall through to the bar.
+void CZunLyrBtm::Leave(std::string_view event) {
+    AutoLock();
+    g_GmAnaly->NtfOnEvent(event);
+}
+
+void CZunLyrBtm::OnClickPir() {
+    Leave("点主头像");
+}
+
+void CZunLyrBtm::OnClickRegist() {
+    CZunBindAcc::create();
+}
+
+void CZunLyrBtm::OnClickStore() {
+    Leave("点主商城");
+}
+
+void CZunLyrBtm::OnClickPaiH() {
+    Leave("点主排行");
+}
+
+void CZunLyrBtm::OnClickFri() {
+    Leave("点主好友");
+}
+
+void CZunLyrBtm::OnClickAct() {
+    Leave("点主活动");
+}
+
+void CZunLyrBtm::OnClickMail() {
+    Leave("点主信箱");
+}
+
+void CZunLyrBtm::OnClickINI() {
+    Leave("点主设置");
+}
+
+void CZunLyrBtm::OnClickLin() {
+    AutoLock();
+}

@@ -1,0 +1,132 @@
+#include "screens/lobby/hall/ModePanel.h"
+
+#include "protocol/client/TableSenders.h"
+#include "screens/Screen.h"
+#include "screens/lobby/hall/Hall.h"
+#include "screens/lobby/lists/TableLists.h"
+
+namespace {
+
+struct ModeLook {
+    const char* name;  ///< In the names of its pictures.
+    Node* (*sweep)(std::string_view stencil, std::string_view light, float delay, float seconds);
+    float sweepDelay;
+    float glowDelay;
+    Point start;
+    Point shown;
+    float hiddenY;
+};
+
+// Quick start is 12 points wider than the others, and shares their middle.
+constexpr std::array<ModeLook, 4> kModes{{
+    {"Quick", NtfAddMaskLight2, 0, 0, {388, 180}, {17, 387}, 480},
+    {"Champ", NtfAddMaskLight3, 0.8f, 0.8f, {380, 30}, {23, 262}, 330},
+    {"Standard", NtfAddMaskLight3, 2, 2, {380, 30}, {23, 137}, 180},
+    {"Blood", NtfAddMaskLight3, 2.8f, 2, {380, 30}, {23, 12}, 30},
+}};
+constexpr float kHiddenX = 380;
+constexpr Size kPlainButton{315, 115};
+constexpr Point kIconOffset{-92, 6};
+constexpr Point kCaptionOffset{44, 0};
+
+enum Form { kNormal = 1, kPressed };
+
+Sprite* Face(const ModeLook& mode, Form form) {
+    const auto part = [&](const char* kind) { return Picture(Format("MainBottons/%s%s%02d.png", kind, mode.name, form)); };
+    Sprite* plate = part("bkg");
+    AddTo(plate, part("txt")).Centered(kCaptionOffset);
+    AddTo(plate, part("icon")).Centered(kIconOffset);
+    return plate;
+}
+
+CZunButton* ModeButton(const ModeLook& mode) {
+    Sprite* face = Face(mode, kNormal);
+    CZunButton* button = Button(face->size());
+    button->SetNomalSpriteImg(face);
+    button->SetSelectSpriteImg(Face(mode, kPressed));
+
+    // The lights belong to the normal face, and go out with it while the button is pressed.
+    const Point scale(face->width() / kPlainButton.width, face->height() / kPlainButton.height);
+    AddTo(face, AddBtnLightAnima(0.11f)).Centered().Scale(scale.x, scale.y).Z(0);
+    const std::string stencil = Format("ImgBtnLight/mask%s.png", mode.name);
+    AddTo(face, mode.sweep(stencil, "ImgBtnLight/lightCaption.png", mode.sweepDelay, 1))
+        .At(face->size().center() + kCaptionOffset);
+    AddTo(face, Picture(Format("MainBottons/glow%s.png", mode.name)))
+        .Centered(kIconOffset)
+        .Opacity(0)
+        .Run(AddFideOutInImg(mode.glowDelay));
+    return button;
+}
+
+void Fly(Node* button, float delay, float seconds, Point to) {
+    button->stopAllActions();
+    button->runAction(act::sequence({act::delay(delay), act::moveTo(seconds, to)}));
+}
+
+void OnPrepareFailed() {
+    NtfEndWait();
+    g_GmAnaly->NtfOnEvent("Right进牌桌失败");
+}
+
+}  // namespace
+
+bool CZunLyrRight::init() {
+    AddButtons();
+    // A layer hands on only the touches on its own rectangle, so it reaches to the top of its first button.
+    setSize({368, kModes.front().shown.y + buttons_.front()->height()});
+    SetBlocked(false);
+    return true;
+}
+
+void CZunLyrRight::AddButtons() {
+    const std::array handlers{&CZunLyrRight::OnClickQuick, &CZunLyrRight::OnClickChamp, &CZunLyrRight::OnClickStandard,
+                              &CZunLyrRight::OnClickBlood};
+    for (size_t i = 0; i < kModes.size(); ++i) {
+        buttons_[i] = Add(ModeButton(kModes[i])).At(kModes[i].start).Z(10).OnClick({this, handlers[i]});
+    }
+    BtnMoveOut();
+}
+
+void CZunLyrRight::BtnMoveOut() {
+    NtfPlaySound("Sound/UI_flyint.mp3");
+    for (size_t i = 0; i < kModes.size(); ++i) {
+        Fly(buttons_[i], 0.01f + 0.1f * static_cast<float>(i), 0.18f, kModes[i].shown);
+    }
+}
+
+void CZunLyrRight::BtnMoveIn() {
+    NtfPlaySound("Sound/UI_flyout.mp3");
+    for (size_t i = 0; i < kModes.size(); ++i) {
+        Fly(buttons_[i], 0.51f - 0.12f * static_cast<float>(i), 0.12f, {kHiddenX, kModes[i].hiddenY});
+    }
+}
+
+void CZunLyrRight::NtfExitScene() {
+    CZunLayer::NtfExitScene();
+    stopAllActions();
+    runAction(act::moveTo(0.2f, {kDesignSize.width, y()}));
+}
+
+void CZunLyrRight::OnClickQuick() {
+    NtfBeginWait("正在准备牌桌 ...", OnPrepareFailed, 5);
+    CZnCSQuik::PostToSever(JoinKind::QuickStart);
+    g_GmAnaly->NtfOnEvent("点快速开始");
+}
+
+void CZunLyrRight::OnClickChamp() {
+    LeaveFor("点锦标赛", [] { CZunLyrMain::Find()->NtfExecute(); });
+}
+
+void CZunLyrRight::OnClickStandard() {
+    LeaveFor("点标准场", [] { CZunLyrPlaybz2::create()->inTable = false; });
+}
+
+void CZunLyrRight::OnClickBlood() {
+    LeaveFor("点血战场", [] { CZunLyrPlayBlood2::create()->inTable = false; });
+}
+
+void CZunLyrRight::LeaveFor(std::string_view event, Callback<void()> openList) {
+    if (auto* hall = CZunLyrMain::Find()) hall->MoveOutLBR();
+    after(1, std::move(openList));
+    g_GmAnaly->NtfOnEvent(event);
+}

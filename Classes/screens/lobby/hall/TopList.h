@@ -1,0 +1,30 @@
+#pragma once
+
+#include "GavoCtrl/GavoLayer.h"
+#include "engine/scene/TableView.h"
+
+/// The hall's list of the richest players.
+class CZunLyrLeft final : public CZunLayer, private engine::TableSource {
+public:
+    static CZunLyrLeft* create() { return engine::create<CZunLyrLeft>(); }
+
+    void MoveIn();
+    void MoveOut();
+
+    void NtfEnterScene() override { MoveIn(); }
+    void NtfExitScene() override { MoveOut(); }
+    void NtfExecute() override { MoveIn(); }
+    void RefMine() override;
+
+private:
+    bool init() override;
+    void Request(float lookAgainAfter);
+
+    size_t rowCount() const override;
+    float rowHeight() const override;
+    engine::TableCell* cellForRow(size_t row, engine::TableCell* reusable) override;
+    void cellTapped(engine::TableCell& cell) override;
+
+    engine::TableView* rows_ = nullptr;
+    bool first_load_ = true;  // the server has not had time to answer, so an empty list says nothing yet
+};

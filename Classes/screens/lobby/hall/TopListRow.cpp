@@ -1,0 +1,63 @@
+#include "screens/lobby/hall/TopListRow.h"
+
+#include "config/Lookups.h"
+#include "model/player/Player.h"
+#include "protocol/wire/LobbyMessages.h"
+#include "screens/Screen.h"
+
+namespace {
+
+constexpr std::string_view kBackground = "BtnImg/btn_friendlist01.png";
+constexpr std::string_view kHighlighted = "BtnImg/btn_friendlist02.png";
+constexpr int kMedalPlaces = 3;
+
+}  // namespace
+
+void GavoLeftItem::Clear() {
+    removeAllChildren();
+    setSize(kSize);
+    account_id_ = 0;
+    background_ = AddTo(this, Picture(kBackground)).CornerAt(0, 0);
+}
+
+void GavoLeftItem::setData(const CZnTopDT& entry, size_t place) {
+    Clear();
+    account_id_ = entry.accountId;
+    if (account_id_ == 0) return;
+    drawInfo(entry);
+    DrawPlace(static_cast<int>(place));
+}
+
+void GavoLeftItem::ShowEmpty() {
+    Clear();
+    AddTo(this, PlainText("没有排行信息", 20)).Centered();
+}
+
+void GavoLeftItem::setHighlighted(bool highlighted) {
+    background_->setPicture(highlighted ? kHighlighted : kBackground);
+}
+
+void GavoLeftItem::drawInfo(const CZnTopDT& entry) {
+    const bool own = entry.accountId == GetMasterID();
+    AddTo(this, RoundAvatar::create(GetImgRes(entry.iconId), 68))
+        .At(42, 39)
+        ->WithRing(own ? RoundAvatar::kOwnRing : RoundAvatar::kRing)
+        ->WithPhotoOf(entry.accountId);
+    AddTo(this, Picture(GetXingBieImg(entry.accountFlags))).At(94, 55).Scale(0.9f);
+    AddTo(this, OutlinedText(entry.nickname.View(), 20, own ? color::kGold : color::kWhite)).At(109, 55, anchor::kLeft);
+
+    AddTo(this, Picture("ImgIcon/imgIcon1.png")).At(94, 23).Scale(0.55f);
+    const int64_t coins = entry.GetI64();
+    Node* amount = coins == 0 ? Picture("ImgTxt/imgTxtHide.png") : AddNumImg(coins, DigitStyle::Coins);
+    AddTo(this, amount).At(111, 23, anchor::kLeft).Scale(0.8f);
+}
+
+void GavoLeftItem::DrawPlace(int place) {
+    constexpr Point kMiddle{290, 40};
+    if (place > kMedalPlaces) {
+        AddTo(this, AddNumImg(place, DigitStyle::Count)).At(kMiddle, anchor::kCenter);
+        return;
+    }
+    AddTo(this, Picture(Format("SmallImg/imgRankBkg00%d.png", place))).At(kMiddle).Scale(0.9f);
+    AddTo(this, Picture(Format("ImgIcon/icnList0%d.png", place))).At(kMiddle).Scale(0.9f);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The cards of the table lists' carousel. Each has its level's or table's id as its user value, and so has its
+// table, which is a button.
+
+#include "GavoCtrl/Cell.h"
+#include "stage/EventManager.h"
+
+class CZunText;
+struct CZnBoardItm;
+struct CZnTrtTbl;
+
+using JoinHandler = Callback<void(const Node*)>;
+
+/// An ordinary level, with the number of its players.
+class GavoTableCell final : public CZunCell, private EventObserver {
+public:
+    static GavoTableCell* create(const CZnBoardItm& level, std::string_view tablePicture, const JoinHandler& join);
+
+private:
+    void AddOnlineCount();
+    std::string OnlineCount() const;
+    void onEventDone(const GameEvent& event) override;
+
+    CZunText* online_ = nullptr;
+};
+
+CZunCell* VipLevelCard(const CZnBoardItm& level, std::string_view tablePicture, const JoinHandler& join);
+/// With its players. The whole card joins.
+CZunCell* VipTableCard(const CZnTrtTbl& table, const CZnBoardItm& level, std::string_view tablePicture,
+                       const JoinHandler& join);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "GavoCtrl/Button.h"
+#include "screens/lobby/lists/ListKind.h"
+
+class CZunViewLRCenter;
+struct CZnTrtTbl;
+
+/// Where the player picks a table: a carousel of the ordinary levels, and on a second tab of the VIP tables and
+/// levels, which a row of antes filters.
+class TableList : public CZunLayer {
+public:
+    /// Set by whoever opens the list: the seat is wanted beside the tables that are already open.
+    bool inTable = false;
+
+    void RequestVipTables() const;
+    /// The server's list of VIP tables has come.
+    void RefLayerGB();
+    /// Turns to the VIP tab.
+    void OnClickGbhome();
+
+    void NtfEnterScene() override;
+    void NtfExitScene() override;
+    void RefMine() override;
+
+protected:
+    explicit TableList(const ListKind& kind) : kind_(kind) {}
+    bool init() override;
+
+    const ListKind& Kind() const { return kind_; }
+    CZunViewLRCenter& Carousel() const { return *carousel_; }
+    virtual void ShowTab(bool vip);
+    virtual void InitLayerPT();
+
+    // TableListSeats.cpp
+    void OnClickItem(const Node* levelCard);
+    void OnClickTreat(const Node* vipCard);
+    void OnClickView(const Node* levelCard) const;
+
+private:
+    static constexpr int kAllAntes = 0;
+
+    void AddDecoration();
+    CZunButton* AddTabButton(std::string_view picture, std::string_view stencil);
+    void updateTablePlayerNum() const;
+    void OnPTEvn();
+
+    void InitLayerGB(int ante, bool fromFirstCard);
+    void AddTreatTable(const CZnTrtTbl& table);
+    void FinishCarousel(bool fromFirstCard);
+    void UpDateTable();
+
+    void FullScreenBtn();
+    void ScreenAnte(int ante);
+    void ShowAllTable();
+
+    const ListKind& kind_;
+    bool vip_tab_ = false;
+    int ante_filter_ = kAllAntes;
+
+    CZunViewLRCenter* carousel_ = nullptr;
+    Sprite* title_ = nullptr;
+    Sprite* vip_background_ = nullptr;
+    CZunButton* to_ordinary_ = nullptr;
+    CZunButton* to_vip_ = nullptr;
+    std::vector<CZunButton*> ante_buttons_;  // each with its ante as its user value
+};

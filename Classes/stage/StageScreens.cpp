@@ -7,10 +7,10 @@
 #include "model/store/DataStore.h"
 #include "net/Connection.h"
 #include "protocol/client/AccountSenders.h"
+#include "screens/lobby/hall/BottomBar.h"
+#include "screens/lobby/hall/Hall.h"
 #include "screens/login/Login.h"
 #include "stage/Stage.h"
-#include "screens/lobby/hall/Hall.h"
-#include "screens/lobby/hall/BottomBar.h"
 
 void CZunStage::RegisterStates() {
     machine_->reg_state(std::make_unique<CZunGmIdle>());

@@ -14,10 +14,10 @@
 #include "platform/account/GameAccount.h"
 #include "platform/update/UpdateEngine.h"
 #include "protocol/client/AccountSenders.h"
+#include "screens/lobby/hall/Hall.h"
 #include "screens/login/Login.h"
 #include "screens/login/Role.h"
 #include "screens/login/Splash.h"
-#include "screens/lobby/hall/Hall.h"
 
 void CZunGmIdle::enter_state() {
     g_in_gm = false;

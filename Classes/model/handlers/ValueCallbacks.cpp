@@ -6,9 +6,9 @@
 #include "model/player/Player.h"
 #include "model/player/ValueWatch.h"
 #include "platform/account/Credentials.h"
-#include "stage/Screens.h"
-#include "screens/lobby/hall/Hall.h"
 #include "screens/lobby/hall/BottomBar.h"
+#include "screens/lobby/hall/Hall.h"
+#include "stage/Screens.h"
 
 namespace {
 

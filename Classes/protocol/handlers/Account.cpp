@@ -9,10 +9,10 @@
 #include "model/store/ViewedProfile.h"
 #include "net/Connection.h"
 #include "protocol/ServerMessages.h"
+#include "screens/lobby/hall/BottomBar.h"
+#include "screens/lobby/hall/Hall.h"
 #include "stage/Stage.h"
 #include "stage/prompts/Tips.h"
-#include "screens/lobby/hall/Hall.h"
-#include "screens/lobby/hall/BottomBar.h"
 
 void CZnSCAccept::Execute() {
     ZunDebugLogA(CZnLogLvl::Info, "----> Accept::Execute()\n");

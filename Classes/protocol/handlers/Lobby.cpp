@@ -3,8 +3,8 @@
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
-#include "stage/EventManager.h"
 #include "screens/lobby/lists/TableList.h"
+#include "stage/EventManager.h"
 #include "stage/Screens.h"
 
 namespace {

@@ -68,7 +68,8 @@ Placed<T> CZunLyrBtm::AddElement(Element element, T* node, Point shown, int z) {
 }
 
 void CZunLyrBtm::AddSummary() {
-    Sprite* strip = AddElement(kBackground, Picture("SmallImg/A1_dibubeijing.png"), {0, -3}, 1).Anchor(anchor::kLowerLeft);
+    Sprite* strip =
+        AddElement(kBackground, Picture("SmallImg/A1_dibubeijing.png"), {0, -3}, 1).Anchor(anchor::kLowerLeft);
     for (const int y : {43, 13}) AddTo(strip, Picture("SmallImg/bkgMainJeton.png")).CornerAt(157, y);
 
     avatar_ = AddElement(kAvatar, RoundAvatar::create({}, kAvatarSize), {80, 72}, 30);
@@ -96,20 +97,28 @@ void CZunLyrBtm::AddSummary() {
     RefAntiReturn();
 }
 
-Placed<CZunButton> CZunLyrBtm::AddButton(Element element, std::string_view normal, std::string_view pressed, Point shown) {
+Placed<CZunButton> CZunLyrBtm::AddButton(Element element, std::string_view normal, std::string_view pressed,
+                                         Point shown) {
     return AddElement(element, Button(normal, pressed), shown, 10);
 }
 
 void CZunLyrBtm::AddButtons() {
-    CZunButton* store = AddButton(kStore, "BtnImg/GongYong_shangcheng01.png", "BtnImg/GongYong_shangcheng02.png", {344, 12})
-                            .OnTap({this, &CZunLyrBtm::OnClickStore});
-    store->Add(engine::create<engine::Particles>("BuilderAnimate/gouwuche.plist")).At(store->size().center() + Point(5, 12));
+    CZunButton* store =
+        AddButton(kStore, "BtnImg/GongYong_shangcheng01.png", "BtnImg/GongYong_shangcheng02.png", {344, 12})
+            .OnTap({this, &CZunLyrBtm::OnClickStore});
+    store->Add(engine::create<engine::Particles>("BuilderAnimate/gouwuche.plist"))
+        .At(store->size().center() + Point(5, 12));
 
-    AddButton(kRanks, "BtnImg/down_btm01.png", "BtnImg/down_btm02.png", {489, 8}).OnTap({this, &CZunLyrBtm::OnClickPaiH});
-    AddButton(kFriends, "BtnImg/down_btm03.png", "BtnImg/down_btm04.png", {620, 6}).OnClick({this, &CZunLyrBtm::OnClickFri});
-    AddButton(kActivities, "BtnImg/down_btm07.png", "BtnImg/down_btm08.png", {748, 8}).OnTap({this, &CZunLyrBtm::OnClickAct});
-    AddButton(kMail, "BtnImg/down_btm09.png", "BtnImg/down_btm10.png", {873, 2}).OnClick({this, &CZunLyrBtm::OnClickMail});
-    AddButton(kSettings, "BtnImg/down_btm11.png", "BtnImg/down_btm12.png", {1003, 6}).OnClick({this, &CZunLyrBtm::OnClickINI});
+    AddButton(kRanks, "BtnImg/down_btm01.png", "BtnImg/down_btm02.png", {489, 8})
+        .OnTap({this, &CZunLyrBtm::OnClickPaiH});
+    AddButton(kFriends, "BtnImg/down_btm03.png", "BtnImg/down_btm04.png", {620, 6})
+        .OnClick({this, &CZunLyrBtm::OnClickFri});
+    AddButton(kActivities, "BtnImg/down_btm07.png", "BtnImg/down_btm08.png", {748, 8})
+        .OnTap({this, &CZunLyrBtm::OnClickAct});
+    AddButton(kMail, "BtnImg/down_btm09.png", "BtnImg/down_btm10.png", {873, 2})
+        .OnClick({this, &CZunLyrBtm::OnClickMail});
+    AddButton(kSettings, "BtnImg/down_btm11.png", "BtnImg/down_btm12.png", {1003, 6})
+        .OnClick({this, &CZunLyrBtm::OnClickINI});
     AddButton(kLuckyDraw, "BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png", {1052, 13})
         .Hidden()
         .OnClick({this, &CZunLyrBtm::OnClickLin});
@@ -176,7 +185,9 @@ void CZunLyrBtm::RefChatNum() {
 }
 
 void CZunLyrBtm::RefTaskRed() {
-    const auto isClaimable = [](const auto& entry) { return entry.second.progress >= entry.second.count && !entry.second.taken; };
+    const auto isClaimable = [](const auto& entry) {
+        return entry.second.progress >= entry.second.count && !entry.second.taken;
+    };
     ShowCount(kTasks, std::ranges::count_if(g_TableMng->tasks, isClaimable));
 }
 

@@ -26,7 +26,8 @@ void AddNeonSign(CZunLayer& hall, std::string_view halo, std::string_view tube, 
 
 void AddStars(Node* hall) {
     const Action vanish = act::sequence({act::fadeOut(kTwinkleSeconds), act::remove()});
-    const Action swell = act::sequence({act::scaleTo(kTwinkleSeconds / 2, 0.7f), act::scaleTo(kTwinkleSeconds / 2, 0.1f)});
+    const Action swell =
+        act::sequence({act::scaleTo(kTwinkleSeconds / 2, 0.7f), act::scaleTo(kTwinkleSeconds / 2, 0.1f)});
     for (const Point place : {Point(385, 459), Point(645, 412), Point(762, 462)}) {
         const auto add = [&](std::string_view file) {
             return AddTo(hall, Picture(file)).At(place).Z(5).Scale(0.1f).Run(vanish);
@@ -46,6 +47,7 @@ void DecorateHall(CZunLayer& hall) {
         .At(hall.size().center() - Point(2, 0))
         .Z(100);
     AddNeonSign(hall, "SmallImg/imgZaz02.png", "SmallImg/imgZaz02a.png", {277, 567}, anchor::kCenter);
-    AddNeonSign(hall, "SmallImg/imgZaz01.png", "SmallImg/imgZaz01a.png", {hall.width() - 275, 582}, anchor::kLowerRight);
+    AddNeonSign(hall, "SmallImg/imgZaz01.png", "SmallImg/imgZaz01a.png", {hall.width() - 275, 582},
+                anchor::kLowerRight);
     hall.runAction(act::forever({act::delay(kTwinkleSeconds), act::call(AddStars)}));
 }

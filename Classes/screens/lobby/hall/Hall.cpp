@@ -76,7 +76,8 @@ void CZunLyrMain::AddPanels() {
 void CZunLyrMain::ShowHasTableFlag(bool show) {
     removeChildByTag(kContinueButton);
     if (!show) return;
-    CZunButton* button = Add(Button(Size(152, 101))).At(454, 125).Z(100).Tag(kContinueButton).Grows().OnTap(OnClickJoin);
+    CZunButton* button =
+        Add(Button(Size(152, 101))).At(454, 125).Z(100).Tag(kContinueButton).Grows().OnTap(OnClickJoin);
     button->Add(Animation("jixupaiju")).Z(10);
 }
 

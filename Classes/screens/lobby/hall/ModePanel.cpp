@@ -32,7 +32,9 @@ constexpr Point kCaptionOffset{44, 0};
 enum Form { kNormal = 1, kPressed };
 
 Sprite* Face(const ModeLook& mode, Form form) {
-    const auto part = [&](const char* kind) { return Picture(Format("MainBottons/%s%s%02d.png", kind, mode.name, form)); };
+    const auto part = [&](const char* kind) {
+        return Picture(Format("MainBottons/%s%s%02d.png", kind, mode.name, form));
+    };
     Sprite* plate = part("bkg");
     AddTo(plate, part("txt")).Centered(kCaptionOffset);
     AddTo(plate, part("icon")).Centered(kIconOffset);

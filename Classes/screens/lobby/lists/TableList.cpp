@@ -51,7 +51,9 @@ bool TableList::init() {
 void TableList::AddDecoration() {
     Add(Picture("BigBkg/bkg_playcardpt.png")).CornerAt(0, 0);
     vip_background_ = Add(Picture("BigBkg/bkg_playcardbz.png")).CornerAt(0, 0);
-    AddTo(vip_background_, Picture("SmallImg/imgTopLight.png")).At(width() / 2, height() - 88, anchor::kTop).Scale(1.5f);
+    AddTo(vip_background_, Picture("SmallImg/imgTopLight.png"))
+        .At(width() / 2, height() - 88, anchor::kTop)
+        .Scale(1.5f);
 
     constexpr std::string_view kEdge = "SmallImg/imgBZMaskLeft.png";
     Add(Picture(kEdge)).CornerAt(0, 0).Z(kCarouselZ + 1);

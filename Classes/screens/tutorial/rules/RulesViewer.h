@@ -1,0 +1,33 @@
+#pragma once
+
+#include "stage/PopupLayer.h"
+
+/// The rules in full, under four tabs. It is not stacked: the settings menu adds it as its child, and it then comes
+/// before the menu's own controls.
+class CZunLyrHelp final : public PopupLayer {
+public:
+    enum Page { kNoPage = 0, kPlay = 100, kHandTypes, kRoyalties, kTournaments };
+
+    CZunLyrHelp() : PopupLayer(kNoPop) {}
+    static CZunLyrHelp* create() { return engine::create<CZunLyrHelp>(); }
+
+    void NtfEnterScene() override {}
+    void NtfExitScene() override;
+
+private:
+    bool init() override;
+    void OnClickBack() override { NtfExitScene(); }
+
+    void OnClickWanfa(CZunButton* tab);
+    void OnClickPaixing(CZunButton* tab);
+    void OnClickJiaFen(CZunButton* tab);
+    void OnClickBiSaiJieShao(CZunButton* tab);
+    /// For a tab of questions and answers, which the viewer does not have at present.
+    void OnClickWenTi(CZunButton* tab) { Choose(tab, kNoPage); }
+
+    /// Selects the tab and closes the other pages. True when its own page is yet to be built.
+    bool Choose(CZunButton* tab, Page page);
+    void CloseOtherLayer(Page kept);
+
+    CZunButton* selected_tab_ = nullptr;
+};

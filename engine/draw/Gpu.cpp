@@ -53,7 +53,7 @@ void main() {
 #endif
 #ifdef MASKED
     vec2 inside = step(abs(v_maskCoord - 0.5), vec2(0.5));
-    color *= clamp(texture2D(u_mask, v_maskCoord).a * inside.x * inside.y * u_ramp.x + u_ramp.y, 0.0, 1.0);
+    color *= clamp(texture2D(u_mask, v_maskCoord).a * u_ramp.x + u_ramp.y, 0.0, 1.0) * inside.x * inside.y;
 #endif
     gl_FragColor = color;
 })";

@@ -11,10 +11,7 @@ constexpr float kRim = 0.25f;
 }  // namespace
 
 void MaskNode::visit(Renderer& renderer, const Transform& parentToWorld) {
-    if (!stencil_ || !stencil_->texture()) {
-        if (inverted_) Node::visit(renderer, parentToWorld);
-        return;
-    }
+    if (!stencil_ || !stencil_->texture()) return;
     const Size whole = stencil_->texture()->size();
     const Transform toCoordinates{1 / whole.width, 0, 0, -1 / whole.height, 0, 1};
     Mask mask{stencil_->texture(), toCoordinates * (parentToWorld * toParent() * stencil_->toParent()).inverse()};

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Shows its children only through a picture. The stencil stands in this node's space like a child, and is not
-/// itself drawn. Beyond its edges it counts as transparent.
+/// itself drawn. Nothing shows beyond its edges.
 class MaskNode : public Node {
 public:
     explicit MaskNode(Sprite* stencil) : stencil_(stencil) {}

@@ -3,15 +3,16 @@
 # The CMake preset of the build in build/. GAVO_PRESET=quick trades a slower game for faster compiles.
 preset=${GAVO_PRESET:-default}
 
-# Installs those packages of a list file that this machine lacks.
+# install_packages [--checks]: installs those of packages.txt that this machine lacks; its last section only on request.
 install_packages() {
-    local package missing=() as_root=()
-    for package in $(sed 's/#.*//' "$1"); do
+    local package missing=() as_root=() section='/^\[checks\]/,$d'
+    [[ ${1:-} == --checks ]] && section='/^\[checks\]/d'
+    for package in $(sed -e "$section" -e 's/#.*//' packages.txt); do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
     if ! command -v apt-get >/dev/null; then
-        echo "This is not Debian: install your system's equivalents of the packages in $1." >&2
+        echo "This is not Debian: install your system's equivalents of the packages in packages.txt." >&2
         return 0
     fi
     ((EUID == 0)) || as_root=(sudo)

@@ -15,6 +15,7 @@ class CZunGmPly;
 class CZunMachine;
 class CZunRolTxt;
 class CZunState;
+class CZunTableMng;
 struct CZnChatA;
 struct CZnChmpEnd;
 struct NoticeRow;
@@ -91,9 +92,13 @@ public:
     /// The player still sits at a table. The first report after a login goes back there and gives true; later ones
     /// only show the hall's button.
     bool AutoBackToTable();
+    /// A join makes that return unnecessary.
+    void CancelAutoBack() { auto_back_ = false; }
 
     // Calls on particular screens: StageScreens.cpp.
 
+    /// Null while no table is open.
+    CZunTableMng* GetTableLyrMng() const;
     void ShowChampOver(const CZnChmpEnd& result);
     void UpdateMailNum();
     void UpdateOffChatNum();

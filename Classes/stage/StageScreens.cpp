@@ -10,6 +10,7 @@
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/hall/Hall.h"
 #include "screens/login/Login.h"
+#include "screens/table/manager/TableManager.h"
 #include "stage/Stage.h"
 
 void CZunStage::RegisterStates() {
@@ -17,6 +18,10 @@ void CZunStage::RegisterStates() {
     machine_->reg_state(std::make_unique<CZunGmLogin>());
     machine_->reg_state(std::make_unique<CZunGmRole>());
     machine_->reg_state(std::make_unique<CZunGmMain>());
+}
+
+CZunTableMng* CZunStage::GetTableLyrMng() const {
+    return GetLayer<CZunTableMng>(StageTag::Tables);
 }
 
 void CZunStage::ShowChampOver(const CZnChmpEnd& /*result*/) {}

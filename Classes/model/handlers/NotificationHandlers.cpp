@@ -2,6 +2,7 @@
 // The busy indicator has ended before any of them runs.
 
 #include <algorithm>
+#include <charconv>
 
 #include "GavoUtil/text/Format.h"
 #include "GavoUtil/text/Numbers.h"
@@ -11,6 +12,7 @@
 #include "model/flow/Notifications.h"
 #include "net/Connection.h"
 #include "platform/analytics/Analytics.h"
+#include "screens/table/manager/TableManager.h"
 #include "stage/Screens.h"
 #include "stage/prompts/MessageBox.h"
 #include "stage/prompts/Tips.h"
@@ -123,6 +125,21 @@ ThenTip OnNtfInviteView(Row, Notice notice) {
 
 ThenTip OnNtfLevelUp(Row, Notice notice) {
     g_GmAnaly->SetLevel(notice.Low());
+    if (auto* manager = FindTableManager()) manager->NtfRecvLevelUp();
+    return ThenTip::No;
+}
+
+/// The notice's text is the id of the table at which the beans were earned.
+ThenTip OnNtfGetReturn(Row row, Notice notice) {
+    int32_t tableId = 0;
+    std::from_chars(notice.text.data(), notice.text.data() + notice.text.size(), tableId);
+    if (auto* manager = FindTableManager())
+        manager->NtfRecvReturn(tableId, FilledNumber(row.text, std::to_string(notice.value)));
+    return ThenTip::No;
+}
+
+ThenTip OnNtfBackHall(Row, Notice) {
+    if (auto* manager = FindTableManager()) manager->BackToMain();
     return ThenTip::No;
 }
 
@@ -194,6 +211,8 @@ void RegAllNetMsgEvn() {
         {"OnNtfPickupEr", OnNtfPickupEr},
         {"OnNtfInviteView", OnNtfInviteView},
         {"OnNtfLevelUp", OnNtfLevelUp},
+        {"OnNtfGetReturn", OnNtfGetReturn},
+        {"OnNtfBackHall", OnNtfBackHall},
         {"OnNtfChampClose", OnNtfChampClose},
         {"OnNtfChampNoMoney", OnNtfChampNoMoney},
 

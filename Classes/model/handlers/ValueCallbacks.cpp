@@ -8,6 +8,7 @@
 #include "platform/account/Credentials.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/hall/Hall.h"
+#include "screens/table/manager/TableManager.h"
 #include "stage/Screens.h"
 
 namespace {
@@ -22,6 +23,10 @@ void NtfRefAntiReturn(CZnVType, int64_t) {
 
 void NtfRefMyIcon(CZnVType, int64_t) {
     for (CZunLyrBtm* bar : CZunLyrBtm::All()) bar->RefIcon();
+}
+
+void NtfRefMyCrdFace(CZnVType, int64_t) {
+    if (auto* manager = FindTableManager()) manager->RefFourColorCrd();
 }
 
 void NtfRefLocalTM(CZnVType, int64_t serverTime) {
@@ -49,5 +54,7 @@ void RegAllPropDTProc() {
     RegZunPropDTProc(CZnVType::AccountFlags, NtfRefBindBtn);
     RegZunPropDTProc(CZnVType::FantasyBeans, NtfRefAntiReturn);
     RegZunPropDTProc(CZnVType::HeadIcon, NtfRefMyIcon);
+    RegZunPropDTProc(CZnVType::CardFace, NtfRefMyCrdFace);
+    RegZunPropDTProc(CZnVType::CardBack, NtfRefMyCrdFace);
     RegZunPropDTProc(CZnVType::ServerTime, NtfRefLocalTM);
 }

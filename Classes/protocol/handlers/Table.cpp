@@ -6,6 +6,10 @@
 #include "GavoUtil/Log.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "screens/table/manager/TableManager.h"
+#include "screens/table/screen/TableScreen.h"
+#include "stage/Stage.h"
+#include "stage/prompts/Tips.h"
 #include "stage/prompts/Wait.h"
 
 namespace {
@@ -40,43 +44,55 @@ void AddSpectators(const SpectatorPage& page) {
 
 void CZnSCJnAll::Execute() {
     Refill(g_pDTMng->GetTableIf(body.table.tableId), body);
+    if (g_stage) NtfJoinTableSuccess(body.table.tableId);
 }
 
 void CZnSCJnRefAll::Execute() {
     CZunTable& table = g_pDTMng->GetTableIf(body.table.tableId);
-    [[maybe_unused]] const bool handChanged = HasOwnHandChanged(table, body);
+    const bool handChanged = HasOwnHandChanged(table, body);
     Refill(table, body);
+    if (CZunLyrTable* screen = FindTableScreen(table.tableId)) screen->RecvRefTable(handChanged);
 }
 
 void CZnSCJoinN::Execute() {
     g_pDTMng->AddOneJoin(body);
+    NtfNewJoinSuccess(body.tableId, body.accountId);
 }
 
-void CZnSCRvJoin::Execute() {}
+void CZnSCRvJoin::Execute() {
+    NtfRemoveJoin(body.tableId, body.accountId);
+}
 
 void CZnSCJnFlag::Execute() {
     CZunJoin* join = g_pDTMng->GetOneJoin(body.tableId, body.accountId);
     if (!join) return;
-    [[maybe_unused]] const JoinFlags before = std::exchange(join->flags, body.flags);
+    const JoinFlags before = std::exchange(join->flags, body.flags);
+    if (auto* manager = FindTableManager()) manager->NtfRecvPlayflag(body.tableId, body.accountId, before);
 }
 
 void CZnSCTable::Execute() {
-    [[maybe_unused]] const std::vector<int32_t> dropped = g_pDTMng->CopyTableList(body.items);
+    for (const int32_t dropped : g_pDTMng->CopyTableList(body.items)) {
+        if (auto* manager = FindTableManager()) manager->RemoveTableLyr(dropped);
+    }
 }
 
 void CZnSCDelTable::Execute() {
     g_pDTMng->RemoveTable(body.tableId);
+    if (auto* manager = FindTableManager()) manager->RemoveTableLyr(body.tableId);
 }
 
 // A round
 
-void CZnSCWillDeal::Execute() {}
+void CZnSCWillDeal::Execute() {
+    if (auto* manager = FindTableManager()) manager->NtfWillDeal(body.tableId, body.seconds);
+}
 
 void CZnSCNewRnd::Execute() {
     CZunTable* table = g_pDTMng->GetRunTable(body.tableId);
     if (!table) return;
     table->ReadyNewRound();
     table->ChangeDealer(body.dealerId);
+    if (auto* manager = FindTableManager()) manager->NtfStartGame(body.tableId, body.dealerId);
 
     table->roundId = body.roundId;
     if (CZunJoin* mine = table->GetJoinMine()) {
@@ -94,6 +110,8 @@ void CZnSCPickTM::Execute() {
         join->handCount = static_cast<int32_t>(body.cards.size());
         join->dealNumber = body.dealNumber;
         join->CopyHandCard(body.cards);
+        g_pDTMng->GetTableIf(body.tableId).dealNumber = body.dealNumber;
+        if (CZunLyrTable* screen = FindTableScreen(body.tableId)) screen->StartDealCardAnima(*join);
     }
     NtfEndWait();
 }
@@ -103,9 +121,12 @@ void CZnSCPick::Execute() {
     if (!table) return;
     int newHandCards = 0;
     table->AddPickedCard(body, newHandCards);
+    if (auto* manager = FindTableManager()) manager->NtfShowPicked(body.tableId, body.accountId, newHandCards);
 }
 
-void CZnSCPickAnti::Execute() {}
+void CZnSCPickAnti::Execute() {
+    if (auto* manager = FindTableManager()) manager->NtfAntiPickOver(body.tableId, body.accountId);
+}
 
 void CZnSCRndOver::Execute() {
     CZunTable* table = g_pDTMng->GetRunTable(body.tableId);
@@ -116,20 +137,28 @@ void CZnSCRndOver::Execute() {
     }
     table->save_history();
     table->SetRebuyInfor(body.rebuyCost, body.rebuyCount);
+    if (auto* manager = FindTableManager()) manager->NtfRoundOver(body.tableId, body.rebuyCost, body.rebuyCount);
 }
 
 // Tournament tables
 
 void CZnSCUpAnte::Execute() {
     g_pDTMng->UpdateAnte(body.tableId, body.ante);
+    if (auto* manager = FindTableManager()) manager->NtfRefAnte(body.tableId, body.ante);
 }
 
-void CZnSCADDONTM::Execute() {}
+void CZnSCADDONTM::Execute() {
+    if (auto* manager = FindTableManager()) manager->NtfShowRebuyTimeMsg(body.tableId, body.seconds);
+}
 
 void CZnSCReBuyOK::Execute() {
     CZunJoin* join = g_pDTMng->GetOneJoin(body.tableId, body.accountId);
     if (!join) return;
     join->chips = static_cast<int32_t>(int64_t{join->chips} + body.chipsBought);
+    CZunTableMng* manager = FindTableManager();
+    if (manager && manager->NtfRecvJetonChanged(body.tableId, body.accountId, join->chips)) {
+        NtfShowTipA(kTipSeconds, "您购入游戏币{0xFF0000%d}", body.chipsBought);
+    }
 }
 
 // Spectators

@@ -3,6 +3,7 @@
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "screens/table/manager/TableManager.h"
 #include "stage/Stage.h"
 #include "stage/prompts/Tips.h"
 #include "stage/prompts/Wait.h"
@@ -25,6 +26,8 @@ void CZnSCChmpDetail::Execute() {
 void CZnSCChmpRank::Execute() {
     if (StartsList(body.page)) g_pDTMng->ClearChampRank(body.champId);
     for (const CChmpOneRnk& entry : body.entries) g_pDTMng->RefChampRank(body.champId, entry, body.listNumber);
+    if (CZunTableMng* manager = FindTableManager(); manager && EndsList(body.page))
+        manager->NtfRefChampDetail(body.champId);
     if (body.page > PageMode::First) NtfEndWait();
 }
 

@@ -12,6 +12,7 @@
 #include "screens/lobby/hall/Hostess.h"
 #include "screens/lobby/hall/ModePanel.h"
 #include "screens/lobby/hall/TopList.h"
+#include "screens/table/manager/TableManager.h"
 
 namespace {
 
@@ -134,9 +135,11 @@ void CZunLyrMain::NtfMoveOffLB() {
 }
 
 void CZunLyrMain::OnShowTableMng() {
-    if (auto* tables = FindScreen(StageTag::Tables)) g_stage->PopAllIfNot(tables);
-    NtfExitScene();
     NtfEndWait();
+    auto* tables = FindOpenScreen<CZunTableMng>(StageTag::Tables);
+    if (!tables) return NtfExecute();  // the table has closed while the hall was making way
+    g_stage->PopAllIfNot(tables);
+    tables->NtfEnterScene2();
 }
 
 void CZunLyrMain::RefDynamicValue() {

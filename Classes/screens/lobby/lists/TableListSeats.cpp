@@ -5,6 +5,7 @@
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
 #include "screens/lobby/lists/TableList.h"
+#include "screens/table/manager/TableManager.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ void TableList::OnClickItem(const Node* levelCard) {
 
     NtfBeginWait(kind_.levelWait, kind_.levelWaitSeconds);
     CZnCSQuik::PostToSever(inTable ? JoinKind::AddLevel : JoinKind::Level, level->pid);
-    if (FindScreen(StageTag::Tables)) g_GmAnaly->NtfOnEvent(kind_.levelEvent, "TableINI", "%d", level->pid);
+    CZunTableMng* tables = FindTableManager();
+    if (!tables) return;
+    tables->CloseAddTable();
+    g_GmAnaly->NtfOnEvent(kind_.levelEvent, "TableINI", "%d", level->pid);
 }
 
 // Whether the player can afford a VIP table is left to the server.

@@ -46,7 +46,9 @@ void Celebrate(Node* effect, const Celebration& celebration, CZnSeatId seat, boo
         .Z(650)
         .Run(act::sequence({act::delay(0.01f), act::moveTo(0.2f, {350, 50})}));
     if (seat != CZnSeatId::Bottom) top ? effect->setScale(0.8f, 0.78f) : effect->setScale(0.79f, 0.77f);
-    AddTo(effect, Animation(top ? celebration.aroundThree : celebration.aroundFive)).At(top ? 110 : 178, 45).Z(100);
+    AddTo(effect, Animation(top ? celebration.aroundThree : celebration.aroundFive, Skeleton::Loop::Once))
+        .At(top ? 110 : 178, 45)
+        .Z(100);
 }
 
 /// A side seat's effect is scaled down when it celebrates, so its points then lie further out.

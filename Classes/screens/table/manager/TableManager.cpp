@@ -1,0 +1,256 @@
+#include "screens/table/manager/TableManager.h"
+
+#include <cmath>
+
+#include "model/store/DataStore.h"
+#include "protocol/client/AccountSenders.h"
+#include "screens/Screen.h"
+#include "screens/lobby/hall/Hall.h"
+#include "screens/table/manager/AddTable.h"
+#include "screens/table/manager/TableMenu.h"
+#include "screens/table/manager/TopBar.h"
+#include "screens/table/screen/TableScreen.h"
+
+namespace {
+
+/// A closed manager lingers this long, so that a join which follows at once finds it.
+constexpr float kLingerSeconds = 0.5f;
+constexpr float kSwipeShareOfWidth = 0.3f;
+
+/// Whether the tables have given way to the hall since the last join reply.
+bool g_toMain = false;
+
+void TakeOverFromHall(CZunTableMng& manager) {
+    if (CZunLayer* hall = FindScreen(StageTag::Hall)) hall->removeFromParent();
+    manager.ReuseMe();
+    g_stage->TryPushLayer(&manager);
+}
+
+}  // namespace
+
+void NtfJoinTableSuccess(int32_t tableId) {
+    const bool fromHall = std::exchange(g_toMain, false);
+    g_stage->CancelAutoBack();
+    CZunTableMng* manager = g_stage->GetTableLyrMng();
+    const bool isNew = !manager;
+    if (isNew) {
+        manager = CZunTableMng::create();
+    } else if (fromHall) {
+        TakeOverFromHall(*manager);
+    }
+    manager->CloseAddTable();
+    CZunLyrTable* table = manager->AddTableLyr(tableId);
+    g_GmAnaly->NtfOnEvent("加入牌桌", "TableID", "%d", tableId);
+
+    auto* hall = FindOpenScreen<CZunLyrMain>(StageTag::Hall);
+    if (isNew && hall) return hall->NtfMoveOffLB();
+    g_stage->PopIfNot(manager);
+    if (isNew) {
+        manager->NtfEnterScene2();
+    } else {
+        table->InitLyrTable();
+    }
+    NtfEndWait();
+}
+
+CZunTableMng* CZunTableMng::create() {
+    return Describe(PushScreen<CZunTableMng>(StageTag::Tables)).Hidden();
+}
+
+bool CZunTableMng::init() {
+    Add(Picture("BigBkg/bkg_play001.png")).Centered().Z(1);
+    top_bar_ = Add(engine::create<CZunTableMngTop>(*this)).At(width() / 2, height(), anchor::kTop).Z(20);
+    PushTouchLyr(top_bar_);
+
+    CZunButton* menu = Add(Button({56, 52}, "BtnImg/btn_friendChat01.png", "BtnImg/btn_friendChat02.png")).At(7, 585);
+    menu->AddImgLabel("BtnImg/btn_Table_left.png");
+    PushTouchLyr(Describe(menu).Z(4).OnClick({this, &CZunTableMng::OnClickLeftMenu}));
+    PushTouchLyr(Add(Button("BtnImg/btn_storeNew.png"))
+                     .At(1076, 585)
+                     .Z(10)
+                     .Grows()
+                     .OnTap({this, &CZunTableMng::OnClickStoreBtn}));
+    return true;
+}
+
+// Look-ups
+
+CZunLyrTable* CZunTableMng::GetTableLyr(int32_t tableId) const {
+    const auto found = std::ranges::find(tables_, tableId, &CZunLyrTable::TableId);
+    return found == tables_.end() ? nullptr : *found;
+}
+
+int CZunTableMng::GetLyrTableIndex(const CZunLyrTable* table) const {
+    const auto found = std::ranges::find(tables_, table);
+    return found == tables_.end() ? kNoTable : static_cast<int>(found - tables_.begin());
+}
+
+int32_t CZunTableMng::GetCurTableID() const {
+    return GetActiveTable() ? GetActiveTable()->TableId() : 0;
+}
+
+CZunJoin* CZunTableMng::GetJoinInfor() const {
+    return GetActiveTable() ? GetActiveTable()->GetJoinSelf() : nullptr;
+}
+
+// Entering and leaving
+
+void CZunTableMng::NtfEnterScene2() {
+    setVisible(true);
+    FinishSlides();
+    if (!tables_.empty()) tables_.front()->InitLyrTable();
+    PopIn(kNoPop);
+}
+
+void CZunTableMng::NtfExitScene() {
+    setVisible(false);
+    ExitWith(act::delay(kLingerSeconds));
+}
+
+void CZunTableMng::ReuseMe() {
+    stopAllActions();
+    NtfEnterScene();
+    SetBlocked(false);
+    setVisible(true);
+}
+
+void CZunTableMng::BackToMain() {
+    g_toMain = true;
+    CZunLyrMain::create();
+    CZnCSReqDT::PostToSever(DataSet::BackInHall);
+}
+
+// Tables
+
+CZunLyrTable* CZunTableMng::AddTableLyr(int32_t tableId) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) return table;
+    FinishSlides();
+    tables_.push_back(Add(CZunLyrTable::create(tableId)).Z(5).Hidden());
+    MoveInTable(GetTableNum() - 1);
+    return tables_.back();
+}
+
+bool CZunTableMng::MoveInTable(int index) {
+    if (IsSliding() || index < 0 || index >= GetTableNum() || index == active_) return false;
+    CZunLyrTable* leaving = GetActiveTable();
+    CZunLyrTable* entering = tables_[index];
+    if (!leaving) {
+        entering->Rest(true);
+    } else {
+        // The server can open a table while the player holds a card.
+        if (touch_target_ == leaving) std::exchange(touch_target_, nullptr)->OnTouchCancelled(gesture_);
+        index < active_ ? leaving->RunRightExit() : leaving->RunLeftExit();
+        index < active_ ? entering->RunLeftEnter() : entering->RunRightEnter();
+    }
+    active_ = index;
+    AfterMoveInTable();
+    return true;
+}
+
+void CZunTableMng::AfterMoveInTable() {
+    top_bar_->EnableTableSwitchBTN(GetTableNum());
+    top_bar_->ActiveTableSwitchBTN(active_);
+    RefTopBar(GetCurTableID());
+}
+
+bool CZunTableMng::IsSliding() const {
+    return std::ranges::any_of(tables_, &CZunLyrTable::IsSliding);
+}
+
+void CZunTableMng::FinishSlides() {
+    for (CZunLyrTable* table : tables_) table->Rest(table == GetActiveTable());
+}
+
+void CZunTableMng::RemoveTableLyr(int32_t tableId) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) DestroyTable(table);
+}
+
+void CZunTableMng::DestroyTable(CZunLyrTable* table) {
+    const int index = GetLyrTableIndex(table);
+    if (index == kNoTable) return;
+    FinishSlides();
+    if (touch_target_ == table) touch_target_ = nullptr;
+    const bool wasActive = index == active_;
+    tables_.erase(tables_.begin() + index);
+    top_bar_->RemoveSwitch(index);
+    table->removeFromParent();
+    if (index < active_ || active_ == GetTableNum()) --active_;
+
+    if (tables_.empty()) return BackToMain();
+    if (wasActive) GetActiveTable()->RunRightEnter();
+    AfterMoveInTable();
+}
+
+// The manager's own buttons
+
+void CZunTableMng::CloseTableTop() {
+    if (CZunLyrTable* table = GetActiveTable()) table->CloseSomeLyr();
+}
+
+void CZunTableMng::ShowSomeBTN(bool show) {
+    if (Node* button = child(kCoveredButton)) button->setVisible(show);
+}
+
+void CZunTableMng::OpenAddTable() {
+    CloseTableTop();
+    if (child(kAddTableChooser)) return;
+    CZunLyrAddTable* chooser = Add(CZunLyrAddTable::create()).Z(100).Tag(kAddTableChooser);
+    PushTouchLyr(chooser);
+    chooser->NtfEnterScene();
+}
+
+void CZunTableMng::CloseAddTable() {
+    if (auto* chooser = child<CZunLyrAddTable>(kAddTableChooser)) chooser->NtfExitScene();
+}
+
+void CZunTableMng::OnClickLeftMenu() {
+    CloseTableTop();
+    Describe(CZunLyrReturn::create(GetCurTableID())).At(0, height(), anchor::kUpperLeft);
+}
+
+void CZunTableMng::OnClickStoreBtn() {
+    CloseTableTop();
+}
+
+// Touches
+
+bool CZunTableMng::touchBegan(const Touch& touch) {
+    touch_target_ = nullptr;
+    move_used_ = false;
+    if (IsSliding() || IsBlocked() || IsLocked() || !IsTouchOn(this, touch)) return false;
+    gesture_ = touch;
+
+    CZunLyrTable* table = GetActiveTable();
+    if (table) table->CancelTuoGuan();
+    if (!own_buttons_suppressed_) touch_target_ = touch_list_.Offer(touch);
+    if (!touch_target_ && table && table->OnTouchBegan(touch)) touch_target_ = table;
+    return true;
+}
+
+void CZunTableMng::touchMoved(const Touch& touch) {
+    // A card that a time-out takes from under the finger must not turn its drag into a swipe.
+    if (touch_target_ && touch_target_->OnTouchMoved(touch)) move_used_ = true;
+}
+
+void CZunTableMng::touchEnded(const Touch& touch) {
+    own_buttons_suppressed_ = false;
+    if (CZunLayer* target = std::exchange(touch_target_, nullptr)) target->OnTouchEnded(touch);
+    if (!move_used_ && TrySwipe(touch.location - gesture_.location)) return;
+    if (GetActiveTable() && !IsSliding()) GetActiveTable()->setPosition({});
+}
+
+void CZunTableMng::touchCancelled(const Touch& touch) {
+    own_buttons_suppressed_ = false;
+    if (CZunLayer* target = std::exchange(touch_target_, nullptr)) target->OnTouchCancelled(touch);
+}
+
+bool CZunTableMng::TrySwipe(Point distance) {
+    const float across = std::abs(std::trunc(distance.x));
+    if (across < std::trunc(kSwipeShareOfWidth * width()) || std::abs(std::trunc(distance.y)) >= across) return false;
+    return MoveInTable(distance.x > 0 ? active_ - 1 : active_ + 1);
+}
+
+void CZunTableMng::visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) {
+    CZunClip::visit(renderer, parentToWorld);
+    if (isVisible() && GetActiveTable()) GetActiveTable()->DrawTop(renderer);
+}

@@ -1,0 +1,123 @@
+// The server's notices, each handed to the screen of its table.
+
+#include "model/store/DataStore.h"
+#include "screens/table/manager/TableManager.h"
+#include "screens/table/manager/TopBar.h"
+#include "screens/table/screen/TableScreen.h"
+#include "stage/Stage.h"
+
+CZunTableMng* FindTableManager() {
+    return g_stage ? g_stage->GetTableLyrMng() : nullptr;
+}
+
+CZunLyrTable* FindTableScreen(int32_t tableId) {
+    const CZunTableMng* manager = FindTableManager();
+    return manager ? manager->GetTableLyr(tableId) : nullptr;
+}
+
+void NtfNewJoinSuccess(int32_t tableId, int32_t accountId) {
+    CZunTable* table = g_pDTMng->GetRunTable(tableId);
+    if (!table) return;
+    table->GenJoinSeatID();
+    if (CZunTableMng* manager = FindTableManager()) manager->NtfAddNewJoin(tableId, accountId);
+}
+
+void NtfRemoveJoin(int32_t tableId, int32_t accountId) {
+    g_pDTMng->RemoveOneJoin(tableId, accountId);
+    if (CZunTableMng* manager = FindTableManager()) manager->NtfDropJoin(tableId, accountId);
+}
+
+void CZunTableMng::NtfAddNewJoin(int32_t tableId, int32_t accountId) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->RecvAddNewJoin(accountId);
+}
+
+void CZunTableMng::NtfDropJoin(int32_t tableId, int32_t accountId) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->RecvDropJoin(accountId);
+}
+
+void CZunTableMng::NtfRecvPlayflag(int32_t tableId, int32_t accountId, JoinFlags before) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->RecvPlayflag(accountId, before);
+}
+
+void CZunTableMng::NtfWillDeal(int32_t tableId, int seconds) {
+    g_stage->PopLyrByTag(StageTag::MessageBox);
+    CZunLyrTable* table = GetTableLyr(tableId);
+    if (!table) return;
+    table->RecvWillDeal(seconds);
+    CallAttentionTo(*table);
+}
+
+void CZunTableMng::NtfStartGame(int32_t tableId, int32_t dealerId) {
+    CZunLyrTable* table = GetTableLyr(tableId);
+    if (!table) return;
+    table->RecvStartGame(dealerId);
+    CallAttentionTo(*table);
+    RefTopBar(tableId);
+}
+
+/// Lights the switch button of a hidden table at which the player is about to be dealt in.
+void CZunTableMng::CallAttentionTo(const CZunLyrTable& table) {
+    const CZunJoin* mine = table.GetJoinSelf();
+    if (table.IsActiveTBL() || !mine || mine->Has(JoinFlag::OutOfHand)) return;
+    if (mine->Has(JoinFlag::Fantasy) && mine->dealNumber > 0) return;
+    top_bar_->ShowSwitchflag(GetLyrTableIndex(&table));
+}
+
+void CZunTableMng::NtfRecvHandCard(int32_t tableId) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->RecvHandCard();
+}
+
+void CZunTableMng::NtfShowPicked(int32_t tableId, int32_t accountId, int newDiscards) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->RecvShowPicked(accountId, newDiscards);
+}
+
+void CZunTableMng::NtfAntiPickOver(int32_t tableId, int32_t accountId) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->RecvAntiPickOver(accountId);
+}
+
+void CZunTableMng::NtfRoundOver(int32_t tableId, int32_t rebuyCost, int32_t rebuyCount) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->RecvRoundOver(rebuyCost, rebuyCount);
+    RefTopBar(tableId);
+}
+
+bool CZunTableMng::NtfRecvJetonChanged(int32_t tableId, int32_t accountId, int32_t chips) {
+    CZunLyrTable* table = GetTableLyr(tableId);
+    return table && table->RecvJetonChanged(accountId, chips);
+}
+
+void CZunTableMng::NtfShowRebuyTimeMsg(int32_t tableId, int seconds) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->ShowRebuyTimeMsg(seconds);
+}
+
+void CZunTableMng::NtfRefAnte(int32_t tableId, int32_t ante) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->RefTableAnte(ante);
+}
+
+void CZunTableMng::NtfRecvLevelUp() {
+    if (CZunLyrTable* table = GetActiveTable()) table->RecvLevelUp();
+}
+
+void CZunTableMng::NtfRecvReturn(int32_t tableId, std::string_view text) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) table->RecvReturn(text);
+}
+
+void CZunTableMng::NtfRefChampDetail(int32_t champId) {
+    for (CZunLyrTable* table : tables_) {
+        const CZunTable* model = table->GetTable();
+        if (model && model->IsChamp() && model->kindId == champId) return table->RecvMyRankNum();
+    }
+}
+
+void CZunTableMng::RefFourColorCrd() {
+    for (CZunLyrTable* table : tables_) table->RefFourColorCrd();
+}
+
+void CZunTableMng::RefTopBar(int32_t tableId) {
+    CZunLyrTable* table = GetActiveTable();
+    if (table && table->TableId() == tableId) table->ShowMatchDetailBtn();
+}
+
+void CZunTableMng::RefDealNum(int32_t tableId) {
+    CZunLyrTable* table = GetTableLyr(tableId);
+    if (table && table->GetTable()) table->NtfRefDealProgress(table->GetTable()->dealNumber);
+}

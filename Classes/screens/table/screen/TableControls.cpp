@@ -1,0 +1,238 @@
+// The table's buttons, its discard pile, its top strip and its tips.
+
+#include "GavoUtil/Clock.h"
+#include "model/store/DataStore.h"
+#include "protocol/client/TableSenders.h"
+#include "screens/Screen.h"
+#include "screens/table/screen/DiscardPile.h"
+#include "screens/table/screen/TableScreen.h"
+#include "screens/table/seat/Seat.h"
+
+namespace {
+
+constexpr Color kStripOutline{2, 20, 139};
+
+std::string_view TableTypePicture(const CZunTable& table) {
+    if (table.IsChamp()) return "ImgTxt/imgTypeChamp.png";
+    const CZnBoardItm* level = g_pDTMng->GetBoardInI(table.kindId);
+    const bool blood = level && (level->treat == CZnBrdType::Blood || level->treat == CZnBrdType::BloodVip);
+    return blood ? "ImgTxt/imgTypeBlood.png" : "ImgTxt/imgTypeBZ.png";
+}
+
+}  // namespace
+
+void LeaveTable(int32_t tableId) {
+    if (tableId > 0) CZnCSPlayOp::PostToSever(tableId, PlayOp::Leave);
+}
+
+// Layout
+
+void CZunLyrTable::CreateUIItem() {
+    submit_ = AddControl(Button({125, 50}, "BtnImg/btn_playcard_sure.png"), {765, 6}, 30)
+                  .Caption("确 定")
+                  .Hidden()
+                  .OnClick({this, &CZunLyrTable::OnClickSubmit});
+    auto_place_ = AddControl(Button("BtnImg/btn_Auto_Pick.png", {}, "BtnImg/btn_Auto_Pick02.png"), {636, 6}, 30)
+                      .OnTap({this, &CZunLyrTable::AutoPlaceCards});
+    quick_change_ = AddControl(Button({113, 49}, "BtnImg/btn_Play_HisBtn.png"), {12, 118})
+                        .Caption("快速换桌")
+                        .Hidden()
+                        .OnClick({this, &CZunLyrTable::OnClickQuickChangeBtn});
+    auto_buy_in_ = AddToggle("自动带入", {8, 53}, {this, &CZunLyrTable::OnClickAutoIn});
+    leave_after_round_ = AddToggle("下局离开", {8, 2}, {this, &CZunLyrTable::OnClickNextLeave});
+    AddTournamentButtons();
+    AddBtnActiv();
+    discards_ = Add(engine::create<DiscardPile>()).Z(100);
+    AddTopBaseInfo();
+
+    ShowBTNAutoPick(false);
+    ShowMyHandCrdBkg(nullptr);
+    RefBottons();
+}
+
+Placed<CZunButton> CZunLyrTable::AddControl(CZunButton* button, Point corner, int z) {
+    PushTouchLyr(button, true);
+    return Add(button).At(corner).Z(z).Grows();
+}
+
+CZunLyrTable::Toggle CZunLyrTable::AddToggle(std::string_view label, Point corner, CZunButton::Handler handler) {
+    constexpr Point kBox{26, 31};
+    CZunButton* button = AddControl(Button({170, 62}), corner).OnClick(std::move(handler));
+    button->SetGrowsOnPress(false);
+    AddTo(button, Picture("BtnImg/btn_Select01.png")).At(kBox).Z(10);
+    AddTo(button, OutlinedText(label, 24)).At(56, kBox.y, anchor::kLeft).Z(10);
+    return {.button = button, .tick = AddTo(button, Picture("BtnImg/img_Select.png")).At(kBox).Z(11)};
+}
+
+void CZunLyrTable::AddBtnActiv() {
+    CZunButton* button = AddControl(Button({56, 65}), {325, 4}).OnClick({this, &CZunLyrTable::OnClickActivBtn});
+    AddTo(button, Animation("huodong", Skeleton::Loop::Forever)).Centered().Z(10);
+}
+
+void CZunLyrTable::AddTopBaseInfo() {
+    // Behind the seats, whose scores reach to its ends.
+    const Point top(width() / 2, height() + 10);
+    Add(Picture("SmallImg/bkgTop002.png")).At(top, anchor::kUpperRight).FlipX().Z(5);
+    Add(Picture("SmallImg/bkgTop002.png")).At(top, anchor::kUpperLeft).Z(5);
+    const CZunTable* table = GetTable();
+    const auto addLine = [this](const std::string& text, float y) {
+        return Add(OutlinedText(text, 20, color::kWhite, kStripOutline)).At(width() / 2 + 10, y, anchor::kLeft).Z(110);
+    };
+    addLine(Format("房间ID:%d", table_id_), 571);
+    ante_text_ = addLine(Format("底注:%d", table ? table->ante : 0), 547);
+    JudgeTableType();
+}
+
+void CZunLyrTable::JudgeTableType() {
+    if (const CZunTable* table = GetTable()) Replace(kTableType, Picture(TableTypePicture(*table))).At(470, 559).Z(110);
+}
+
+// What shows
+
+void CZunLyrTable::RefBottons() {
+    const bool cashPlayer = GetJoinSelf() && !SelfHas(JoinFlag::Tournament);
+    const bool covered = GetAntiLyr() && GetAntiLyr()->isVisible();
+    quick_change_->setVisible(cashPlayer && !SelfHas(JoinFlag::InHand));
+    leave_after_round_.button->setVisible(cashPlayer && !covered);
+    leave_after_round_.tick->setVisible(SelfHas(JoinFlag::LeaveAfterRound));
+    auto_buy_in_.button->setVisible(cashPlayer && !covered);
+    auto_buy_in_.tick->setVisible(SelfHas(JoinFlag::AutoBuyIn));
+}
+
+void CZunLyrTable::ShowBottons(bool show) {
+    const bool tournament = GetTable() && GetTable()->IsChamp();
+    leave_after_round_.button->setVisible(show && !tournament);
+    auto_buy_in_.button->setVisible(show && !tournament);
+    match_detail_->setVisible(show && tournament);
+    auto_place_->setVisible(show);
+    discards_->setVisible(show);
+    for (const Child panel : {kWorldChat, kTableChat, kTableInformation, kPlayerPopup, kThrownItem}) {
+        if (Node* node = child(panel)) node->setVisible(show);
+    }
+}
+
+void CZunLyrTable::ShowBTNSubmit(bool show) {
+    submit_->setVisible(show && GetJoinSelf());
+}
+
+void CZunLyrTable::ShowBTNAutoPick(bool enable) {
+    enable = enable && GetJoinSelf();
+    auto_place_->SetEnable(enable);
+    auto_place_->AddStrokeLabelW("自动摆牌", 24, 2, enable ? color::kWhite : color::kDisabled,
+                                 enable ? Color{1, 104, 152} : color::kDisabledOutline);
+}
+
+void CZunLyrTable::ShowBTNAnti(bool show) {
+    OwnSeat().ShowAntiButton(show, SelfHas(JoinFlag::Dealt));
+}
+
+void CZunLyrTable::ShowMyHandCrdBkg(const CZunJoin* join) {
+    const int count = join && join->IsRealSelf() ? join->GetHandCount() : 0;
+    OwnSeat().GetPokerNd(kHandRow).setVisible(count > 0 && count < PickLimit::kFirstDeal.needed);
+}
+
+void CZunLyrTable::RefDropHelp(int flying) {
+    const CZunJoin* mine = GetJoinSelf();
+    // A spectator has no discards, and sees the bottom player's in their place.
+    discards_->setVisible(mine && !(GetAntiLyr() && GetAntiLyr()->isVisible()));
+    const bool waits =
+        SelfHas(JoinFlag::OutOfHand) || SelfHas(JoinFlag::WaitingForPlayers) || SelfHas(JoinFlag::Resting);
+    mine && !waits ? discards_->Show(mine->discards, flying) : ResetQipai();
+}
+
+void CZunLyrTable::ResetQipai() {
+    JudgeTableType();
+    discards_->Show({});
+}
+
+// Handlers
+
+void CZunLyrTable::OnClickSubmit() {
+    CloseSomeLyr();
+    if (!TrySendPickToServer()) NtfShowTipsA("请布置{0xFF0000两张牌}");
+}
+
+void CZunLyrTable::SimClickLeaveBtn() {
+    NtfPlayDefBtnSnd();
+    OnClickLeaveBtn();
+}
+
+void CZunLyrTable::OnClickLeaveBtn() {
+    CloseSomeLyr();
+    if (!SelfHas(JoinFlag::InHand)) return LeaveTable(table_id_);
+    if (SelfHas(JoinFlag::LeaveFreely) && !GetTable()->IsChamp() && !GetTable()->IsAnti()) return LeaveTable(table_id_);
+
+    CZunMessageBox* box = ZunShowMsgBoxA("退出提示", "退出牌桌后将由系统托管\n是否退出？", BoxStyle::TwoButtons);
+    box->SetBtnTextA(BoxButton::Left, "确定", {this, [this] { LeaveTable(table_id_); }});
+    box->SetBtnTextA(BoxButton::Right, "取消");
+}
+
+void CZunLyrTable::OnClickQuickChangeBtn() {
+    CloseSomeLyr();
+    CZnCSPlayOp::PostToSever(table_id_, PlayOp::ChangeTable);
+    g_GmAnaly->NtfOnEvent("QuickChange");
+}
+
+bool CZunLyrTable::MayToggle(Toggle& toggle) {
+    CloseSomeLyr();
+    if (GetCurTM() == toggle.lastClick) {
+        ShowRedTip("点的太快了，歇一会吧。");
+        return false;
+    }
+    toggle.lastClick = GetCurTM();
+    return GetJoinSelf() != nullptr;
+}
+
+void CZunLyrTable::OnClickNextLeave() {
+    if (!MayToggle(leave_after_round_)) return;
+    const bool wasOn = SelfHas(JoinFlag::LeaveAfterRound);
+    leave_after_round_.tick->setVisible(!wasOn);
+    CZnCSPlayOp::PostToSever(table_id_, PlayOp::ToggleLeaveAfterRound);
+    g_GmAnaly->NtfOnEvent("NextLeave", "CurValue", "%d", wasOn);
+}
+
+void CZunLyrTable::OnClickAutoIn() {
+    if (!MayToggle(auto_buy_in_)) return;
+    const bool wasOn = SelfHas(JoinFlag::AutoBuyIn);
+    auto_buy_in_.tick->setVisible(!wasOn);
+    CZnCSPlayOp::PostToSever(table_id_, PlayOp::ToggleAutoBuyIn);
+    g_GmAnaly->NtfOnEvent("AutoIn", "CurValue", "%d", wasOn);
+}
+
+void CZunLyrTable::OnClickActivBtn() {
+    g_GmAnaly->NtfOnEvent("TableActiv");
+}
+
+// Auto-play
+
+void CZunLyrTable::CancelTuoGuan() {
+    if (!SelfHas(JoinFlag::AutoPlay)) return;
+    ShowTuoCancelTips(false);
+    CZnCSPlayOp::PostToSever(table_id_, PlayOp::CancelAutoPlay);
+}
+
+void CZunLyrTable::ShowTuoCancelTips(bool show) {
+    if (!show) return removeChildByTag(kAutoPlayTip);
+    if (child(kAutoPlayTip)) return;
+    NtfRunFadeOutIn(Add(PlainText("点击任意处取消托管", 20, {255, 215, 0})).At(1020, 100).Z(500).Tag(kAutoPlayTip), 1);
+}
+
+// Notices
+
+void CZunLyrTable::RecvLevelUp() {
+    if (IsActiveTBL()) NtfPlaySound("Sound/UpGrade.mp3");
+    Replace(kLevelUp, Animation("shengji")).At(568, 390).Z(1000).Run(act::sequence({act::delay(3), act::remove()}));
+}
+
+Node* CZunLyrTable::AddTipsW(std::string_view text, float seconds) {
+    Node* tip = Add(OutlinedText(text, 24)).At(width() / 2, 490, anchor::kBottom).Z(1500);
+    NtfRunFadeOut2(tip, seconds, 0.4f);
+    tip->runAction(act::sequence({act::delay(seconds), act::moveBy(0.8f, {0, 200}), act::delay(1), act::remove()}));
+    return tip;
+}
+
+void CZunLyrTable::ShowTableTipsW(std::string_view text) {
+    std::erase(tips_, nullptr);
+    for (Node* tip : tips_) tip->setY(tip->y() + 32);
+    tips_.emplace_back(AddTipsW(text, kTipSeconds));
+}

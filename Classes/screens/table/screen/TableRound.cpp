@@ -1,0 +1,213 @@
+// A round as the table screen sees it: the countdown, each deal, the own placement and the reveals.
+
+#include "model/table/Table.h"
+#include "protocol/client/TableSenders.h"
+#include "screens/Screen.h"
+#include "screens/table/manager/TableManager.h"
+#include "screens/table/manager/TopBar.h"
+#include "screens/table/screen/TableScreen.h"
+#include "screens/table/seat/Seat.h"
+
+// Before the deal
+
+void CZunLyrTable::RecvWillDeal(int seconds) {
+    RemoveMsgBx(false);
+    RefBottons();
+    NtfReadyToPlay();
+    if (seconds <= 0) return;
+    RemoveForTableRef();
+    deal_countdown_ = seconds;
+    Replace(kDealCountdown, Animation("daojishi321-3action")).At(width() / 2, 465).Z(100);
+    unschedule(&CZunLyrTable::RefWillDealTimer);
+    schedule(&CZunLyrTable::RefWillDealTimer, 1);
+    RefWillDealTimer();
+}
+
+void CZunLyrTable::RefWillDealTimer() {
+    auto* numeral = child<Skeleton>(kDealCountdown);
+    if (!numeral || deal_countdown_ <= 0) return CloseWillDealTimer();
+    const std::string movement = Format("0%d", deal_countdown_--);
+    numeral->play(movement);
+    numeral->setVisible(numeral->movement() == movement);  // there are numerals only for the last seconds
+}
+
+void CZunLyrTable::CloseWillDealTimer() {
+    unschedule(&CZunLyrTable::RefWillDealTimer);
+    removeChildByTag(kDealCountdown);
+}
+
+void CZunLyrTable::NtfReadyToPlay() {
+    for (CZunLyrSeat* seat : seats_) {
+        seat->ClearScore();
+        seat->ReadyToPlay();
+    }
+    NtfRefDealProgress(0);
+    EndPlacing();
+    ResetQipai();
+}
+
+void CZunLyrTable::NtfSelfReady() {
+    for (CZunLyrSeat* seat : seats_) {
+        if (!seat->IsRealSelf()) seat->ClearSomeforReady();
+    }
+    if (CZunTable* table = GetTable()) table->ReadyNewRound();
+    NtfRefDealProgress(0);
+    EndPlacing();
+    ResetQipai();
+}
+
+void CZunLyrTable::RecvStartGame(int32_t dealerId) {
+    RemoveMsgBx(false);
+    CloseWillDealTimer();
+    NtfReadyToPlay();
+    ShowDealer(dealerId);
+    const CZunTable* table = GetTable();
+    if (!table) return;
+    NtfRefDealProgress(table->dealNumber);
+    for (const CZunJoin* join : table->Seated()) {
+        CZunLyrSeat* seat = GetSeatLyrBy(join->accountId);
+        if (seat && join->Has(JoinFlag::Fantasy)) seat->ShowAnitEff(true);
+    }
+}
+
+void CZunLyrTable::ShowDealer(int32_t dealerId) {
+    ShowShuffleTitle();
+    for (CZunLyrSeat* seat : seats_) seat->ShowDealerImg(dealerId);
+    ShowRebuyBtn(IsCanRebuy());
+}
+
+void CZunLyrTable::ShowShuffleTitle() {
+    RefBottons();
+    Add(Picture("ImgTxt/quanwei_Text.png"))
+        .CornerAt(width() / 2 - 120, height() - 100)
+        .Z(10)
+        .Run(act::sequence({act::delay(1.5f), act::fadeOut(0.5f), act::remove()}));
+}
+
+void CZunLyrTable::NtfRefDealProgress(int dealNumber) {
+    if (CZunTableMng* manager = GetParent()) {
+        manager->GetMngTop().RefDealProgress(manager->GetLyrTableIndex(this), dealNumber);
+    }
+}
+
+// The deal
+
+void CZunLyrTable::RecvHandCard() {
+    if (GetJoinSelf() && !SelfHas(JoinFlag::AutoPlay)) g_stage->PopLyrByTag(StageTag::MessageBox);
+}
+
+void CZunLyrTable::StartDealCardAnima(const CZunJoin& join) {
+    if (GetTable() && GetTable()->dealNumber <= 1) {
+        CloseWillDealTimer();
+        RemoveForTableRef();
+    }
+    if (CZunLyrSeat* seat = GetSeatLyr(join.seat)) seat->StartDealAnima();
+}
+
+void CZunLyrTable::SeatDealfinish(CZunLyrSeat& seat, const CZunJoin& join) {
+    seat.ShowPickTimer(join);
+    if (CZunTableMng* manager = GetParent()) manager->RefDealNum(table_id_);
+    if (!join.IsRealSelf()) return;
+    TryflashSwitch();
+    join.Has(JoinFlag::Fantasy) ? CreateAntiHandLyr() : schedule(&CZunLyrTable::UpdateOKBTN);
+}
+
+void CZunLyrTable::UpdateOKBTN() {
+    if (!OwnSeat().IsAllTurned()) return;
+    unschedule(&CZunLyrTable::UpdateOKBTN);
+    const CZunJoin* mine = GetJoinSelf();
+    const bool playing = mine && mine->IsRealPlay();
+    ShowBTNSubmit(playing && pick_limit_ == PickLimit::kFirstDeal);
+    ShowBTNAutoPick(playing && pick_limit_ == PickLimit::kStreet);
+}
+
+void CZunLyrTable::TryflashSwitch() {
+    const CZunJoin* mine = GetJoinSelf();
+    CZunTableMng* manager = GetParent();
+    if (!manager || IsActiveTBL() || !mine || !mine->Has(JoinFlag::Dealt)) return;
+    if (mine->Has(JoinFlag::Fantasy) && mine->dealNumber > 0) return;
+    manager->GetMngTop().ShowSwitchflag(manager->GetLyrTableIndex(this));
+}
+
+// The own placement
+
+bool CZunLyrTable::SubmitTempPickToServer() {
+    const CZunJoin* mine = GetJoinSelf();
+    if (!mine) return false;
+    CZnPickArg pick;
+    if (fantasy_rows_.empty()) {
+        CopyPickedToMsg(pick, *mine, OwnSeat(), kPlacedCardCount);
+    } else {
+        CopyPickAryToMsg(pick, *mine, fantasy_rows_, PickLimit::kFantasy.needed);
+    }
+    CZnCSPickTmp::PostToSever(pick);
+    return true;
+}
+
+bool CZunLyrTable::TrySendPickToServer() {
+    const CZunJoin* mine = GetJoinSelf();
+    if (!mine) return true;
+    const bool fantasy = !fantasy_rows_.empty();
+    const int needed = fantasy ? PickLimit::kFantasy.needed : pick_limit_.needed;
+    CZnPickArg pick;
+    const int count = fantasy ? CopyPickAryToMsg(pick, *mine, fantasy_rows_, needed)
+                              : CopyPickedToMsg(pick, *mine, OwnSeat(), needed);
+    if (count == 0 || count != needed) return false;
+
+    mine->SafeTestSendPikup(count, pick);
+    CZnCSPick::PostToSever(pick);
+    OwnSeat().LockDragOnPickup();
+    RemoveAntiLyr();
+    return true;
+}
+
+void CZunLyrTable::AutoPlaceCards() {
+    if (!GetJoinSelf()) return;
+    OwnSeat().AutoPickUpCards();
+    OwnSeat().ChangeBTNSubPick();
+}
+
+void CZunLyrTable::EndPlacing() {
+    unschedule(&CZunLyrTable::UpdateOKBTN);
+    pick_limit_ = {};
+    fantasy_rows_.clear();
+    RemoveAntiLyr();
+    ShowBTNSubmit(false);
+    ShowBTNAutoPick(false);
+}
+
+// Fantasy Land
+
+void CZunLyrTable::CreateAntiHandLyr() {
+    const CZunJoin* mine = GetJoinSelf();
+    if (!mine || !mine->Has(JoinFlag::Fantasy) || mine->Has(JoinFlag::Picked) || mine->pickSecondsLeft <= 0) return;
+    ShowBTNAnti(true);
+}
+
+void CZunLyrTable::RemoveAntiLyr() {
+    if (!GetAntiLyr()) return;
+    removeChildByTag(kFantasyBoard);
+    if (isVisible() && GetParent()) GetParent()->ShowSomeBTN(true);
+    ShowBottons(true);
+}
+
+void CZunLyrTable::RecvTempPickAnti(std::span<const CZnPickCrd> rows) {
+    OwnSeat().RefPickAntiCrds(rows);
+    SaveTempPickAnti(rows);
+}
+
+// Reveals
+
+void CZunLyrTable::RecvShowPicked(int32_t accountId, int newDiscards) {
+    CZunLyrSeat* seat = GetSeatLyrBy(accountId);
+    if (!seat) return;
+    seat->ShowPickedCard();
+    if (!seat->IsRealSelf()) return;
+    EndPlacing();
+    RefDropHelp(newDiscards);
+    ShowMyHandCrdBkg(nullptr);
+}
+
+void CZunLyrTable::RecvAntiPickOver(int32_t accountId) {
+    if (CZunLyrSeat* seat = GetSeatLyrBy(accountId)) seat->AntiPickOver();
+}

@@ -1,0 +1,292 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "GavoCtrl/GavoLayer.h"
+#include "model/rules/JoinFlag.h"
+#include "model/rules/Settlement.h"
+#include "screens/table/TouchList.h"
+#include "screens/table/screen/PickMessage.h"
+
+class CZunButton;
+class CZunJoin;
+class CZunLyrSeat;
+class CZunMessageBox;
+class CZunTable;
+class CZunTableMng;
+class CZunText;
+class DiscardPile;
+enum class BoxStyle;
+enum class ChipPurchase : uint16_t;
+
+/// The screen of one running table. The table manager holds up to four, and hands each its notices and touches.
+/// It keeps no cards of its own: it draws the table's model, and holds only the placement that is not yet sent.
+class CZunLyrTable final : public CZunLayer {
+public:
+    /// The children that come and go.
+    enum Child {
+        kCloseTip = 3,
+        kFantasyBoard = 4,
+        kWorldChat = 23,
+        kTableChat = 25,
+        kTableInformation = 26,
+        kSpectatorList = 27,
+        kPlayerPopup = 28,
+        kThrownItem = 29,
+        kDealCountdown = 32,
+        kMessageBox = 76,
+        kTableType = 77,
+        kAutoPlayTip = 78,
+        kLevelUp = 79,
+        kCardCounter = 80,
+        kBreakTime = 81,
+        kBreakWord = 82,
+    };
+
+    explicit CZunLyrTable(int32_t tableId) : table_id_(tableId) {}
+    static CZunLyrTable* create(int32_t tableId) { return engine::create<CZunLyrTable>(tableId); }
+
+    // Look-ups, each null when there is none; and the players: TableScreen.cpp.
+
+    int32_t TableId() const { return table_id_; }
+    CZunTableMng* GetParent() const;
+    CZunTable* GetTable() const;
+    /// Null for a spectator.
+    CZunJoin* GetJoinSelf() const;
+    CZunJoin* GetJoinInMe(int32_t accountId) const;
+    CZunLyrSeat* GetSeatLyr(CZnSeatId seat) const;
+    CZunLyrSeat* GetSeatLyrBy(int32_t accountId) const;
+    CZnSeatId GetSeatIndex(int32_t accountId) const;
+    bool IsActiveTBL() const;
+
+    /// Builds the screen from the model, after a join reply.
+    bool InitLyrTable();
+    /// After a reconnect; `forced` when the own hand is no longer the one on screen.
+    void RecvRefTable(bool forced);
+    void RefFourColorCrd();
+    void RecvAddNewJoin(int32_t accountId);
+    void RecvDropJoin(int32_t accountId);
+    void RecvPlayflag(int32_t accountId, JoinFlags before);
+    /// Whether the chips are the own player's.
+    bool RecvJetonChanged(int32_t accountId, int32_t chips);
+    void OnClickPlayerIcon(CZnSeatId seat, int32_t accountId);
+
+    // Touches, slides and panels: TableTouch.cpp.
+
+    void PushTouchLyr(CZunLayer* layer, bool atBack);
+    bool OnTouchBegan(const Touch& touch) override;
+    /// False for a move that nothing used, which may be a swipe.
+    bool OnTouchMoved(const Touch& touch) override;
+    bool OnTouchEnded(const Touch& touch) override;
+    bool OnTouchCancelled(const Touch& touch) override;
+    bool touchBegan(const Touch&) override { return false; }
+    /// Draws the dragged card over everything else.
+    void DrawTop(engine::Renderer& renderer);
+
+    void RunLeftEnter() { Enter(-1); }
+    void RunRightEnter() { Enter(1); }
+    void RunLeftExit() { Exit(-1); }
+    void RunRightExit() { Exit(1); }
+    bool IsSliding() const { return sliding_; }
+    /// Ends any slide at once, with the screen shown in its place or else hidden.
+    void Rest(bool shown);
+
+    /// Whether the panel was open.
+    bool ClosePanel(Child panel);
+    /// Closes the two chat panels; whether one was open.
+    bool CloseSomeLyr();
+    void CloseOtherLyr(Child kept);
+    /// Keeps the next gesture from the manager's own buttons, which a panel covers.
+    void NtfEnableTopTouch();
+
+    // The course of a round: TableRound.cpp.
+
+    void RecvWillDeal(int seconds);
+    void RecvStartGame(int32_t dealerId);
+    void RecvHandCard();
+    void StartDealCardAnima(const CZunJoin& join);
+    void SeatDealfinish(CZunLyrSeat& seat, const CZunJoin& join);
+    void RecvShowPicked(int32_t accountId, int newDiscards);
+    void RecvAntiPickOver(int32_t accountId);
+    void NtfSelfReady();
+    void NtfRefDealProgress(int dealNumber);
+    /// Lights this table's switch button when it is out of sight and the player has cards to place.
+    void TryflashSwitch();
+
+    PickLimit GetPickLimit() const { return pick_limit_; }
+    void SetPickLimit(PickLimit limit) { pick_limit_ = limit; }
+    /// The placement so far, which the server takes when the time runs out.
+    bool SubmitTempPickToServer();
+    /// False, with nothing changed, when the wrong number of cards is placed.
+    bool TrySendPickToServer();
+    void AutoPlaceCards();
+
+    void CreateAntiHandLyr();
+    void RemoveAntiLyr();
+    void SaveTempPickAnti(std::span<const CZnPickCrd> rows) { fantasy_rows_.assign(rows.begin(), rows.end()); }
+    /// Also mirrors the rows onto the own seat.
+    void RecvTempPickAnti(std::span<const CZnPickCrd> rows);
+
+    // Buttons, the discards, the top strip and tips: TableControls.cpp.
+
+    void RefBottons();
+    /// Hides what would lie under the Fantasy Land board, or shows it again.
+    void ShowBottons(bool show);
+    void ShowBTNSubmit(bool show);
+    void ShowBTNAutoPick(bool enable);
+    void ShowBTNAnti(bool show);
+    /// The own hand's row shows only while it holds a street's cards.
+    void ShowMyHandCrdBkg(const CZunJoin* join);
+    void ResetQipai();
+    void SimClickLeaveBtn();
+    /// Any touch takes the cards back from auto-play.
+    void CancelTuoGuan();
+    void ShowTuoCancelTips(bool show);
+    void RecvLevelUp();
+    void RecvReturn(std::string_view text) { AddTipsW(text, 1); }
+    void ShowTableTipsW(std::string_view text);
+
+    // Buying chips, and what only a tournament table has: TableTournament.cpp.
+
+    bool IsCanRebuy() const;
+    void ShowRebuyBtn(bool show);
+    void ShowAddonBtn(bool show);
+    void ShowRebuyTimeMsg(int seconds);
+    void RefTableAnte(int32_t ante);
+    void RecvMyRankNum();
+    void ShowMatchDetailBtn();
+    /// Asks for the tournament's detail, and shows its break half a second later.
+    void RequestChampInf();
+    void RefMine() override { ShowMidRestTimer(); }
+    void CloseMidRestTimer();
+    bool IsTableRest() const;
+
+    // The end of a round: TableSettlement.cpp.
+
+    void RecvRoundOver(int32_t rebuyCost, int32_t rebuyCount);
+    void AddfinishAnimaJn(CZnSeatId seat, const CZunJoin& join);
+    bool HasSettlement() const { return !settlement_.empty(); }
+    /// The scores show when the last seat has ended its effects.
+    void TryEnableScoreAima();
+    /// Another way to show the scores, group by group.
+    void UpdateScoreAnima();
+
+    /// Counts down, and then closes the screen.
+    void UpdateCloseTip(int seconds);
+    static void OnRefTableFailed();
+
+private:
+    /// A check box that toggles one of the own flags on the server.
+    struct Toggle {
+        CZunButton* button = nullptr;
+        Sprite* tick = nullptr;
+        int64_t lastClick = -1;
+    };
+
+    bool init() override;
+    bool SelfHas(JoinFlag flag) const;
+    CZunLyrSeat& OwnSeat() const { return *seats_.back(); }
+    void ShowAllJoins();
+    void ClearAllSeat();
+    void RefSeat(CZunLyrSeat& seat, bool forced);
+    void RefOwnSeat(CZunJoin& join, bool forced);
+    void ClearTableSchedule();
+    void ShowCloseTips();
+
+    void Enter(float side);
+    void Exit(float side);
+    void Slide(Action motion, bool shownAfterwards);
+    CZunLayer* GetAntiLyr() const { return child<CZunLayer>(kFantasyBoard); }
+    /// The screen ignores touches while a panel opens.
+    void LockBTN();
+    void UnLockBTN() { SetBlocked(sliding_); }
+
+    void NtfReadyToPlay();
+    /// The placement has been revealed, or is of no more use.
+    void EndPlacing();
+    void RefWillDealTimer();
+    void CloseWillDealTimer();
+    void ShowDealer(int32_t dealerId);
+    void ShowShuffleTitle();
+    void UpdateOKBTN();
+
+    void CreateUIItem();
+    Placed<CZunButton> AddControl(CZunButton* button, Point corner, int z = 10);
+    Toggle AddToggle(std::string_view label, Point corner, Callback<void(CZunButton*)> handler);
+    void AddBtnActiv();
+    void AddTopBaseInfo();
+    void JudgeTableType();
+    void RefDropHelp(int flying = 0);
+    Node* AddTipsW(std::string_view text, float seconds);
+    bool MayToggle(Toggle& toggle);
+    void OnClickSubmit();
+    void OnClickLeaveBtn();
+    void OnClickQuickChangeBtn();
+    void OnClickNextLeave();
+    void OnClickAutoIn();
+    void OnClickActivBtn();
+
+    void AddTournamentButtons();
+    CZunMessageBox* ShowMsgBoxA(std::string_view title, std::string_view text, BoxStyle style);
+    void RemoveMsgBx(bool force);
+    /// A box's answer that buys chips, and reports the event.
+    Callback<void(CZunMessageBox*)> Buying(ChipPurchase purchase, const char* event) const;
+    void ShowNotEnoughMsg();
+    void OnClickRebuy();
+    void OnClickAddon();
+    void OnClickMatchDetail();
+    void RequestRanking() const;
+    void ShowAddonTM();
+    void EnableAddonTMPicker();
+    void CloseAddonTMPicker();
+    void ShowMidRestTimer();
+    void AddMidRestWord();
+    void EnableRestTimePicker();
+
+    void UpdateRealScore();
+    void EnableflyJeton();
+    void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float labelLift);
+    void FlyChips(Point from, Point to);
+    void RefSeatJeton();
+    void RemoveForTableRef();
+
+    const int32_t table_id_;
+    std::array<CZunLyrSeat*, kSeatCount> seats_{};
+
+    TouchList touch_list_;
+    Weak<CZunLayer> touch_target_;
+    Point last_touch_;
+    bool sliding_ = false;
+
+    int deal_countdown_ = 0;
+    PickLimit pick_limit_;
+    std::vector<CZnPickCrd> fantasy_rows_;  // empty outside Fantasy Land
+
+    CZunButton* submit_ = nullptr;
+    CZunButton* auto_place_ = nullptr;
+    CZunButton* quick_change_ = nullptr;
+    Toggle leave_after_round_;
+    Toggle auto_buy_in_;
+    DiscardPile* discards_ = nullptr;
+    CZunText* ante_text_ = nullptr;
+    std::vector<Weak<Node>> tips_;
+
+    CZunButton* match_detail_ = nullptr;
+    CZunText* place_text_ = nullptr;
+    CZunButton* rebuy_ = nullptr;
+    CZunButton* add_on_ = nullptr;
+    CZunText* add_on_time_ = nullptr;
+    int64_t add_on_end_ = 0;
+    int64_t break_end_ = 0;
+
+    std::vector<CZunOverJn> settlement_;  // the dealer first
+    std::vector<CZnOverJnGrp> score_groups_;
+    Node* flying_chips_ = nullptr;
+    bool rebuy_offered_ = false;
+    int64_t round_over_time_ = 0;
+};
+
+/// Asks the server to let the player go.
+void LeaveTable(int32_t tableId);

@@ -1,0 +1,127 @@
+// The end of a round: each seat's effects, then the row scores, then the totals, and last the chips.
+
+#include "GavoUtil/Clock.h"
+#include "model/table/Table.h"
+#include "screens/Screen.h"
+#include "screens/table/screen/TableScreen.h"
+#include "screens/table/seat/Seat.h"
+#include "screens/table/seat/SeatLayout.h"
+
+namespace {
+
+constexpr float kRowScoreSeconds = 2;
+constexpr int kChipsPerFlight = 7;
+
+Point ToPoint(CZunOverJn::ScreenPoint point) {
+    return {point.x, point.y};
+}
+
+}  // namespace
+
+void CZunLyrTable::RecvRoundOver(int32_t rebuyCost, int32_t rebuyCount) {
+    settlement_.clear();
+    score_groups_.clear();
+    round_over_time_ = GetCurTM();
+    rebuy_offered_ = rebuyCost > 0 && rebuyCount > 0;
+    EndPlacing();
+    for (CZunLyrSeat* seat : seats_) seat->ShowRoundOver();
+    GavoOrderByDeal(settlement_);
+    GavoCompareWith(settlement_, score_groups_);
+
+    TryflashSwitch();
+    ShowRebuyBtn(IsCanRebuy());
+}
+
+void CZunLyrTable::AddfinishAnimaJn(CZnSeatId seat, const CZunJoin& join) {
+    const SeatLayout& layout = LayoutOf(seat);
+    CZunOverJn& record = settlement_.emplace_back();
+    record.InitOverJn(seat, join);
+    record.chipPoint = {layout.chipPoint.x, layout.chipPoint.y};
+    record.labelPoint = {layout.labelPoint.x, layout.labelPoint.y};
+}
+
+void CZunLyrTable::TryEnableScoreAima() {
+    if (!std::ranges::all_of(seats_, &CZunLyrSeat::IsAnimaOver)) return;
+    for (const CZunOverJn& record : settlement_) {
+        if (CZunLyrSeat* seat = GetSeatLyrBy(record.accountId)) seat->AddScoreAnima(record);
+    }
+    scheduleOnce(&CZunLyrTable::UpdateRealScore, kRowScoreSeconds);
+}
+
+void CZunLyrTable::UpdateScoreAnima() {
+    constexpr float kGroupSeconds = 1.5f;
+    if (score_groups_.empty()) return;
+    const CZnOverJnGrp group = score_groups_.front();
+    score_groups_.erase(score_groups_.begin());
+    const auto show = [this](const CZunOverJn& record, const CZunOverJn& other) {
+        GetSeatLyr(record.seat)->ShowCurScore(record.compare_jeton(other));
+        GetSeatLyr(record.seat)->HideCurScore(kGroupSeconds);
+    };
+    show(settlement_.at(group[0]), settlement_.at(group[1]));
+    show(settlement_.at(group[1]), settlement_.at(group[0]));
+    scheduleOnce(&CZunLyrTable::UpdateScoreAnima, kGroupSeconds);
+}
+
+void CZunLyrTable::UpdateRealScore() {
+    for (CZunLyrSeat* seat : seats_) seat->ShowRealScore();
+    EnableflyJeton();
+}
+
+void CZunLyrTable::EnableflyJeton() {
+    // A player can win from both others, so each pair's amount has a height of its own.
+    if (settlement_.size() >= 2) RunflyJetonAnima(settlement_[0], settlement_[1], 0);
+    if (settlement_.size() == 3) {
+        RunflyJetonAnima(settlement_[1], settlement_[2], -30);
+        RunflyJetonAnima(settlement_[2], settlement_[0], 30);
+    }
+    if (rebuy_offered_ && !SelfHas(JoinFlag::LeaveAfterRound) && !SelfHas(JoinFlag::AutoBuyIn)) ShowNotEnoughMsg();
+}
+
+void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float labelLift) {
+    int64_t amount = 0;
+    if (!GavofinishJeton(amount, &first, &second) || amount == 0) return;
+    const CZunOverJn& winner = amount > 0 ? first : second;
+    const CZunOverJn& loser = amount > 0 ? second : first;
+
+    if (IsActiveTBL()) NtfPlaySound("Sound/OneMJeton.mp3");
+    FlyChips(ToPoint(loser.chipPoint), ToPoint(winner.chipPoint));
+    Node* label = Group();
+    AddNumImg2(label, DigitStyle::Gain, "+" + std::to_string(std::abs(amount)));
+    AddTo(flying_chips_, label)
+        .At(ToPoint(winner.labelPoint) + Point(0, labelLift), anchor::kCenter)
+        .Z(1)
+        .Hidden()
+        .Run(act::sequence({act::delay(0.5f), act::show(), act::delay(1.5f),
+                            act::call(this, &CZunLyrTable::RefSeatJeton), act::delay(1), act::remove()}));
+}
+
+void CZunLyrTable::FlyChips(Point from, Point to) {
+    const Action pulse = act::repeat(2, act::sequence({act::scaleTo(0.05f, 0.7f), act::scaleTo(0.05f, 0.5f)}));
+    for (int i = 0; i < kChipsPerFlight; ++i) {
+        const auto lag = static_cast<float>(5 - i);
+        AddTo(flying_chips_, Picture("SmallImg/bkg_JetonAnima.png"))
+            .At(from)
+            .Scale(0.5f)
+            .Opacity(static_cast<uint8_t>(50 + 30 * i))
+            .Run(act::sequence({act::delay(std::max(0.f, 0.13f * lag + 0.03f)), act::moveTo(1.13f - 0.1f * lag, to),
+                                pulse, act::delay(0.1f), act::call([this] { round_over_time_ = 0; }), act::remove()}));
+    }
+}
+
+void CZunLyrTable::RefSeatJeton() {
+    for (CZunLyrSeat* seat : seats_) {
+        if (const CZunJoin* join = seat->GetMyJoin()) seat->RefJetn(join->chips);
+    }
+    RequestRanking();
+}
+
+void CZunLyrTable::RemoveForTableRef() {
+    flying_chips_->removeAllChildren();
+    score_groups_.clear();
+    settlement_.clear();
+    if (CZunTable* table = GetTable()) table->GenJoinSeatID();
+    for (CZunLyrSeat* seat : seats_) {
+        seat->ClearforRef();
+        if (const CZunJoin* join = seat->GetMyJoin()) seat->RefJetn(join->chips);
+    }
+}

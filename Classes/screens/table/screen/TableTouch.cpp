@@ -1,0 +1,114 @@
+// Who gets a touch on the table, how the table slides, and how its panels close.
+
+#include <cmath>
+
+#include "screens/Screen.h"
+#include "screens/table/manager/TableManager.h"
+#include "screens/table/screen/TableScreen.h"
+#include "screens/table/seat/Seat.h"
+
+namespace {
+
+constexpr int kSlideAction = 1;
+constexpr float kSlideSeconds = 0.2f;
+
+}  // namespace
+
+void CZunLyrTable::PushTouchLyr(CZunLayer* layer, bool atBack) {
+    atBack ? touch_list_.PushBack(layer) : touch_list_.PushFront(layer);
+}
+
+bool CZunLyrTable::OnTouchBegan(const Touch& touch) {
+    touch_target_ = nullptr;
+    if (IsBlocked() || sliding_ || !isVisible()) return false;
+    last_touch_ = touch.location;
+
+    for (CZunLayer* cover : {child<CZunLayer>(kMessageBox), GetAntiLyr()}) {
+        if (!touch_target_ && cover && cover->isVisible() && cover->OnTouchBegan(touch)) touch_target_ = cover;
+    }
+    if (!touch_target_) touch_target_ = touch_list_.Offer(touch);
+    for (CZunLyrSeat* seat : seats_) {
+        if (!touch_target_ && seat->OnTouchBegan(touch)) touch_target_ = seat;
+    }
+    return touch_target_ || IsTouchOn(this, touch);
+}
+
+bool CZunLyrTable::OnTouchMoved(const Touch& touch) {
+    if (touch_target_ && touch_target_->OnTouchMoved(touch)) return true;
+
+    const Point step = touch.location - std::exchange(last_touch_, touch.location);
+    const bool sideways = std::abs(std::trunc(step.x)) > std::abs(std::trunc(step.y));
+    if (sideways && !sliding_ && GetParent() && GetParent()->GetTableNum() > 1) setX(x() + step.x);
+    return false;
+}
+
+bool CZunLyrTable::OnTouchEnded(const Touch& touch) {
+    CZunLayer* target = std::exchange(touch_target_, nullptr);
+    return target && target->OnTouchEnded(touch);
+}
+
+bool CZunLyrTable::OnTouchCancelled(const Touch& touch) {
+    if (!sliding_) setPosition({});
+    CZunLayer* target = std::exchange(touch_target_, nullptr);
+    return target && target->OnTouchCancelled(touch);
+}
+
+void CZunLyrTable::DrawTop(engine::Renderer& renderer) {
+    if (isVisible()) OwnSeat().DrawTopNode(renderer);
+}
+
+// Slides; `side` is -1 for the left and 1 for the right.
+
+void CZunLyrTable::Enter(float side) {
+    setVisible(true);
+    setPosition(side * width(), 0);
+    Slide(act::sequence({act::delay(0.1f), act::moveTo(kSlideSeconds, {})}), true);
+}
+
+void CZunLyrTable::Exit(float side) {
+    Slide(act::moveTo(kSlideSeconds, {side * width(), 0}), false);
+}
+
+void CZunLyrTable::Slide(Action motion, bool shownAfterwards) {
+    sliding_ = true;
+    SetBlocked(true);
+    stopAction(kSlideAction);
+    runAction(act::sequence({std::move(motion), act::call([this, shownAfterwards] { Rest(shownAfterwards); })}),
+              kSlideAction);
+}
+
+void CZunLyrTable::Rest(bool shown) {
+    sliding_ = false;
+    setPosition({});
+    setVisible(shown);
+    SetBlocked(!shown);
+    stopAction(kSlideAction);
+}
+
+// Panels
+
+bool CZunLyrTable::ClosePanel(Child panel) {
+    auto* layer = child<CZunLayer>(panel);
+    if (layer && !layer->IsClosing()) layer->NtfExitScene();
+    return layer != nullptr;
+}
+
+bool CZunLyrTable::CloseSomeLyr() {
+    const bool tableChat = ClosePanel(kTableChat);
+    return ClosePanel(kWorldChat) || tableChat;
+}
+
+void CZunLyrTable::CloseOtherLyr(Child kept) {
+    for (const Child panel : {kTableChat, kWorldChat, kTableInformation, kSpectatorList}) {
+        if (panel != kept) ClosePanel(panel);
+    }
+}
+
+void CZunLyrTable::LockBTN() {
+    SetBlocked(true);
+    scheduleOnce(&CZunLyrTable::UnLockBTN, 0.3f);
+}
+
+void CZunLyrTable::NtfEnableTopTouch() {
+    if (CZunTableMng* manager = GetParent()) manager->SuppressOwnButtons();
+}

@@ -1,0 +1,261 @@
+// A seat's cards during a hand: the deal, the own player's dragging, and the reveal.
+
+#include "model/player/CardPictures.h"
+#include "model/table/Join.h"
+#include "screens/Screen.h"
+#include "screens/table/screen/TableScreen.h"
+#include "screens/table/seat/PickTimer.h"
+#include "screens/table/seat/Seat.h"
+#include "screens/table/seat/SeatLayout.h"
+
+namespace {
+
+constexpr int kFirstDealCards = 5;
+constexpr int kStreetCards = 3;
+
+constexpr float kDealPause = 0.1f;
+constexpr float kSecondsBetweenCards = 0.15f;
+constexpr float kFlightSeconds = 0.2f;
+
+bool IsFantasyDeal(int count) {
+    return count > static_cast<int>(kPlacedCardCount);
+}
+
+}  // namespace
+
+// The deal
+
+void CZunLyrSeat::StartDealAnima() {
+    StopDeal();
+    scheduleOnce(&CZunLyrSeat::RunDealCardAnima, kDealPause);
+}
+
+void CZunLyrSeat::StopDeal() {
+    unschedule(&CZunLyrSeat::RunDealCardAnima);
+    unschedule(&CZunLyrSeat::ShowHandCard);
+    flying_backs_->removeAllChildren();
+}
+
+bool CZunLyrSeat::CanRunDealAnima(const CZunJoin& join) const {
+    return join.Has(JoinFlag::InHand) && (!join.Has(JoinFlag::Fantasy) || (!rebuilt_ && !deal_started_));
+}
+
+void CZunLyrSeat::RunDealCardAnima() {
+    const CZunJoin* join = GetMyJoin();
+    if (!join) return;
+    if (!CanRunDealAnima(*join)) return EndDeal();
+    deal_started_ = true;
+    ClearHandCard();
+    if (IsBottom()) table_.ShowMyHandCrdBkg(join);
+    FlyBacks(*join);
+}
+
+void CZunLyrSeat::FlyBacks(const CZunJoin& join) {
+    const CZunNdPoker* row = RowForDeal(join.GetHandCount());
+    float delay = -kSecondsBetweenCards;
+    for (const CZunCardNd* slot : row ? row->GetCrdNds() : std::vector<CZunCardNd*>()) {
+        delay += kSecondsBetweenCards;
+        const Point landing = row->position() + slot->position();
+        AddTo(flying_backs_, Picture(GetCrdBkgA()))
+            .At(layout_.dealSource, anchor::kLowerLeft)
+            .Stretch({slot->width() * slot->scaleX(), slot->height() * slot->scaleY()})
+            .Hidden()
+            .Run(act::sequence({act::delay(delay), act::show(), act::call([] { NtfPlayLicensing(); }),
+                                act::parallel({act::moveTo(kFlightSeconds, landing, Easing::Out),
+                                               act::rotateTo(kFlightSeconds, slot->rotation())})}));
+    }
+    scheduleOnce(&CZunLyrSeat::ShowHandCard, delay + kFlightSeconds);
+}
+
+void CZunLyrSeat::ShowHandCard() {
+    StopDeal();
+    const CZunJoin* join = GetMyJoin();
+    if (!join) return;
+    ClearNewPick();
+    IsRealSelf() ? ShowHandBottom(*join, true) : ShowOtherHand(*join);
+    dealt_ = true;
+    EndDeal();
+}
+
+void CZunLyrSeat::EndDeal() {
+    if (const CZunJoin* join = GetMyJoin()) table_.SeatDealfinish(*this, *join);
+}
+
+CZunNdPoker* CZunLyrSeat::RowForDeal(int count) const {
+    if (count == kStreetCards) return IsRealSelf() ? &GetPokerNd(kHandRow) : three_backs_;
+    if (count == kFirstDealCards) return IsRealSelf() ? &GetPokerNd(RowId::Bottom) : fan_;
+    return IsFantasyDeal(count) ? fan_ : nullptr;
+}
+
+void CZunLyrSeat::InitHandCard(const CZunJoin& join) {
+    if (!join.Has(JoinFlag::Dealt)) return;
+    if (IsBottom()) table_.ShowMyHandCrdBkg(&join);
+    if (!IsRealSelf()) return ShowOtherHand(join);
+
+    ShowHandBottom(join, false);
+    if (IsFantasyDeal(join.GetHandCount())) return table_.CreateAntiHandLyr();
+    table_.ShowBTNSubmit(join.GetHandCount() > kStreetCards);
+    table_.ShowBTNAutoPick(join.GetHandCount() == kStreetCards);
+}
+
+void CZunLyrSeat::ShowOtherHand(const CZunJoin& join) {
+    CZunNdPoker* row = RowForDeal(join.GetHandCount());
+    if (row && !(row == fan_ && join.Has(JoinFlag::Picked))) row->ShowPokerBkgCards();
+}
+
+void CZunLyrSeat::ShowHandBottom(const CZunJoin& join, bool flip) {
+    board_.LockAll();
+    const int count = join.GetHandCount();
+    if (count > kFirstDealCards) {
+        if (!join.Has(JoinFlag::Fantasy) || join.Has(JoinFlag::Picked)) return;
+        table_.SetPickLimit(PickLimit::kFantasy);
+        return fan_->ShowPokerBkgCards();
+    }
+    // The first five cards begin in the bottom row, and move only among the rows.
+    const bool firstDeal = count == kFirstDealCards;
+    table_.SetPickLimit(firstDeal ? PickLimit::kFirstDeal : PickLimit::kStreet);
+    GetPokerNd(firstDeal ? RowId::Bottom : kHandRow).AddPokerCards(join.hand, flip);
+    if (count >= kStreetCards) board_.EnableAllEmpty();
+    if (firstDeal) GetPokerNd(kHandRow).LockAllCrdNd();
+}
+
+bool CZunLyrSeat::IsAllTurned() const {
+    return GetPokerNd(RowId::Bottom).IsTurned() && GetPokerNd(kHandRow).IsTurned();
+}
+
+void CZunLyrSeat::RefSelfHandCard(const CZunJoin& join) {
+    if (!IsRealSelf()) return;
+    ClearHandCard();
+    for (CZunNdPoker* row : PlacedRows()) row->ClearUnlockedPokerNd();
+    ShowHandBottom(join, false);
+}
+
+// Placing
+
+CardBoard::Rules CZunLyrSeat::DragRules() const {
+    const PickLimit limit = table_.GetPickLimit();
+    return {.placementLimit = limit.placement, .returnsToHand = limit == PickLimit::kStreet};
+}
+
+bool CZunLyrSeat::OnTouchBegan(const Touch& touch) {
+    pressed_ = nullptr;
+    board_.ResetSelCrdNd();
+    if (IsLocked() || !isVisible()) return false;
+    pressed_ = buttons_.Offer(touch);
+    return pressed_ || (IsRealSelf() && board_.PickUp(touch)) || IsTouchOn(this, touch);
+}
+
+bool CZunLyrSeat::OnTouchMoved(const Touch& touch) {
+    if (!board_.Dragged()) return pressed_ && pressed_->OnTouchMoved(touch);
+    board_.Follow(touch, DragRules());
+    return true;
+}
+
+bool CZunLyrSeat::OnTouchEnded(const Touch& touch) {
+    if (CZunLayer* button = std::exchange(pressed_, nullptr)) {
+        button->OnTouchEnded(touch);
+        return true;
+    }
+    if (!board_.Dragged()) return false;
+    switch (board_.Release(touch, DragRules())) {
+        case CardBoard::Drop::Moved: ChangeBTNSubPick(); break;
+        case CardBoard::Drop::OverLimit: NtfShowTipsA("布牌数量已达上限，{0xFF0000不能继续摆牌}"); break;
+        case CardBoard::Drop::PutBack: break;
+    }
+    return true;
+}
+
+bool CZunLyrSeat::OnTouchCancelled(const Touch& touch) {
+    if (CZunLayer* button = std::exchange(pressed_, nullptr)) return button->OnTouchCancelled(touch);
+    if (!board_.ResetSelCrdNd()) return false;
+    ChangeBTNSubPick();
+    return true;
+}
+
+void CZunLyrSeat::DrawTopNode(engine::Renderer& renderer) {
+    if (isVisible() && board_.Dragged()) board_.Dragged()->redrawOnTop(renderer);
+}
+
+void CZunLyrSeat::ChangeBTNSubPick() {
+    const bool enough = GetCurPickNum() >= PickLimit::kStreet.needed;
+    table_.ShowBTNAutoPick(!enough);
+    table_.ShowBTNSubmit(enough);
+    table_.SubmitTempPickToServer();
+}
+
+void CZunLyrSeat::AutoPickUpCards() {
+    const CZunJoin* join = table_.GetJoinSelf();
+    if (IsRealSelf() && join && join->GetHandCount() <= kStreetCards) board_.PlaceHighest(PickLimit::kStreet.needed);
+}
+
+void CZunLyrSeat::LockDragOnPickup() {
+    board_.ResetSelCrdNd();
+    GetPokerNd(kHandRow).LockAllCrdNd();
+    // The placed cards stay in this deal, so that a second press sends the same placement.
+    for (const CZunNdPoker* row : PlacedRows()) {
+        for (CZunCardNd* slot : row->GetCrdNds()) slot->movable = false;
+    }
+}
+
+void CZunLyrSeat::RefPickAntiCrds(std::span<const CZnPickCrd> rows) {
+    ClearPickedCard();
+    ClearHandCard();
+    int placed = 0;
+    for (size_t i = 0; i < std::min(rows.size(), kRowCount); ++i) rows_[i]->AddAntiPickCrd(placed, rows[i]);
+    if (placed == 0) fan_->ShowPokerBkgCards();
+    table_.ShowBTNSubmit(placed == PickLimit::kFantasy.needed);
+    table_.ShowBTNAutoPick(false);
+}
+
+// The reveal
+
+void CZunLyrSeat::ShowPickedCard() {
+    CZunJoin* join = GetMyJoin();
+    if (!join) return;
+    StopDeal();
+    timer_->ClosePickTimer();
+    ClearHandCard();
+    if (IsRealSelf()) {
+        GetPokerNd(kHandRow).AddPokerCards(join->hand, false);
+        GetPokerNd(kHandRow).LockAllCrdNd();
+        table_.ShowBTNAnti(false);
+    }
+    ShowBustAnti(*join);
+    int nextIndex = 0;
+    for (size_t i = 0; i < kRowCount; ++i) {
+        rows_[i]->AddPokerCards(nextIndex, join->rows[i], !IsRealSelf());
+        rows_[i]->ShowPokerEff(join->rows[i], id_);
+    }
+}
+
+void CZunLyrSeat::AntiPickOver() {
+    if (!GetMyJoin()) return;
+    StopDeal();
+    timer_->ClosePickTimer();
+    ClearHandCard();
+    ClearPickedCard();
+    for (CZunNdPoker* row : PlacedRows()) row->ShowPokerBkgCards();
+}
+
+void CZunLyrSeat::InitPickedCard(const CZunJoin& join) {
+    if (!join.Has(JoinFlag::InHand) || join.Has(JoinFlag::Ready)) return;
+    int nextIndex = 0;
+    for (size_t i = 0; i < kRowCount; ++i) rows_[i]->InitPokerCards(nextIndex, join.rows[i], IsRealSelf());
+    ShowBustAnti(join);
+}
+
+// Clearing
+
+void CZunLyrSeat::ClearHandCard() {
+    board_.ResetSelCrdNd();
+    for (CZunNdPoker* row : {&GetPokerNd(kHandRow), three_backs_, fan_}) row->ClearPokerNd();
+}
+
+void CZunLyrSeat::ClearPickedCard() {
+    board_.ResetSelCrdNd();
+    for (CZunNdPoker* row : PlacedRows()) row->ClearPokerNd();
+}
+
+void CZunLyrSeat::ClearNewPick() {
+    for (CZunNdPoker* row : PlacedRows()) row->ClearPokerNdflag();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// Sitting down and playing, by touch.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "model/rules/Row.h"
+#include "model/rules/SeatId.h"
+#include "tools/drive/Driver.h"
+
+class CZunCardNd;
+class CZunLyrSeat;
+class CZunLyrTable;
+class CZunTableMng;
+
+namespace server {
+class Table;
+}
+
+namespace drive {
+
+// What is on screen. These throw a Failure when no table is.
+
+CZunTableMng& TableManager();
+/// The table that shows.
+CZunLyrTable& ActiveTable();
+CZunLyrSeat& SeatAt(CZnSeatId seat = CZnSeatId::Bottom);
+/// The server's side of the table that shows.
+server::Table& ServerTable(Driver& game);
+/// The cards that lie face up in a row of a seat, such as "As Ks 7d"; kHandRow gives the own hand.
+std::string CardsIn(RowId row, CZnSeatId seat = CZnSeatId::Bottom);
+
+// Sitting down and getting up.
+
+/// Waits until a table takes touches.
+void AwaitTable(Driver& game);
+/// From the hall, by quick start.
+void JoinTable(Driver& game);
+/// Opens a further standard table from the top bar.
+void AddTable(Driver& game);
+/// Opens the table's menu and taps an entry, such as "btnSetHall".
+void TapTableMenu(Driver& game, std::string_view picture);
+
+// Playing. Cards are written as "As", "Td" or "9c".
+
+/// Waits until the own cards of a deal can be moved.
+void AwaitOwnTurn(Driver& game);
+/// Where a card of the own seat lies, and the middle of a slot of an own row.
+engine::Point PointOfCard(std::string_view card);
+engine::Point PointOfSlot(RowId row, int index);
+/// Drags a card to the first free slot of a row.
+void DragCard(Driver& game, std::string_view card, RowId row);
+/// Taps "确 定" and waits for the reveal.
+void SubmitCards(Driver& game);
+
+/// The cards that go to the top, the middle and the bottom row, such as {"Qs Qh", "", "2c"}.
+using Arrangement = std::array<std::string_view, 3>;
+/// Awaits the turn, drags the cards and submits. The first five cards begin in the bottom row.
+void PlayStreet(Driver& game, const Arrangement& rows);
+/// Awaits the turn, and submits what auto-place does.
+void PlayStreet(Driver& game);
+/// Waits until the round's result has come; its effects are then beginning.
+void AwaitRoundOver(Driver& game);
+/// Plays five streets so, and awaits the round's end: with stacked cards the first five lie at the bottom, and the
+/// two highest of each further three fill the middle row and then the top.
+void PlayHand(Driver& game);
+
+}  // namespace drive

@@ -33,3 +33,10 @@ T* OpenScreen(StageTag tag, Args&&... args) {
     g_stage->PutOnTop(screen);
     return screen;
 }
+
+/// As OpenScreen, but an open screen stays where it is.
+template <class T, class... Args>
+T* KeepOrPushScreen(StageTag tag, Args&&... args) {
+    T* screen = FindOpenScreen<T>(tag);
+    return screen ? screen : PushScreen<T>(tag, std::forward<Args>(args)...);
+}

@@ -10,7 +10,9 @@
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/hall/Hall.h"
 #include "screens/login/Login.h"
+#include "screens/shop/store/Store.h"
 #include "screens/table/manager/TableManager.h"
+#include "stage/Screens.h"
 #include "stage/Stage.h"
 
 void CZunStage::RegisterStates() {
@@ -42,7 +44,10 @@ void CZunStage::ResetLoginScreen() {
     if (auto* login = CZunLyrLgn::Find()) login->ResetLyrLgn();
 }
 
-void CZunStage::OpenRechargePage() {}
+void CZunStage::OpenRechargePage() {
+    if (auto* store = FindOpenScreen<CZunLyrStore>(StageTag::Store)) return store->ShowLayer(CStoreTag::Recharge);
+    CZunLyrStore::create(CStoreTag::Recharge);
+}
 
 void ClearGameData() {
     if (g_GmNet2) g_GmNet2->ClearCacheMsg();

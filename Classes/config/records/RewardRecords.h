@@ -15,6 +15,8 @@ enum class TaskKind { None, ComTable, AntiOne, AntiAgain, AntiMore, AntiVip1, Cu
 
 /// A row of "Table/Task.csv", with how far the player has come.
 struct CZnTaskInI {
+    static constexpr int kEverydayGroup = 1, kFantasyGroup = 2, kInvitationGroup = 3;
+
     int pid = 0;
     int icon = 0;
     int count = 0;
@@ -31,6 +33,8 @@ struct CZnTaskInI {
     // Set from the server.
     int progress = 0;
     bool taken = false;
+
+    bool IsComplete() const { return progress >= count; }
 };
 
 /// A row of "Table/LevelUp.csv".

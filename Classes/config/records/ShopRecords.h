@@ -62,6 +62,9 @@ struct CScoreItm {
 
 /// Goods in the store: a row of "Table/StoreItem.csv".
 struct CZnShopInI {
+    /// What `type` says it is paid with.
+    static constexpr int kForCoins = 1, kForBeans = 3;
+
     int pid = 0;
     int type = 0;
     int item = 0;

@@ -12,6 +12,7 @@
 #include "model/flow/Notifications.h"
 #include "net/Connection.h"
 #include "platform/analytics/Analytics.h"
+#include "screens/shop/rewards/LoginCalendar.h"
 #include "screens/table/manager/TableManager.h"
 #include "stage/Screens.h"
 #include "stage/prompts/MessageBox.h"
@@ -176,6 +177,13 @@ ThenTip OnNtfPickupTask(Row row, Notice notice) {
     return Tip(Filled(row.text, GavoNumTransfer(notice.value)));
 }
 
+ThenTip OnNtfSignIn(Row, Notice notice) {
+    constexpr int kClaimed = 2;
+    if (notice.subId != kClaimed) return ThenTip::Yes;
+    if (auto* calendar = FindOpenScreen<CZunLyrContinueLogin>(StageTag::LoginCalendar)) calendar->RefReward();
+    return ThenTip::No;
+}
+
 ThenTip OnNtfGetGemByUseItem(Row row, Notice notice) {
     return Tip(FilledNumber(row.text, GavoNumTransfer(notice.value)));
 }
@@ -219,6 +227,7 @@ void RegAllNetMsgEvn() {
         {"OnNtfBuyNoMoney", OnNtfBuyNoMoney},
         {"OnNtfBrokeSupply", OnNtfBrokeSupply},
         {"OnNtfPickupTask", OnNtfPickupTask},
+        {"OnNtfSignIn", OnNtfSignIn},
         {"OnNtfGetGemByUseItem", OnNtfGetGemByUseItem},
         {"OnNtffriendOP", OnNtffriendOP},
     };

@@ -3,6 +3,8 @@
 #include "config/TableMng.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "screens/shop/bag/Bag.h"
+#include "screens/shop/store/BuySuccess.h"
 #include "stage/Stage.h"
 #include "stage/prompts/MessageBox.h"
 #include "stage/prompts/Wait.h"
@@ -21,6 +23,7 @@ void CZnSCPay::Execute() {
     std::string text = "{0xFF0000充值失败}";
     if (body.result == PayResult::Paid) {
         text = "充值成功\n\n 获得{0xFF7F00" + GavoNumTransfer(body.coinsGained) + "游戏币}";
+        CZunBuySuccess::create(body.payId);
     }
     ZunShowMsgBoxW("充值通知", text, BoxStyle::OneButton)->SetBtnTextW(BoxButton::Middle, "确定");
 }
@@ -33,9 +36,12 @@ void CZnSCBags::Execute() {
             CopyNetBagToLocal(entry);
         }
     }
+    RefMyBag();
 }
 
-void CZnSCUseBagItm::Execute() {}
+void CZnSCUseBagItm::Execute() {
+    RecvApplyUseBagItem(body);
+}
 
 void CZnSCGoods::Execute() {
     for (const GoodsEntry& entry : body.goods) {

@@ -27,6 +27,7 @@ public:
     void RefIcon(std::string_view file = {});
     void RefMailNum();
     void RefChatNum();
+    void RefTaskRed();
     /// Hides the bind button, for good, once the player is no guest.
     void RefBindBtn();
 
@@ -71,7 +72,6 @@ private:
     Placed<T> AddElement(Element element, T* node, Point shown, int z);
     Placed<CZunButton> AddButton(Element element, std::string_view normal, std::string_view pressed, Point shown);
     void ShowCount(Element button, size_t count);
-    void RefTaskRed();
 
     // BottomBarButtons.cpp
     void OnClickPir();

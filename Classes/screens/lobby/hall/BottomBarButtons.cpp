@@ -3,6 +3,9 @@
 #include "screens/Screen.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/login/account/NewAccount.h"
+#include "screens/shop/rewards/Activities.h"
+#include "screens/shop/rewards/LuckyDraw.h"
+#include "screens/shop/store/Store.h"
 
 // The next screen is blocked while it pops in, and a second tap would fall through to the bar.
 void CZunLyrBtm::Leave(std::string_view event) {
@@ -20,6 +23,7 @@ void CZunLyrBtm::OnClickRegist() {
 
 void CZunLyrBtm::OnClickStore() {
     Leave("点主商城");
+    CZunLyrStore::create(CStoreTag::Recharge);
 }
 
 void CZunLyrBtm::OnClickPaiH() {
@@ -32,6 +36,7 @@ void CZunLyrBtm::OnClickFri() {
 
 void CZunLyrBtm::OnClickAct() {
     Leave("点主活动");
+    CZunLyrActivities::create();
 }
 
 void CZunLyrBtm::OnClickMail() {
@@ -44,4 +49,5 @@ void CZunLyrBtm::OnClickINI() {
 
 void CZunLyrBtm::OnClickLin() {
     AutoLock();
+    CZunLyrCutGavo::create();
 }

@@ -12,6 +12,7 @@
 #include "screens/lobby/hall/Hostess.h"
 #include "screens/lobby/hall/ModePanel.h"
 #include "screens/lobby/hall/TopList.h"
+#include "screens/shop/rewards/LoginCalendar.h"
 #include "screens/table/manager/TableManager.h"
 
 namespace {
@@ -95,7 +96,9 @@ void CZunLyrMain::OnFadeInOver() {
 
 void CZunLyrMain::ShowContinueLogin() {
     if (g_pSelf->HasFlag(CAcf::TutorialPending)) return;
-    if (g_pSelf->NoFlag(CAcf::DailyRewardTaken)) AutoLock();
+    if (g_pSelf->HasFlag(CAcf::DailyRewardTaken)) return;
+    AutoLock();
+    CZunLyrContinueLogin::create();
 }
 
 void CZunLyrMain::NtfExitScene() {

@@ -1,0 +1,98 @@
+#include "screens/shop/bag/ClaimForms.h"
+
+#include "model/store/DataStore.h"
+#include "protocol/client/ShopSenders.h"
+#include "screens/Screen.h"
+#include "screens/login/account/Form.h"
+
+ClaimForm::ClaimForm(int bagKey) {
+    claim_.bagKey = bagKey;
+}
+
+const CZnItmInI* ClaimForm::Item() const {
+    const CZnBagDB* entry = g_pDTMng->GetBagDB(claim_.bagKey);
+    return entry ? entry->GetItmCfg() : nullptr;
+}
+
+CZnItmT ClaimForm::Kind() const {
+    return Item() ? Item()->type : CZnItmT::None;
+}
+
+void ClaimForm::AddBasics(float nameY, float phoneY) {
+    AddSheet(Item() ? "领取" + Item()->name : "");
+    Ask(&CZnDrawArg::name, {"姓  名", "请输入姓名", {.maxCharacters = 30}}, nameY, "姓名不能为空");
+    Ask(&CZnDrawArg::phone, {"手机号", "请输入手机号码", {.maxCharacters = 11, .digitsOnly = true}}, phoneY,
+        "手机号不能为空");
+    AddFormButton(*this, "提            交", 568, 66).OnClick({this, &ClaimForm::OnClickOK});
+}
+
+void ClaimForm::Ask(Answer answer, const Field& field, float y, std::string_view tipWhenEmpty) {
+    questions_.push_back({answer, AddField(field, y), tipWhenEmpty});
+}
+
+void ClaimForm::OnClickOK() {
+    for (const auto& [answer, editor, tipWhenEmpty] : questions_) {
+        if (editor->GetText().empty()) return ShowRedTip(tipWhenEmpty);
+        claim_.*answer = editor->GetText();
+    }
+    CZnCSDrawItm::PostToSever(claim_);
+    Close();
+}
+
+CZunGetItemInfo* CZunGetItemInfo::create(int bagKey) {
+    return KeepOrPushScreen<CZunGetItemInfo>(StageTag::PrizeClaim, bagKey);
+}
+
+bool CZunGetItemInfo::init() {
+    AddBasics(458, 388);
+    Ask(&CZnDrawArg::address,
+        {.label = "收货地址", .placeholder = "请输入收货地址", .filter = {.maxCharacters = 50}, .tall = true}, 298,
+        "收货地址不能为空");
+    Ask(&CZnDrawArg::postcode, {"邮  编", "请输入邮编", {.maxCharacters = 10, .digitsOnly = true}}, 208,
+        "邮编不能为空");
+    return true;
+}
+
+CZunGetLuckyItemInfo* CZunGetLuckyItemInfo::create(int bagKey) {
+    return KeepOrPushScreen<CZunGetLuckyItemInfo>(StageTag::PhoneCreditClaim, bagKey);
+}
+
+bool CZunGetLuckyItemInfo::init() {
+    constexpr float kFirstRow = 422;
+    const CZnItmT kind = Kind();
+    const float step = kind == CZnItmT::Recharge || kind == CZnItmT::LuckyMoney ? 112 : 70;
+    AddBasics(kFirstRow, kFirstRow - step);
+
+    if (kind == CZnItmT::Recharge) {
+        AddCarriers();
+    } else if (kind == CZnItmT::Lucky || kind == CZnItmT::LuckyGem) {
+        Ask(&CZnDrawArg::chatId, {"微  信", "请输入微信号", {.maxCharacters = 22}, "*必 填（收红包用）"},
+            kFirstRow - 2 * step, "微信号不能为空");
+    } else if (kind == CZnItmT::LuckyMoney) {
+        Add(PlainText("  请在《Zaz大Gavo》正式上线后联系客服人员，经验证您\n"
+                      "的姓名、手机信息后，即可向您指定的正式服角色发放游戏币。",
+                      20))
+            .At(568, 190)
+            .Z(5);
+    }
+    return true;
+}
+
+void CZunGetLuckyItemInfo::AddCarriers() {
+    Add(OutlinedText("选择运营商", 24)).At(211, 221, anchor::kLeft).Z(5);
+    carrier_.Choose(AddCarrier("移  动", "移动", 362));
+    SetCarrier("移动");
+    AddCarrier("联  通", "联通", 520);
+    AddCarrier("电  信", "电信", 682);
+    Add(PlainText("*必选（决定充值卡类型）", 20, color::kGold)).At(568, 160).Z(5);
+}
+
+CZunButton* CZunGetLuckyItemInfo::AddCarrier(std::string_view label, std::string_view carrier, float x) {
+    CZunButton* button = Add(Button(Size{155, 62})).At(x, 190).Z(10).OnClick([this, carrier](CZunButton* pressed) {
+        carrier_.Choose(pressed);
+        SetCarrier(carrier);
+    });
+    button->AddCheckImg("BtnImg/btn_Select01.png", "BtnImg/btn_Select02.png", "BtnImg/btn_Select03.png");
+    button->AddCheckLabelW(label, 24, color::kWhite);
+    return button;
+}

@@ -1,0 +1,19 @@
+#include "screens/shop/common/Celebration.h"
+
+#include "screens/Screen.h"
+#include "screens/shop/common/Fittings.h"
+
+bool Celebration::init() {
+    AddDimmer();
+    AddSpinningLights(this);
+    return true;
+}
+
+void Celebration::NtfExitScene() {
+    if (!IsClosing()) ExitWith(act::delay(0.2f));
+}
+
+bool Celebration::touchBegan(const Touch&) {
+    Close();
+    return true;
+}

@@ -1,0 +1,34 @@
+#include "screens/shop/common/ItemArt.h"
+
+#include <algorithm>
+
+#include "screens/Screen.h"
+
+Node* ItemPicture(const CZnItmInI& item, float side) {
+    const std::string file = item.GetIcon();
+    if (file.empty()) return Group();
+    Sprite* picture = Picture(file);
+    const float scale = IsCardStyle(item.type) ? 0.65f : 1;
+    return Describe(picture).Scale(std::min(scale, side / std::max(picture->width(), picture->height())));
+}
+
+Node* FramedPicture(const CZnItmInI& item) {
+    return Describe(ItemPicture(item, 94)).Rotate(IsPrize(item.type) ? -17 : 0);
+}
+
+Node* ItemLabel(std::string_view name, int64_t count) {
+    Node* label = Group();
+    AddTo(label, Picture("ImgIcon/imgCoinRed.png"));
+    AddTo(label, OutlinedText(name, 13, color::kCream, color::kPlumOutline)).CenterAt(0, 0);
+    const Rect digits = AddTo(label, ItemCount(count, 0.5f)).At(57, 15, anchor::kLowerRight).Z(1)->bounds();
+    AddTo(label, Picture("SmallImg/bkgItemCount.png")).At(digits.center()).Stretch({digits.size.width + 6, 20});
+    return label;
+}
+
+Node* ItemTile(const CZnItmInI& item, int64_t count, float frameScale) {
+    Node* tile = Group();
+    AddTo(tile, Picture(kItemFramePicture)).CornerAt(0, 0).Scale(frameScale);
+    AddTo(tile, FramedPicture(item)).At(Point(79, 114) * frameScale);
+    AddTo(tile, ItemLabel(item.name, count)).At(Point(79, 45) * frameScale);
+    return tile;
+}

@@ -1,0 +1,29 @@
+#include "screens/shop/common/TabStrip.h"
+
+#include "screens/Screen.h"
+
+namespace {
+
+constexpr Size kTabSize{124, 44};
+
+}  // namespace
+
+TabStrip::TabStrip(const std::vector<Tab>& tabs) {
+    setSize(Add(Picture(Format("SmallImg/bkg_btn%zu.png", tabs.size()))).CornerAt(0, 0)->size());
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        const bool last = i + 1 == tabs.size();
+        const std::string_view ground = i == 0 || last ? "BtnImg/btnTaskAnniu.png" : "BtnImg/btnTaskAnniuMiddle.png";
+        CZunButton* button = Button(kTabSize, ground, "BtnImg/btnTaskAnniu02.png");
+        if (last) button->SetFlipXNomalImg(ground);
+        Add(button)
+            .At(kTabSize.width * static_cast<float>(i), 0)
+            .Caption(tabs[i].label)
+            .OnClick([this, i, open = tabs[i].open] {
+                Light(i);
+                open();
+            });
+        buttons_.push_back(button);
+    }
+    Light(0);
+    SetBlocked(false);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "GavoCtrl/Button.h"
+#include "screens/shop/common/Choice.h"
+
+/// The row of tabs under a dialog's title. A tap lights a tab and calls its handler.
+class TabStrip final : public CZunLayer {
+public:
+    struct Tab {
+        std::string_view label;
+        Callback<void()> open;
+    };
+
+    explicit TabStrip(const std::vector<Tab>& tabs);
+    static TabStrip* create(const std::vector<Tab>& tabs) { return engine::create<TabStrip>(tabs); }
+
+    /// Lights a tab, from 0, without calling its handler.
+    void Light(size_t index) { choice_.Choose(buttons_.at(index)); }
+
+private:
+    std::vector<CZunButton*> buttons_;
+    Choice<CZunButton> choice_;
+};

@@ -1,0 +1,19 @@
+#include "screens/shop/gift/Stepper.h"
+
+#include "screens/Screen.h"
+#include "screens/shop/keypad/Keypad.h"
+
+Stepper::Stepper(Point keypadCorner, const Handlers& handlers) {
+    setSize({378, 56});
+    Add(Button("BtnImg/btn_addnum01.png")).At(0, 0).Grows().OnClick(handlers.less);
+    Add(Button("BtnImg/btn_addnum.png")).At(318, 0).Grows().OnClick(handlers.more);
+    Add(Button("SmallImg/bkg_playgift_text01.png")).At(61, 5).OnClick([keypadCorner, typed = handlers.typed] {
+        CZunLyrCounter::create(keypadCorner, typed)->RepeatOnOk();
+    });
+    number_ = Add(BoxedText("1", 32, {255, 48}, HAlign::Center)).At(188, 30);
+    SetBlocked(false);
+}
+
+void Stepper::Show(int number) {
+    number_->SetTextValueW(std::to_string(number));
+}

@@ -1,0 +1,89 @@
+#include "screens/shop/rewards/Activities.h"
+
+#include "GavoCtrl/scroll/View.h"
+#include "GavoUtil/Clock.h"
+#include "config/Lookups.h"
+#include "config/TableMng.h"
+#include "protocol/client/TableSenders.h"
+#include "screens/Screen.h"
+#include "screens/shop/common/Fittings.h"
+#include "screens/shop/store/Store.h"
+
+namespace {
+
+/// The table's column "Travel".
+enum class Destination { Recharge = 1, Tournaments, QuickStart, WealthRank, LevelRank, HandRank, FriendRooms, OwnCard };
+
+bool CanJoin(const CZnActiveInI& activity) {
+    constexpr int kBetweenDates = 2;
+    const int64_t now = GetCurTM();
+    const bool running =
+        activity.startType != kBetweenDates || (now >= activity.startTime && now <= activity.finishTime);
+    return activity.travel > 0 && running;
+}
+
+void TravelTo(Destination destination) {
+    switch (destination) {
+        case Destination::Recharge: CZunLyrStore::create(CStoreTag::Recharge); break;
+        case Destination::QuickStart:
+            NtfBeginWait("正在准备牌桌 ...", 5);
+            CZnCSQuik::PostToSever(JoinKind::QuickStart);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+CZunLyrActivities* CZunLyrActivities::create() {
+    return OpenScreen<CZunLyrActivities>(StageTag::Activities);
+}
+
+bool CZunLyrActivities::init() {
+    AddDialog("ImgIcon/A17_biaotiImage.png");
+    Add(Picture("SmallImg/bkg_ActivityS.png")).CornerAt(480, 54).Z(2);
+    title_ = Add(OutlinedText(" ", 25, {255, 240, 0}, {186, 40, 1})).At(504, 482, anchor::kLeft).Z(5);
+    description_ = Add(CZunView::create({510, 300})).At(502, 134).Z(5);
+    join_ = AddOrangeButton(this, "立即参与")
+                .At(756, 70, anchor::kBottom)
+                .Hidden()
+                .OnClick({this, &CZunLyrActivities::OnClickFriendBtn});
+    AddShine(join_);
+    list_ = Add(CZunView::create({368, 465})).At(102, 52).Z(5);
+    InitLayer();
+    return true;
+}
+
+void CZunLyrActivities::InitLayer() {
+    for (const auto& [id, activity] : g_TableMng->activities) list_->AddViewCell(AddActiveToCell(activity));
+    list_->NtfLayoutCell2();
+    if (CZunCell* first = list_->GetFrontCell()) first->SimClickEnd();
+}
+
+CZunCell* CZunLyrActivities::AddActiveToCell(const CZnActiveInI& activity) {
+    CZunCell* cell = CZunCell::create("BtnImg/A17_listBoxImage01.png", "BtnImg/A17_listBoxImage02.png");
+    cell->Add(Picture(GetImgRes(activity.icon))).At(52, 50).Scale(0.9f).Z(5);
+    cell->Add(Picture("SmallImg/imgXianshi.png")).At(78, 80).Z(6);
+    cell->Add(PlainText("限时", 14)).At(78, 80).Z(7);
+    cell->Add(OutlinedText(activity.title, 24)).At(112, 50, anchor::kLeft).Z(5);
+    return Describe(cell).UserValue(activity.pid).OnClick({this, &CZunLyrActivities::OnClickViewItem});
+}
+
+void CZunLyrActivities::OnClickViewItem(CZunCell* cell) {
+    chosen_.Choose(cell);
+    activity_id_ = GavoGetUDT(cell);
+    if (const CZnActiveInI* activity = GetActiveIni(activity_id_)) AddActiveToRight(*activity);
+}
+
+void CZunLyrActivities::AddActiveToRight(const CZnActiveInI& activity) {
+    title_->SetTextValueW(activity.title);
+    FillWithText(description_, activity.desc, 390);
+    join_->setVisible(CanJoin(activity));
+}
+
+void CZunLyrActivities::OnClickFriendBtn() {
+    const CZnActiveInI* activity = GetActiveIni(activity_id_);
+    if (!activity) return;
+    TravelTo(Destination{activity->travel});
+    Close();
+}

@@ -1,0 +1,130 @@
+#include "screens/shop/store/GoodsShop.h"
+
+#include <algorithm>
+
+#include "GavoCtrl/scroll/View.h"
+#include "config/Lookups.h"
+#include "config/TableMng.h"
+#include "model/player/Player.h"
+#include "protocol/client/ShopSenders.h"
+#include "screens/Screen.h"
+#include "screens/shop/common/Fittings.h"
+#include "screens/shop/common/ItemArt.h"
+#include "screens/shop/keypad/Keypad.h"
+
+GoodsShop::GoodsShop(Terms terms) : ShopPage(560), terms_(terms) {}
+
+bool GoodsShop::init() {
+    FullRightScreen();
+    InitShopCell(CZnItmT::None);
+    return true;
+}
+
+int64_t GoodsShop::Funds() const {
+    return g_pSelf->GetINT64(terms_.currency);
+}
+
+void GoodsShop::FullRightScreen() {
+    Add(Picture("SmallImg/bkg_playStore01.png")).CornerAt(580, 5);
+    title_ = Add(OutlinedText("ZAZ大Gavo", 22, color::kWhite, {0, 92, 190})).CenterAt(740, 392);
+    description_ = Add(CZunView::create({300, 140})).At(594, 222);
+    FillWithText(description_, "点选商品，这里会显示商品描述哦", description_->height());
+
+    AddQuantityField();
+    Add(Picture("SmallImg/bkg_playStore03.png")).CornerAt(595, 72);
+    Add(PlainText("总价格为：", 22)).At(675, 94);
+    Add(Picture(terms_.currencyIcon)).At(742, 94).Scale(0.6f);
+    total_text_ = Add(BoxedText(terms_.totalAtFirst, 22, {120, 34})).At(762, 94, anchor::kLeft);
+    AddOrangeButton(this, "购    买", {125, 45}).At(680, 20).OnClick({this, &GoodsShop::OnClickShopItem});
+}
+
+void GoodsShop::AddQuantityField() {
+    Add(PlainText("请输入您要购买的数量", 22, color::kSkyBlue)).At(740, 192);
+    Add(Button({48, 48}, "BtnImg/btn_addnum01.png")).At(598, 123).OnClick({this, &GoodsShop::OnClickCutNum});
+    Add(Button({48, 48}, "BtnImg/btn_addnum.png")).At(834, 123).OnClick({this, &GoodsShop::OnClickAddNum});
+    Add(Button({170, 45}, "SmallImg/bkg_playgift_text01.png"))
+        .At(655, 125)
+        .OnClick({this, &GoodsShop::ShowItemCounter});
+    quantity_text_ = Add(BoxedText("1", 24, {160, 40}, HAlign::Center)).At(740, 148);
+}
+
+void GoodsShop::InitShopCell(CZnItmT kind) {
+    List()->ResetView();
+    std::vector<CZunButton*> entries;
+    for (const auto& [id, goods] : g_TableMng->goods) {
+        const CZnItmInI* item = GetItmInI(goods.item);
+        if (goods.type != terms_.goodsType || !item || !IsListed(*item, kind)) continue;
+        entries.push_back(AddEntry(goods, *item, static_cast<int>(entries.size())));
+    }
+    if (!entries.empty()) OnClickViewItem(entries.front());
+    List()->NtfLayoutCell2();
+}
+
+CZunButton* GoodsShop::AddEntry(const CZnShopInI& goods, const CZnItmInI& item, int index) {
+    CZunButton* entry = RowOfThree(List(), index, 203)
+                            ->Add(Button("SmallImg/frame_chip01.png", "BtnImg/bkg_playStore.png"))
+                            .At(7 + 185 * (index % 3), 20)
+                            .UserValue(goods.pid)
+                            .OnClick({this, &GoodsShop::OnClickViewItem});
+    const float middle = entry->width() / 2;
+    entry->Add(ItemPicture(item, 120)).At(middle, 105).Z(40);
+    const Node* price = entry->Add(AddNumImg(goods.price, DigitStyle::Coins)).CenterAt(middle + 14, -5).Scale(0.8f);
+    entry->Add(Picture(terms_.currencyIcon)).At(price->bounds().left() - 3, -5, anchor::kRight).Scale(0.55f);
+    DecorateEntry(entry, item);
+    return entry;
+}
+
+void GoodsShop::OnClickViewItem(CZunButton* entry) {
+    const CZnShopInI* goods = GetShopInI(GavoGetUDT(entry));
+    const CZnItmInI* item = goods ? GetItmInI(goods->item) : nullptr;
+    if (!item) return;
+    const bool anotherEntry = chosen_.Choose(entry);
+    UpDateItemIntro(*goods, *item);
+    UpDateTextCount(QuantityAfterChoosing(anotherEntry));
+}
+
+void GoodsShop::UpDateItemIntro(const CZnShopInI& goods, const CZnItmInI& item) {
+    goods_id_ = goods.pid;
+    price_ = goods.price;
+    title_->SetTextValueW(item.name);
+    FillWithText(description_, item.desc, DescriptionHeight(item.desc.size()));
+}
+
+void GoodsShop::UpDateTextCount(int quantity) {
+    quantity_ = quantity;
+    if (quantity > kLargestQuantity) {
+        ShowRedTip("亲，只能购买这么多了");
+        quantity_ = kLargestQuantity;
+    } else if (quantity > LargestUncheckedQuantity() && price_ > 0 && !CanAfford(quantity)) {
+        ReportShortFunds();
+        quantity_ = static_cast<int>(std::max<int64_t>(Funds() / price_, 1));
+    }
+    if (quantity_ != quantity) CZunLyrCounter::WriteBack(quantity_);
+    quantity_text_->SetTextValueW(std::to_string(quantity_));
+    if (price_ >= 0) total_text_->SetTextValueW(GavoNumTransfer(TotalOf(quantity_)));
+}
+
+void GoodsShop::UpDateTextType(std::string_view label) {
+    if (auto* filter = child<CZunButton>(kFilterButton)) Describe(filter).Caption(label);
+}
+
+void GoodsShop::OnClickAddNum() {
+    if (price_ < 0) return;
+    if (!CanAfford(quantity_ + 1)) return ReportShortFunds();
+    UpDateTextCount(quantity_ + 1);
+}
+
+void GoodsShop::OnClickCutNum() {
+    if (quantity_ > 1 && price_ >= 0) UpDateTextCount(quantity_ - 1);
+}
+
+void GoodsShop::ShowItemCounter() {
+    CZunLyrCounter::create({665, 245}, {this, &GoodsShop::UpDateTextCount})->Adjustment();
+}
+
+void GoodsShop::OnClickShopItem() {
+    const auto buy = [goodsId = goods_id_, quantity = quantity_] {
+        if (goodsId > 0) CZnCSBuy::PostToSever(goodsId, quantity);
+    };
+    ShowQuestion("是否确认购买该道具？", {"确定", buy}, {"取消"})->SetTitleW("道具购买提示");
+}

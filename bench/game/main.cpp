@@ -1,0 +1,202 @@
+// Measures the whole game off screen. The local server runs in this process: its time is left out, its memory is not.
+
+#include <cstdlib>
+
+#include "GavoCtrl/scroll/View.h"
+#include "GavoUtil/text/Format.h"
+#include "bench/game/Measure.h"
+#include "bench/game/Screens.h"
+#include "engine/base/Clock.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Snapshot.h"
+#include "host/desktop/RunningGame.h"
+#include "host/desktop/Window.h"
+#include "model/store/DataStore.h"
+#include "screens/Screen.h"
+#include "screens/table/cards/CardRow.h"
+#include "screens/table/cards/CardSlot.h"
+#include "tools/drive/BareStage.h"
+#include "tools/drive/Journeys.h"
+#include "tools/drive/TableSteps.h"
+#include "tools/server/play/Table.h"
+
+using namespace drive;
+
+namespace {
+
+constexpr int kFrames = 200;
+
+/// Runs a frame and gives the time of the game's part of it, which `draw` ends.
+double TimeFrame(Driver& game, const std::function<void()>& draw = DrawToTheEnd) {
+    engine::clock::advance(Driver::kFrameSeconds);
+    game.Server().Step(engine::clock::steadySeconds(), engine::clock::wallSeconds());
+    return Milliseconds([&] {
+        engine::update(Driver::kFrameSeconds);
+        draw();
+    });
+}
+
+double OneBlendedPicture() {
+    const auto width = static_cast<int>(kDesignSize.width);
+    const auto height = static_cast<int>(kDesignSize.height);
+    engine::Image veil{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 128)};
+    engine::runScene(Describe(engine::create<Sprite>(engine::make<engine::Texture>(std::move(veil)))).CornerAt(0, 0));
+    const double time = Median(kFrames, [] { return Milliseconds(DrawToTheEnd); });
+    engine::shutDown();
+    return time;
+}
+
+void ReportFrame(Driver& game, const char* scene, double yardstick) {
+    const double time = Median(kFrames, [&] { return TimeFrame(game); });
+    Report(Format("a frame of %s: %.2f ms, against %.2f", scene, time, yardstick), time / yardstick, "x", 5);
+}
+
+void MeasureFrames() {
+    const double yardstick = OneBlendedPicture();
+    Driver game;
+    EnterHall(game);
+    ReportFrame(game, "the hall", yardstick);
+    JoinTable(game);
+    for (int street = 0; street < 3; ++street) PlayStreet(game);
+    AwaitOwnTurn(game);
+    ReportFrame(game, "a table in mid-round", yardstick);
+
+    const Point card = PointOfCard(CardsIn(kHandRow).substr(0, 2));
+    const Point target(568, 400);
+    game.Press(card);
+    game.Move(card + Point(0, 30));
+    engine::input::touchMove(0, target);
+    const auto isUnderFinger = [target](const CZunCardNd* slot) { return slot->worldBounds().contains(target); };
+    int frames = 0;
+    for (; frames < 60 && std::ranges::none_of(Visible<CZunCardNd>(), isUnderFinger); ++frames) game.Frame();
+    Report("frames by which a card lags the finger", frames, "", 0);
+}
+
+void MeasureOpening() {
+    for (const auto& [name, open] : ScreensToOpen()) {
+        Driver game;
+        EnterHall(game);
+        TimeFrame(game);
+        for (const auto& [when, limit] : {std::pair("the first time", 33), {"again", 16}}) {
+            const double time = Milliseconds(open) + TimeFrame(game);
+            Report(Format("opening %s %s, to the end of its first frame", name, when), time, "ms", limit);
+            for (int frame = 0; frame < 60; ++frame) TimeFrame(game);
+            g_stage->PopIfNot(g_stage->GetLayer(StageTag::Hall));
+            game.Wait(2);
+        }
+    }
+}
+
+double ScrollingFrame(Driver& game, int rows) {
+    ClearStage();
+    CZunLayer* screen = PushBlankScreen();
+    screen->Add(Picture("BigBkg/bkg_General.png")).Centered();
+    CZunView* list = screen->Add(CZunView::create({500, 480})).At(318, 80);
+    for (int row = 0; row < rows; ++row) {
+        CZunCell* cell = CZunCell::create("BtnImg/btn_friendlist01.png");
+        cell->Add(RoundAvatar::create("ImgHead/head02.png", 64)->WithRing()).At(44, 40).Z(2);
+        cell->Add(OutlinedText(Format("第%d名的玩家", row), 24)).At(90, 26).Z(2);
+        list->AddViewCell(cell);
+    }
+    list->NtfLayoutCell2();
+    game.Press({400, 200});
+    return Median(kFrames, [&, frame = 0]() mutable {
+        engine::input::touchMove(0, {400, 200 + 6 * std::abs(++frame % 40 - 20)});
+        return TimeFrame(game);
+    });
+}
+
+void MeasureLists() {
+    Driver game;
+    const double few = ScrollingFrame(game, 10);
+    const double many = ScrollingFrame(game, 100);
+    Report(Format("a frame of a scrolling list of 100: %.2f ms, against %.2f for 10", many, few), many / few, "x", 1.3);
+}
+
+size_t RoundsPlayed() {
+    size_t rounds = 0;
+    for (const CZnTableHis& table : g_pDTMng->history) rounds += table.rounds.size();
+    return rounds;
+}
+
+void KeepFourTables(Driver& game) {
+    while (g_pDTMng->runningTables.size() < 4) {
+        if (FindScreen(StageTag::MessageBox)) g_stage->PopLyrByTag(StageTag::MessageBox);
+        game.Wait(3);
+        g_pDTMng->runningTables.empty() ? JoinTable(game) : AddTable(game);
+    }
+}
+
+/// Lets auto-play and the house players play, and sits down again wherever the player is sent home.
+void PlayRounds(Driver& game, size_t rounds) {
+    while (RoundsPlayed() < rounds) {
+        KeepFourTables(game);
+        game.Wait(5);
+        DrawToTheEnd();
+    }
+}
+
+void MeasureFourTables() {
+    DrawToTheEnd();
+    const double bareWindow = ResidentMegabytes();
+    Driver game;
+    game.Server().options.forTests = false;
+    server::SetValue(game.Server(), Me(game), CZnVType::Coins, 100'000'000);
+    EnterHall(game);
+    PlayRounds(game, 20);
+
+    KeepFourTables(game);
+    std::vector<double> times;
+    while (times.size() < 5000) times.push_back(TimeFrame(game, [] { engine::collectFrame(); }));
+    Report("the game's own work in a frame with four tables, median", Percentile(times, 50), "ms", 0.5);
+    Report("the game's own work in a frame with four tables, 99th percentile", Percentile(times, 99), "ms", 2);
+
+    const double settled = ResidentMegabytes();
+    Report(Format("memory with four tables, above a bare window's %.0f", bareWindow), settled - bareWindow, "MB", 100);
+    PlayRounds(game, RoundsPlayed() + 200);
+    Report("growth over 200 more hands, their history included", ResidentMegabytes() - settled, "MB", 1);
+}
+
+/// What the process that MeasureStart times does.
+void ShowFirstFrame(const char* dataFolder) {
+    desktop::DrawOffScreen();
+    std::optional<desktop::RunningGame> game;
+    if (dataFolder) game.emplace(desktop::LaunchOptions{.dataFolder = dataFolder});
+    engine::update(0);
+    DrawToTheEnd();
+    std::_Exit(0);
+}
+
+void MeasureStart() {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    const auto time = [&](const std::string& folder) {
+        const std::string command = "'" + program.string() + "' --first-frame " + folder;
+        return Median(9, [&] { return Milliseconds([&] { static_cast<void>(std::system(command.c_str())); }); });
+    };
+    const double bare = time("");
+    const double game = time("'" + (program.parent_path().parent_path() / "start-data").string() + "'");
+    Report(Format("start to first frame: %.0f ms, against %.0f for a bare window", game, bare), game / bare, "x", 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view only = argc > 1 ? argv[1] : "";
+    if (only == "--first-frame") ShowFirstFrame(argv[2]);
+
+    const std::pair<std::string_view, void (*)()> groups[] = {{"tables", MeasureFourTables},
+                                                              {"start", MeasureStart},
+                                                              {"frames", MeasureFrames},
+                                                              {"lists", MeasureLists},
+                                                              {"opening", MeasureOpening}};
+    if (!only.empty() && std::ranges::count(groups, only, [](const auto& group) { return group.first; }) == 0) {
+        std::puts("usage: gavo-game-bench [tables|start|frames|lists|opening]");
+        return only == "--help" ? 0 : 2;
+    }
+    desktop::DrawOffScreen();
+    std::printf("Drawn by %s. Frames are measured against one blended full-window picture.\n",
+                glGetString(GL_RENDERER));
+    for (const auto& [name, measure] : groups) {
+        if (only.empty() || only == name) measure();
+    }
+}

@@ -11,6 +11,7 @@
 #include "tools/drive/Journeys.h"
 #include "tools/drive/Sight.h"
 #include "tools/server/accounts/Account.h"
+#include "screens/shop/rewards/GiftCode.h"
 
 namespace drive {
 
@@ -43,6 +44,11 @@ inline void OpenActivities(Driver& game) {
 inline void OpenBag(Driver& game) {
     CZunLyrMyItems::create();
     game.Await(StageTag::Bag);
+}
+
+inline void OpenGiftCode(Driver& game) {
+    CZunLyrExchGift::create();
+    game.Await(StageTag::GiftCode);
 }
 
 /// For the player's first friend.

@@ -5,7 +5,6 @@
 #include "screens/shop/bag/PrizeRecords.h"
 #include "screens/shop/gift/GiftQuantity.h"
 #include "screens/shop/rewards/FantasyRewards.h"
-#include "screens/shop/rewards/GiftCode.h"
 #include "screens/shop/rewards/LuckyDraw.h"
 #include "screens/shop/rewards/RewardPopup.h"
 #include "screens/shop/store/BuySuccess.h"
@@ -116,7 +115,7 @@ const TourStop kRewards("shop-rewards", [](Tour& tour) {
     tour.Wait(2);
     OpenActivities(tour);
     Glance(tour, "activities");
-    CZunLyrExchGift::create();
+    OpenGiftCode(tour);
     Glance(tour, "gift-code");
     CZunLyrCutGavo::create();
     Glance(tour, "lucky-draw");

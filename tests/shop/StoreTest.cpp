@@ -1,0 +1,187 @@
+#include "config/TableMng.h"
+#include "protocol/wire/ShopRequests.h"
+#include "screens/shop/keypad/Keypad.h"
+#include "screens/shop/rewards/FantasyRewards.h"
+#include "screens/shop/store/ItemShop.h"
+#include "tests/shop/ShopTest.h"
+
+namespace {
+
+constexpr std::string_view kPayPrompt = "游戏币不足 是否充值？";
+constexpr std::string_view kPlus = "btn_addnum.png";
+
+class StoreTest : public ShopTest {
+protected:
+    void OpenTab(std::string_view tab) {
+        EnterHall(game);
+        OpenStore(game);
+        game.Tap(tab);
+    }
+    void Buy() {
+        game.Tap("购    买");
+        game.Tap("确定");
+        game.Await("购买成功");
+    }
+};
+
+TEST_F(StoreTest, ThePayPromptLeadsToAPurchaseThatADoubleTapPaysOnce) {
+    SetCoins(3000);
+    EnterHall(game);
+    g_stage->ShowPayMsgBox();
+    game.Tap("充 值");
+    game.Await(StageTag::Store);
+    EXPECT_EQ(Balance(), "3000");
+
+    // The answer is held back, so that its box cannot be what stops the second tap.
+    game.Server().LinkOf(me)->stalled = true;
+    const Point pack = FindPictures("coinPack1").front()->worldBounds().center();
+    game.Tap(pack);
+    game.Wait(0.02f);  // a tap takes nearly 0.3 s itself
+    game.Tap(pack);
+    game.Wait(0.5f);
+    game.Server().LinkOf(me)->stalled = false;
+
+    game.Await("获得6万游戏币");
+    EXPECT_THAT(game.Stack(),
+                ElementsAre(StageTag::MessageBox, StageTag::PurchaseSuccess, StageTag::Store, StageTag::Hall));
+    game.Tap("确定");
+    game.AwaitPicture("imgTxtSuccessBuy");
+    game.Wait(2.5f);
+    EXPECT_EQ(game.Stack().front(), StageTag::Store);
+    EXPECT_EQ(me.Coins(), 63'000);
+    EXPECT_EQ(Balance(), "6p3w");
+
+    game.Tap(pack);
+    game.Await([&] { return me.Coins() == 123'000; });
+}
+
+TEST_F(StoreTest, CoinsForExactlyThreeBuyThreeWithoutAPrompt) {
+    SetCoins(3000);
+    me.bag.clear();
+    OpenTab("道  具");
+    game.TapPicture(kPlus);
+    game.TapPicture(kPlus);
+    EXPECT_FALSE(Shows(kPayPrompt));
+    game.TapPicture(kPlus);
+    EXPECT_TRUE(Shows(kPayPrompt));
+    game.Tap("取 消");
+    EXPECT_TRUE(Reads("3000"));
+
+    Buy();
+    EXPECT_EQ(me.CountOf(item::kHorn), 3);
+    EXPECT_EQ(Received<BuyBody>().size(), 1);
+}
+
+TEST_F(StoreTest, ATypedQuantityIsCutToTheLimitOrToTheCoins) {
+    SetCoins(150'000);
+    OpenTab("道  具");
+    game.TapPicture("ImgItem/flower");
+    OpenKeypad(game);
+    PressKeys(game, "234");
+    EXPECT_TRUE(Shows("亲，只能购买这么多了"));
+    EXPECT_TRUE(Reads("999") && Reads("9.99万"));
+    PressKeys(game, "<");
+    EXPECT_TRUE(Reads("99")) << "the keypad goes on from the corrected number";
+
+    game.Tap(Point(200, 400));
+    EXPECT_FALSE(game.IsOpen(StageTag::Keypad));
+    EXPECT_TRUE(Reads("99")) << "the touch that closes the keypad chooses nothing";
+
+    game.TapPicture("ImgItem/renameCard");
+    EXPECT_TRUE(Reads("1"));
+    OpenKeypad(game);
+    PressKeys(game, "0");
+    EXPECT_TRUE(Reads("14万"));
+    game.Tap("充 值");
+    EXPECT_TRUE(ShowsPicture("coinPack1"));
+    EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Store, StageTag::Hall));
+}
+
+TEST_F(StoreTest, TheKeypadStartsAtOneAndPassesOnNoHugeNumber) {
+    EnterHall(game);
+    std::vector<int> heard;
+    CZunLyrCounter::create({375, 135}, [&](int number) { heard.push_back(number); });
+    game.Await(StageTag::Keypad);
+    PressKeys(game, "12<<5");
+    EXPECT_THAT(heard, ElementsAre(11, 112, 11, 1, 15));
+
+    heard.clear();
+    CZunLyrCounter::WriteBack(150'000'000);
+    PressKeys(game, "07<");
+    EXPECT_THAT(heard, ElementsAre(150'000'000));
+}
+
+TEST_F(StoreTest, AnExchangeCostsTheTotalThatItShows) {
+    SetBeans(70);
+    OpenTab("兑  换");
+    TypeNumber(game, "4");
+    EXPECT_TRUE(Shows("梦幻豆不足"));
+    game.Tap(FindPictures("ImgItem/coinBag").front());
+    EXPECT_TRUE(Reads("3") && Reads("60")) << "choosing the same entry again keeps the quantity and its total";
+
+    Buy();
+    game.Wait(1);
+    EXPECT_EQ(me.Value(CZnVType::FantasyBeans), 10);
+    EXPECT_EQ(Balance(), "10");
+
+    game.Tap("购    买");
+    EXPECT_FALSE(game.IsOpen(StageTag::MessageBox));
+}
+
+TEST_F(StoreTest, TheBalanceIsRightAfterTheExchangeTabAndAfterGettingShorter) {
+    OpenTab("兑  换");
+    SetCoins(12'345'678);
+    game.Wait(1);
+    game.Tap("充  值");
+    EXPECT_EQ(Balance(), "1234p56w");
+
+    SetCoins(12'340'000);
+    game.Wait(0.3f);
+    EXPECT_TRUE(ShowsAnimation("choumadanghua01"));
+    SetCoins(7);
+    game.Wait(1);
+    EXPECT_FALSE(ShowsAnimation("choumad"));
+    EXPECT_EQ(Balance(), "7");
+}
+
+TEST_F(StoreTest, NoExchangeIsLeftBehind) {
+    OpenTab("兑  换");
+    game.TapPicture("btn_BackNew");
+    game.Wait(0.2f);
+    EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Hall));
+
+    CZunLyrDreamAward::create();
+    game.Tap("兑  换");
+    game.Tap("梦幻豆");
+    EXPECT_FALSE(Shows("总价格为："));
+    game.Tap("兑  换");
+    EXPECT_TRUE(Shows("总价格为："));
+    game.TapPicture("btn_BackNew");
+    EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Hall));
+    EXPECT_FALSE(FindScreen(StageTag::ScoreShop));
+
+    // As when the player is led to a table.
+    OpenStore(game);
+    game.Tap("兑  换");
+    g_stage->PopAllIfNot(FindScreen(StageTag::Hall));
+    game.Wait(0.2f);
+    EXPECT_FALSE(FindScreen(StageTag::ScoreShop));
+}
+
+TEST_F(StoreTest, GoodsWithoutAnItemAreLeftOutAndTheFilterNarrowsTheRest) {
+    EnterHall(game);
+    g_TableMng->items.erase(item::kHorn);
+    OpenStore(game);
+    game.Tap("道  具");
+    EXPECT_TRUE(Shows("免费修改一次昵称。"));
+
+    CZunLyrItem::OnClickShow();
+    game.Await(StageTag::ShopFilter);
+    game.Tap("互动道具");
+    EXPECT_FALSE(Shows("改名卡"));
+    EXPECT_TRUE(Shows("玫瑰"));
+    game.Drag({400, 100}, {400, 440});
+    game.Await("筹码雨");
+}
+
+}  // namespace

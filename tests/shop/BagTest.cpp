@@ -60,8 +60,8 @@ TEST_F(BagTest, APostedPrizeNeedsEveryField) {
     EXPECT_TRUE(Shows("领奖信息已提交"));
     EXPECT_EQ(game.Stack().front(), StageTag::Bag);
     const CZnDrawArg claim = Received<ClaimPrizeBody>().at(0);
-    EXPECT_THAT(claim,
-                FieldsAre(server::BagKeyOf(item::kTablet), "张三", "13800138000", "", "", "", "", "幸福路1号", "100000"));
+    EXPECT_THAT(claim, FieldsAre(server::BagKeyOf(item::kTablet), "张三", "13800138000", "", "", "", "", "幸福路1号",
+                                 "100000"));
 }
 
 TEST_F(BagTest, OtherPrizesAskForWhatTheirKindNeeds) {

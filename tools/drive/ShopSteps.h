@@ -7,11 +7,11 @@
 #include "GavoCtrl/Button.h"
 #include "screens/shop/bag/Bag.h"
 #include "screens/shop/gift/FriendGift.h"
+#include "screens/shop/rewards/GiftCode.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/Sight.h"
 #include "tools/server/accounts/Account.h"
-#include "screens/shop/rewards/GiftCode.h"
 
 namespace drive {
 

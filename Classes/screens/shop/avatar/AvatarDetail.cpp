@@ -53,9 +53,7 @@ void CZunLyrIconDetail::AddPanel() {
 
     AddBlueButton(this, "取  消", kButtonSize).At(380, 110).OnClick({this, &CZunLyrIconDetail::Close});
     AddBuyButton(24).At(630, 110).OnClick({this, &CZunLyrIconDetail::OnClickBuy});
-    Add(Button("BtnImg/imgBig.png")).At(304, 182).Z(40).Grows().OnClick([this] {
-        CZunBuySuccess::create2(avatar_.bigIcon, false);
-    });
+    Add(Button("BtnImg/imgBig.png")).At(304, 182).Z(40).Grows().OnClick({this, &CZunLyrIconDetail::OnClickBig});
 }
 
 void CZunLyrIconDetail::AddBaseInfo() {
@@ -83,6 +81,10 @@ bool CZunLyrIconDetail::touchBegan(const Touch& touch) {
         return CZunLayer::touchBegan(touch);
     Close();
     return true;
+}
+
+void CZunLyrIconDetail::OnClickBig() const {
+    CZunBuySuccess::create2(avatar_.bigIcon, false);
 }
 
 void CZunLyrIconDetail::OnClickBuy() const {

@@ -23,6 +23,7 @@ private:
     void AddBaseInfo();
     void initSimple();
     Placed<CZunButton> AddBuyButton(float fontSize);
+    void OnClickBig() const;
     void OnClickBuy() const;
     void OnClickBuy2();
 

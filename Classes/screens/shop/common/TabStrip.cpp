@@ -15,15 +15,18 @@ TabStrip::TabStrip(const std::vector<Tab>& tabs) {
         const std::string_view ground = i == 0 || last ? "BtnImg/btnTaskAnniu.png" : "BtnImg/btnTaskAnniuMiddle.png";
         CZunButton* button = Button(kTabSize, ground, "BtnImg/btnTaskAnniu02.png");
         if (last) button->SetFlipXNomalImg(ground);
-        Add(button)
-            .At(kTabSize.width * static_cast<float>(i), 0)
-            .Caption(tabs[i].label)
-            .OnClick([this, i, open = tabs[i].open] {
-                Light(i);
-                open();
-            });
+        Add(button).At(kTabSize.width * static_cast<float>(i), 0).Caption(tabs[i].label).OnClick([this, i] {
+            Open(i);
+        });
+        handlers_.push_back(tabs[i].open);
         buttons_.push_back(button);
     }
-    Light(0);
+    choice_.Choose(buttons_.at(0));
     SetBlocked(false);
+}
+
+void TabStrip::Open(size_t index) {
+    if (index >= buttons_.size()) return;
+    choice_.Choose(buttons_[index]);
+    handlers_[index]();
 }

@@ -17,10 +17,11 @@ public:
     explicit TabStrip(const std::vector<Tab>& tabs);
     static TabStrip* create(const std::vector<Tab>& tabs) { return engine::create<TabStrip>(tabs); }
 
-    /// Lights a tab, from 0, without calling its handler.
-    void Light(size_t index) { choice_.Choose(buttons_.at(index)); }
+    /// Lights a tab, from 0, and calls its handler. Until then the first one is lit.
+    void Open(size_t index);
 
 private:
+    std::vector<Callback<void()>> handlers_;
     std::vector<CZunButton*> buttons_;
     Choice<CZunButton> choice_;
 };

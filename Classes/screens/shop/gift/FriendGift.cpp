@@ -9,6 +9,7 @@
 #include "config/Lookups.h"
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
+#include "model/store/ViewedProfile.h"
 #include "protocol/client/ShopSenders.h"
 #include "screens/Screen.h"
 #include "screens/shop/common/BalanceLine.h"
@@ -126,6 +127,10 @@ void CZunLyrfndGift::ShowCoinPage(bool shown) {
 void CZunLyrfndGift::OnClickPresent(int bagKey) {
     if (!ItemInBag(bagKey)) return;
     if (!slots_.GetEmpty(bagKey)) return ShowRedTip("已没法加更多道具了");
+    FullSelectNum(bagKey);
+}
+
+void CZunLyrfndGift::FullSelectNum(int bagKey) {
     const auto confirmed = [this, bagKey](int count) { UpDateShowNum(bagKey, count); };
     Add(engine::create<CZunLyrGiftNumber>(confirmed)).Z(100).Priority(-1)->NtfEnterScene();
 }
@@ -191,4 +196,10 @@ void CZunLyrfndGift::OnClickGive() {
     gift.message = message_->GetText();
     CZnCSGift::PostToSever(std::move(gift));
     Close();
+}
+
+void CZunLyrfndGift::ConfirmCoinGift() const {
+    if (!g_ViewDT) return;
+    const std::string question = "确认要赠予" + g_ViewDT->nickname + "/" + std::to_string(amount_) + "金币？";
+    ShowQuestion(question, {"确定"}, {"取消"})->SetTitleW("赠予好友金币");
 }

@@ -22,6 +22,9 @@ public:
     void NtfEnterScene() override { SetBlocked(false); }
     void RefDynamicValue() override;
 
+    /// Asks about giving the coin page's amount to the viewed player. No control calls it, and no answer gives.
+    void ConfirmCoinGift() const;
+
 private:
     struct SlotView {
         Sprite* frame = nullptr;
@@ -36,6 +39,7 @@ private:
     void ShowCoinPage(bool shown);
 
     void OnClickPresent(int bagKey);
+    void FullSelectNum(int bagKey);
     void UpDateShowNum(int bagKey, int count);
     void AddGiftIcon(size_t slot, Node* picture, std::string_view name, int count);
 

@@ -28,11 +28,7 @@ bool CZunLyrStore::init() {
 }
 
 void CZunLyrStore::ShowLayer(CStoreTag tab) {
-    switch (tab) {
-        case CStoreTag::Recharge: return tabs_->Light(0), OnClickPayTabEven();
-        case CStoreTag::Items: return tabs_->Light(1), OnClickItemEven();
-        case CStoreTag::Exchange: return tabs_->Light(2), OnClickScoreEven();
-    }
+    tabs_->Open(static_cast<size_t>(tab) - static_cast<size_t>(CStoreTag::Recharge));
 }
 
 CZunLyrItem* CZunLyrStore::ItemPage() const {

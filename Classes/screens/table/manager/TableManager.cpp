@@ -6,6 +6,7 @@
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
 #include "screens/lobby/hall/Hall.h"
+#include "screens/shop/store/Store.h"
 #include "screens/table/manager/AddTable.h"
 #include "screens/table/manager/TableMenu.h"
 #include "screens/table/manager/TopBar.h"
@@ -210,6 +211,7 @@ void CZunTableMng::OnClickLeftMenu() {
 
 void CZunTableMng::OnClickStoreBtn() {
     CloseTableTop();
+    CZunLyrStore::create(CStoreTag::Recharge);
 }
 
 // Touches

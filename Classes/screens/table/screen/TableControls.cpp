@@ -4,6 +4,7 @@
 #include "model/store/DataStore.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/shop/rewards/Activities.h"
 #include "screens/table/screen/DiscardPile.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
@@ -200,6 +201,7 @@ void CZunLyrTable::OnClickAutoIn() {
 }
 
 void CZunLyrTable::OnClickActivBtn() {
+    CZunLyrActivities::create();
     g_GmAnaly->NtfOnEvent("TableActiv");
 }
 

@@ -2,6 +2,7 @@
 
 // Ways from the hall to its lists and screens.
 
+#include "stage/Screens.h"
 #include "tools/drive/Driver.h"
 
 namespace drive {
@@ -27,6 +28,48 @@ inline void LeaveTableList(Driver& game) {
 inline void TurnCarousel(Driver& game) {
     game.Drag({800, 480}, {400, 480});
     game.Wait(0.3f);
+}
+
+inline void OpenOwnCard(Driver& game) {
+    game.Tap({80, 72});
+    game.Await(StageTag::PlayerCard);
+}
+
+/// The card of the first player of the hall's top list.
+inline void OpenRichestPlayersCard(Driver& game) {
+    game.Tap({180, 500});
+    game.Await(StageTag::PlayerCard);
+}
+
+inline void OpenAvatarChoice(Driver& game) {
+    OpenOwnCard(game);
+    game.Tap({176, 460});
+    game.Await(StageTag::AvatarChoice);
+}
+
+inline void OpenSettingsMenu(Driver& game) {
+    game.TapPicture("down_btm11");
+    game.Await(StageTag::SettingsMenu);
+    game.Wait(0.4f);
+}
+
+/// Brings the last rows of the settings menu into view.
+inline void ScrollSettingsMenu(Driver& game) {
+    game.Drag({750, 120}, {750, 480});
+    game.Wait(1);
+}
+
+inline void OpenSystemSettings(Driver& game) {
+    OpenSettingsMenu(game);
+    game.TapPicture("txt_playset02");
+    game.Await(StageTag::SystemSettings);
+}
+
+/// Taps the top screen's round back button, and waits until the screen has gone.
+inline void CloseDialog(Driver& game) {
+    const StageTag screen = game.Stack().front();
+    game.TapPicture("btn_BackNew");
+    game.Await([screen] { return FindScreen(screen) == nullptr; });
 }
 
 }  // namespace drive

@@ -10,6 +10,8 @@
 #include "screens/lobby/hall/Hall.h"
 #include "screens/table/manager/TableManager.h"
 #include "stage/Screens.h"
+#include "screens/lobby/profile/PlayerCard.h"
+#include "screens/lobby/profile/AvatarChoice.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ void NtfRefAntiReturn(CZnVType, int64_t) {
 
 void NtfRefMyIcon(CZnVType, int64_t) {
     for (CZunLyrBtm* bar : CZunLyrBtm::All()) bar->RefIcon();
+    if (auto* choice = CZunLyrSelIcon::Find()) choice->SetHeadIcon();
+    if (auto* card = CZunLyrUserInfo::Find()) card->RefMyIcon();
 }
 
 void NtfRefMyCrdFace(CZnVType, int64_t) {

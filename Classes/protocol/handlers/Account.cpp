@@ -13,6 +13,8 @@
 #include "screens/lobby/hall/Hall.h"
 #include "stage/Stage.h"
 #include "stage/prompts/Tips.h"
+#include "screens/lobby/profile/PlayerCard.h"
+#include "screens/lobby/profile/ViewPlayer.h"
 
 void CZnSCAccept::Execute() {
     ZunDebugLogA(CZnLogLvl::Info, "----> Accept::Execute()\n");
@@ -70,6 +72,7 @@ void CZnSCRefText::Execute() {
     if (body.kind == PlayerTextKind::Nickname) {
         g_pSelf->nickname = body.text.Str();
         if (auto* hall = CZunLyrMain::Find()) hall->Bar().RefNick();
+        if (auto* card = CZunLyrUserInfo::Find()) card->RefNickName();
     } else if (body.kind == PlayerTextKind::Signature) {
         g_pSelf->signature = body.text.Str();
     }
@@ -96,6 +99,7 @@ void CZnSCView::Execute() {
                  .nickname = body.nickname.Str(),
                  .signature = body.signature.Str()};
     std::ranges::transform(body.bestHand, g_ViewDT->bestHand.begin(), &CZnCrdDT::GetCard);
+    NtfShowViewInfo(body.accountId);
 }
 
 void CZnSCLvlInI::Execute() {

@@ -6,6 +6,8 @@
 #include "screens/lobby/lists/TableList.h"
 #include "stage/EventManager.h"
 #include "stage/Screens.h"
+#include "screens/lobby/profile/AvatarChoice.h"
+#include "screens/lobby/rooms/RoomList.h"
 
 namespace {
 
@@ -56,15 +58,20 @@ void CZnSCTreat::Execute() {
 
 void CZnSCRoomA::Execute() {
     for (const CZnRomDT& room : body.items) CopyNetRomToLocal(room);
+    RecvRomMsg();
 }
 
 void CZnSCRoom::Execute() {
     CopyNetRomToLocal(body);
+    RecvRomMsg();
 }
 
 void CZnSCIntAry::Execute() {
     switch (body.kind) {
-        case IntArrayKind::OwnedIcons: g_pSelf->ownedIcons = body.values; break;
+        case IntArrayKind::OwnedIcons: 
+ g_pSelf->ownedIcons = body.values;
+ if (auto* choice = CZunLyrSelIcon::Find()) choice->FlushIcon();
+ break;
         case IntArrayKind::PlayersPerLevel: StorePlayersPerLevel(body.values); break;
         case IntArrayKind::OwnedCardBacks: g_pSelf->ownedCardBacks = body.values; break;
         case IntArrayKind::OwnedCardFaces: g_pSelf->ownedCardFaces = body.values; break;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "GavoUtil/text/Numbers.h"
 #include "config/TableMng.h"
 #include "engine/animation/Particles.h"
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "screens/Screen.h"
+#include "screens/lobby/OwnPlayer.h"
 
 namespace {
 
@@ -29,10 +29,6 @@ void Fly(Node* element, float delay, float seconds, Point to) {
 /// One element follows the other, from left to right.
 float TurnOf(int index) {
     return 0.01f + 0.05f * static_cast<float>(index);
-}
-
-void ShowAmount(Node* counter, CZnVType kind) {
-    AddNumImg(counter, DigitStyle::Coins, GavoNumTransfer3(g_pSelf->GetINT64(kind)));
 }
 
 }  // namespace
@@ -154,16 +150,15 @@ void CZunLyrBtm::RefNick() {
 }
 
 void CZunLyrBtm::UpdateData() {
-    ShowAmount(child(kCoins), CZnVType::Coins);
+    ShowOwnAmount(child(kCoins), CZnVType::Coins);
 }
 
 void CZunLyrBtm::RefAntiReturn() {
-    ShowAmount(child(kBeans), CZnVType::FantasyBeans);
+    ShowOwnAmount(child(kBeans), CZnVType::FantasyBeans);
 }
 
 void CZunLyrBtm::RefIcon(std::string_view file) {
-    const std::string picture = file.empty() ? g_pSelf->GetSelfIcon() : std::string(file);
-    avatar_->SetPicture(picture.empty() ? "ImgIcon/bkgIconCircle01.png" : picture);
+    avatar_->SetPicture(file.empty() ? AvatarOrDefault(g_pSelf->GetSelfIcon()) : file);
 }
 
 void CZunLyrBtm::RefBindBtn() {

@@ -6,6 +6,8 @@
 #include "screens/shop/rewards/Activities.h"
 #include "screens/shop/rewards/LuckyDraw.h"
 #include "screens/shop/store/Store.h"
+#include "screens/lobby/profile/PlayerCard.h"
+#include "screens/lobby/settings/SettingsMenu.h"
 
 // The next screen is blocked while it pops in, and a second tap would fall through to the bar.
 void CZunLyrBtm::Leave(std::string_view event) {
@@ -15,6 +17,7 @@ void CZunLyrBtm::Leave(std::string_view event) {
 
 void CZunLyrBtm::OnClickPir() {
     Leave("点主头像");
+ CZunLyrUserInfo::createMyself();
 }
 
 void CZunLyrBtm::OnClickRegist() {
@@ -45,6 +48,7 @@ void CZunLyrBtm::OnClickMail() {
 
 void CZunLyrBtm::OnClickINI() {
     Leave("点主设置");
+ CZunLyrPlaySet::create();
 }
 
 void CZunLyrBtm::OnClickLin() {

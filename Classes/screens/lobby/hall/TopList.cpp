@@ -1,10 +1,10 @@
 #include "screens/lobby/hall/TopList.h"
 
-#include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
 #include "screens/lobby/hall/TopListRow.h"
+#include "screens/lobby/profile/ViewPlayer.h"
 
 namespace {
 
@@ -65,6 +65,5 @@ engine::TableCell* CZunLyrLeft::cellForRow(size_t row, engine::TableCell* reusab
 
 void CZunLyrLeft::cellTapped(engine::TableCell& cell) {
     NtfPlayDefBtnSnd();
-    const int accountId = static_cast<GavoLeftItem&>(cell).AccountId();
-    if (accountId != GetMasterID()) CZnCSView::PostToSever(accountId);
+    ViewPlayer(static_cast<GavoLeftItem&>(cell).AccountId());
 }

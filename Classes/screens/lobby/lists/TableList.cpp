@@ -6,6 +6,7 @@
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
 #include "screens/lobby/lists/TableCards.h"
+#include "screens/lobby/WakeScreenBelow.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ constexpr int kCarouselZ = 100;
 constexpr int kControlZ = 120;
 /// The tab and ante buttons lie on the carousel.
 constexpr int kCarouselPriority = 1;
-
-void WakeScreenBelow() {
-    if (CZunLayer* top = g_stage->GetTop()) top->NtfExecute();
-}
 
 /// Levels of one ante share a button only where they follow one another.
 std::vector<int> AntesOf(CZnBrdType type) {

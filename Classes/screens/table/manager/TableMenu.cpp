@@ -4,6 +4,8 @@
 #include "screens/Screen.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/screen/TableScreen.h"
+#include "screens/lobby/settings/SettingsMenu.h"
+#include "screens/tutorial/rules/RulesPanel.h"
 
 CZunLyrReturn* CZunLyrReturn::create(int32_t tableId) {
     auto* menu = FindOpenScreen<CZunLyrReturn>(StageTag::TableMenu);
@@ -51,12 +53,18 @@ void CZunLyrReturn::OnClickBack() {
     if (CZunLyrTable* table = FindTableScreen(table_id_)) table->SimClickLeaveBtn();
 }
 
-void CZunLyrReturn::OnClickPaiXing() {}
+void CZunLyrReturn::OnClickPaiXing() {
+ CZunRule::create();
+}
 
 void CZunLyrReturn::OnClickFriBtn() {}
 
 void CZunLyrReturn::OnClickMailBtn() {}
 
-void CZunLyrReturn::OnClickSysetBtn() {}
+void CZunLyrReturn::OnClickSysetBtn() {
+ CZunLyrPlaySet::create(playSet_tag::System);
+}
 
-void CZunLyrReturn::OnClickHelpBtn() {}
+void CZunLyrReturn::OnClickHelpBtn() {
+ CZunLyrPlaySet::create(playSet_tag::Rules);
+}

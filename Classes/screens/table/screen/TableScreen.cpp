@@ -7,6 +7,7 @@
 #include "screens/Screen.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/seat/Seat.h"
+#include "screens/lobby/profile/ViewPlayer.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ bool CZunLyrTable::RecvJetonChanged(int32_t accountId, int32_t chips) {
 void CZunLyrTable::OnClickPlayerIcon(CZnSeatId seat, int32_t accountId) {
     if (accountId <= 0) return;
     g_GmAnaly->NtfOnEvent("牌桌View", "Target", "%d", accountId);
-    if (seat == CZnSeatId::Bottom) CZnCSView::PostToSever(accountId);
+    if (seat == CZnSeatId::Bottom) ViewPlayer(accountId);
 }
 
 void CZunLyrTable::UpdateCloseTip(int seconds) {

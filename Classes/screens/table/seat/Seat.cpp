@@ -11,6 +11,7 @@
 #include "screens/table/seat/PickTimer.h"
 #include "screens/table/seat/SeatHead.h"
 #include "screens/table/seat/SeatLayout.h"
+#include "screens/lobby/profile/PlayerCard.h"
 
 namespace {
 
@@ -207,7 +208,11 @@ void CZunLyrSeat::OnClickSitDown() {
 }
 
 void CZunLyrSeat::OnClickIcon() {
-    if (user_id_ == 0 || IsRealSelf()) return;
+    if (user_id_ == 0) return;
+    if (IsRealSelf()) {
+ CZunLyrUserInfo::createMyself();
+ return;
+}
     AutoLock(0.8f);
     MoveAnimate(true);
     after(0.3f, [this] { table_.OnClickPlayerIcon(id_, user_id_); });

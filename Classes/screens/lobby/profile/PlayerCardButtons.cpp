@@ -1,0 +1,101 @@
+// The player card's buttons, and where they lead.
+
+#include "config/Lookups.h"
+#include "model/store/DataStore.h"
+#include "model/store/ViewedProfile.h"
+#include "protocol/client/CommunitySenders.h"
+#include "protocol/client/TableSenders.h"
+#include "screens/Screen.h"
+#include "screens/lobby/profile/CardPanels.h"
+#include "screens/lobby/profile/ChangeNickname.h"
+#include "screens/lobby/profile/PlayerCard.h"
+#include "screens/community/rooms/WatchList.h"
+
+namespace {
+
+constexpr std::string_view kNormal = "BtnImg/btn_friend01.png";
+constexpr std::string_view kPressed = "BtnImg/btn_friend02.png";
+constexpr std::string_view kDisabled = "BtnImg/btn_friend03.png";
+constexpr Color kFantasyOutline{112, 4, 212};
+
+}  // namespace
+
+void CZunLyrUserInfo::AddOwnButtons() {
+    constexpr Size kSize{143, 49};
+    const auto add = [this](CZunButton* button, float x) { return Add(button).At(x, 77, anchor::kLeft).Z(kPanelZ); };
+
+    add(Button(kSize, kNormal, kPressed), 165).Caption("我的道具").OnClick({this, &CZunLyrUserInfo::MineGame});
+    CZunButton* history = add(Button(kSize, kNormal, kPressed, kDisabled), 352)
+                              .Caption("历史牌局")
+                              .Enabled(!g_pDTMng->history.empty())
+                              .OnClick({this, &CZunLyrUserInfo::OnClickPokerHis});
+    if (!history->IsEnable()) history->AddStrokeLabelW("历史牌局", 24, 2, color::kDisabled, color::kDisabledOutline);
+    add(Button("BtnImg/btn_playdream_box.png"), 539).Caption("梦幻奖励", 24, kFantasyOutline).Grows().OnTap({this, &CZunLyrUserInfo::DreamBox});
+
+    if (!IsShowShare()) return;
+    Add(Button({95, 31}, "BtnImg/btnActivity.png"))
+        .At(920, 236)
+        .Z(kPanelZ + 1)
+        .Caption("分   享", 20, color::kOrangeOutline)
+        .OnClick({this, &CZunLyrUserInfo::ShareBest});
+}
+
+void CZunLyrUserInfo::ShowSureButton(bool isFriend) {
+    const auto add = [this](float x) { return Add(Button(kNormal, kPressed, kDisabled)).At(x, 75, anchor::kLeft).Z(kPanelZ); };
+    add(152).Caption(isFriend ? "删除好友" : "添加好友").OnClick({this, isFriend ? &CZunLyrUserInfo::RemoveFriend : &CZunLyrUserInfo::AddFriend});
+    add(340).Caption("赠    送").OnClick({this, &CZunLyrUserInfo::GiftFriend});
+    add(527).Caption("旁    观").OnClick({this, &CZunLyrUserInfo::TrackFried});
+}
+
+void CZunLyrUserInfo::ChangeAmend() {
+    Describe(CZunLyrChangeNick::create()).At(width() / 2, height() - 142, anchor::kTop);
+}
+
+void CZunLyrUserInfo::MineGame() {
+    g_GmAnaly->NtfOnEvent("点击我的物品");
+}
+
+void CZunLyrUserInfo::OnClickPokerHis() {
+    g_GmAnaly->NtfOnEvent("点击历史牌局");
+}
+
+void CZunLyrUserInfo::DreamBox() {}
+
+void CZunLyrUserInfo::ShareBest() {
+    g_GmAnaly->NtfOnEvent("点击分享按钮");
+}
+
+void CZunLyrUserInfo::AddFriend() {
+    CZnCSfrndOp::PostToSever(FriendOp::Add, account_id_);
+    Close();
+}
+
+void CZunLyrUserInfo::RemoveFriend() {
+    CZnCSfrndOp::PostToSever(FriendOp::Remove, account_id_);
+    Close();
+}
+
+void CZunLyrUserInfo::GiftFriend() {
+    Close();
+}
+
+void CZunLyrUserInfo::TrackFried() const {
+    NtfBeginWait("正在查找牌桌 ...", 10);
+    CZnCSPlayOp::PostToSever(0, PlayOp::FindPlayerTables, account_id_);
+}
+
+void CZunLyrUserInfo::ShowWatchList(const std::vector<COneMyJn>& tables) {
+    NtfEndWait();
+    Replace(kWatchList, CZunLyrWatchList::create(tables)).At(460, 130).Z(100);
+}
+
+void CZunLyrUserInfo::Invitation() {
+    const auto blacklist = [id = account_id_] { CZnCSfrndOp::PostToSever(FriendOp::Blacklist, id); };
+    ShowQuestion("您确认将玩家" + g_ViewDT->nickname + "添加到黑名单？拉黑后无法收到对方消息！", {"确定", blacklist}, {"取消"});
+    Close();
+}
+
+void CZunLyrUserInfo::ChatFriend() {
+    if (!g_pDTMng->Hasfrnd(account_id_)) return ShowRedTip("对方不是您的好友");
+    Close();
+}

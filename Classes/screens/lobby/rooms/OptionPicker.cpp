@@ -1,0 +1,55 @@
+#include "screens/lobby/rooms/OptionPicker.h"
+
+#include "GavoCtrl/input/Editor.h"
+#include "GavoCtrl/scroll/View.h"
+#include "GavoCtrl/text/Labels.h"
+#include "screens/Screen.h"
+
+namespace {
+
+constexpr float kRowY = 435;
+constexpr int kListZ = 120;
+constexpr std::string_view kArrow = "BtnImg/btnDown02.png";
+
+}  // namespace
+
+void OptionPicker::AddTo(CZunLayer& screen, const Option& option, float left, Callback<void()> toggle) {
+    screen.Add(Picture(option.label)).At(left, kRowY, anchor::kLeft);
+    field_ = screen.Add(CZunEditor::create(" ", Getfont(), 22));
+    field_->filter = {.maxCharacters = 5, .digitsOnly = true};
+    field_->setAlignment(HAlign::Left, VAlign::Center);
+    field_->SetEditRect({left + 130, kRowY - 15, 75, 30});
+    button_ = screen.Add(Button(kArrow)).At(left + 210, kRowY, anchor::kLeft).OnClick(std::move(toggle));
+
+    const Point top(left + 128, kRowY - 34);
+    list_ground_ = screen.Add(Picture("SmallImg/bkg_Create_Small.png")).At(top + Point(-6, 6), anchor::kUpperLeft).Z(kListZ);
+    list_ = screen.Add(CZunView::create({133, 160})).At(top, anchor::kUpperLeft).Z(kListZ).Priority(-1);
+    for (const int amount : option.amounts) AddEntry(GavoNumTransfer(amount) + option.unit);
+    AddEntry("无限制");
+    list_->NtfLayoutCell2();
+    list_->GetFrontCell()->SimClickEnd();
+}
+
+void OptionPicker::AddEntry(const std::string& text) {
+    CZunCell* entry = CZunCell::create({}, "SmallImg/bkg_CreateCell.png");
+    entry->setSize({121, 40});
+    entry->Add(PlainText(text, 23)).Centered().Z(5);
+    list_->AddViewCell(Describe(entry).OnTap([this, text](CZunCell* picked) { Pick(picked, text); }));
+}
+
+void OptionPicker::Pick(CZunCell* entry, std::string_view text) {
+    field_->setText(text);
+    SetOpen(false);
+    for (CZunCell* other : list_->Cells()) other->NtfUnselected();
+    entry->NtfSelected();
+}
+
+bool OptionPicker::IsOpen() const {
+    return list_->isVisible();
+}
+
+void OptionPicker::SetOpen(bool open) {
+    list_->setVisible(open);
+    list_ground_->setVisible(open);
+    open ? button_->SetFlipYNomalImg(kArrow) : button_->SetNormalImg(kArrow);
+}

@@ -1,0 +1,33 @@
+#include "screens/lobby/settings/DropDownMenu.h"
+
+#include "screens/Screen.h"
+#include "screens/lobby/settings/SettingsMenu.h"
+
+CZunLyrSubSet* CZunLyrSubSet::create() {
+    return OpenScreen<CZunLyrSubSet>(StageTag::LobbyMenu);
+}
+
+bool CZunLyrSubSet::init() {
+    setSize({148, 346});
+    Add(Picture("SmallImg/play_card_set.png")).Centered();
+
+    const std::pair<std::string_view, Callback<void()>> entries[] = {
+        {"好友", {}},
+        {"商城", {}},
+        {"设置", [] { CZunLyrPlaySet::create(playSet_tag::System); }},
+        {"邮件", {}},
+        {"帮助", [] { CZunLyrPlaySet::create(playSet_tag::Rules); }},
+    };
+    float y = 305;
+    for (const auto& [caption, open] : entries) {
+        Add(Button({124, 55}, "BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png"))
+            .CenterAt(width() / 2, y)
+            .Caption(caption)
+            .OnClick([this, open = open] {
+                Close();
+                open();
+            });
+        y -= 66;
+    }
+    return true;
+}

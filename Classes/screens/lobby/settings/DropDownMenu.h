@@ -1,0 +1,16 @@
+#pragma once
+
+#include "stage/PopupLayer.h"
+
+/// Short cuts that drop down under a button of a lobby screen. No screen has such a button at present.
+class CZunLyrSubSet final : public PopupLayer {
+public:
+    CZunLyrSubSet() : PopupLayer(kNoPop) {}
+    /// Whoever opens it places it.
+    static CZunLyrSubSet* create();
+
+    bool touchBegan(const Touch& touch) override { return TouchInsideOrClose(touch); }
+
+private:
+    bool init() override;
+};

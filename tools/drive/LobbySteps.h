@@ -26,8 +26,17 @@ inline void LeaveTableList(Driver& game) {
 
 /// Turns a list's carousel to its next card.
 inline void TurnCarousel(Driver& game) {
-    game.Drag({800, 480}, {400, 480});
+    game.Drag({880, 480}, {200, 480});
     game.Wait(0.3f);
+}
+
+/// Through the first activity.
+inline void OpenFriendRooms(Driver& game) {
+    game.TapPicture("down_btm07");
+    game.Await(StageTag::Activities);
+    game.Tap("立即参与");
+    game.Await(StageTag::FriendRooms);
+    game.Wait(0.5f);
 }
 
 inline void OpenOwnCard(Driver& game) {

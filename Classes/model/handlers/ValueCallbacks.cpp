@@ -8,10 +8,10 @@
 #include "platform/account/Credentials.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/hall/Hall.h"
+#include "screens/lobby/profile/AvatarChoice.h"
+#include "screens/lobby/profile/PlayerCard.h"
 #include "screens/table/manager/TableManager.h"
 #include "stage/Screens.h"
-#include "screens/lobby/profile/PlayerCard.h"
-#include "screens/lobby/profile/AvatarChoice.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "protocol/ServerMessages.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/hall/Hall.h"
-#include "stage/Stage.h"
-#include "stage/prompts/Tips.h"
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/lobby/profile/ViewPlayer.h"
+#include "stage/Stage.h"
+#include "stage/prompts/Tips.h"
 
 void CZnSCAccept::Execute() {
     ZunDebugLogA(CZnLogLvl::Info, "----> Accept::Execute()\n");

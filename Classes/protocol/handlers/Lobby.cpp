@@ -4,10 +4,10 @@
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
 #include "screens/lobby/lists/TableList.h"
-#include "stage/EventManager.h"
-#include "stage/Screens.h"
 #include "screens/lobby/profile/AvatarChoice.h"
 #include "screens/lobby/rooms/RoomList.h"
+#include "stage/EventManager.h"
+#include "stage/Screens.h"
 
 namespace {
 
@@ -68,10 +68,10 @@ void CZnSCRoom::Execute() {
 
 void CZnSCIntAry::Execute() {
     switch (body.kind) {
-        case IntArrayKind::OwnedIcons: 
- g_pSelf->ownedIcons = body.values;
- if (auto* choice = CZunLyrSelIcon::Find()) choice->FlushIcon();
- break;
+        case IntArrayKind::OwnedIcons:
+            g_pSelf->ownedIcons = body.values;
+            if (auto* choice = CZunLyrSelIcon::Find()) choice->FlushIcon();
+            break;
         case IntArrayKind::PlayersPerLevel: StorePlayersPerLevel(body.values); break;
         case IntArrayKind::OwnedCardBacks: g_pSelf->ownedCardBacks = body.values; break;
         case IntArrayKind::OwnedCardFaces: g_pSelf->ownedCardFaces = body.values; break;

@@ -1,3 +1,4 @@
+#include "screens/lobby/lists/PagedLists.h"
 #include "stage/Stage.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/LobbySteps.h"
@@ -39,6 +40,17 @@ const TourStop kTableLists("lists", [](Tour& tour) {
     tour.TapPicture("btn_VIP_table01");
     tour.Show("blood-vip");
 });
+
+const TourStop kPagedList("lists-paged", [](Tour& tour) {
+    EnterHall(tour);
+    CZunLyrPlaybz::create();
+    TurnCarousel(tour);
+    tour.Wait(1);
+    tour.Show("second-page");
+});
+
+const ScreenOpener kPagedStandardOpener("CZunLyrPlaybz", CZunLyrPlaybz::create);
+const ScreenOpener kPagedBloodOpener("CZunLyrPlayBlood", CZunLyrPlayBlood::create);
 
 }  // namespace
 }  // namespace drive

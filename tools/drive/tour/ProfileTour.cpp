@@ -1,5 +1,4 @@
 #include "screens/lobby/profile/AvatarChoice.h"
-#include "screens/lobby/rooms/RoomList.h"
 #include "screens/lobby/settings/DropDownMenu.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/LobbySteps.h"
@@ -58,23 +57,20 @@ const TourStop kSettings("settings", [](Tour& tour) {
 
 const TourStop kDropDown("settings-drop-down", [](Tour& tour) {
     EnterHall(tour);
-    CZunLyrSubSet::create()->setPosition(970, 90);
+    CZunLyrSubSet::create(FindPictures("txtQuick").front());
     tour.Await(StageTag::LobbyMenu);
     tour.Show("menu");
 });
 
 const TourStop kRooms("rooms", [](Tour& tour) {
     EnterHall(tour);
-    CZunLyrPlayFriend::create();
-    tour.Wait(1);
+    OpenFriendRooms(tour);
     tour.Show("list");
     tour.TapPicture("K1_chuangjianfangjian");
     tour.Await(StageTag::CreateRoom);
     tour.Tap({527, 435});
     tour.Show("create");
 });
-
-const ScreenOpener kDropDownOpener("CZunLyrSubSet", CZunLyrSubSet::create);
 
 }  // namespace
 }  // namespace drive

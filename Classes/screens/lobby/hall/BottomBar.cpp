@@ -99,25 +99,37 @@ Placed<CZunButton> CZunLyrBtm::AddButton(Element element, std::string_view norma
 }
 
 void CZunLyrBtm::AddButtons() {
+    AddStoreAndRanks();
+    AddButton(kFriends, "BtnImg/down_btm03.png", "BtnImg/down_btm04.png", {620, 6})
+        .OnClick({this, &CZunLyrBtm::OnClickFri});
+    AddButton(kActivities, "BtnImg/down_btm07.png", "BtnImg/down_btm08.png", {748, 8})
+        .OnTap({this, &CZunLyrBtm::OnClickAct});
+    AddMailAndSettings(873, 1003);
+    AddButton(kLuckyDraw, "BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png", {1052, 13})
+        .Hidden()
+        .OnClick({this, &CZunLyrBtm::OnClickLin});
+}
+
+void CZunLyrBtm::AddButtons2() {
+    AddStoreAndRanks();
+    AddMailAndSettings(620, 748);
+}
+
+void CZunLyrBtm::AddStoreAndRanks() {
     CZunButton* store =
         AddButton(kStore, "BtnImg/GongYong_shangcheng01.png", "BtnImg/GongYong_shangcheng02.png", {344, 12})
             .OnTap({this, &CZunLyrBtm::OnClickStore});
     store->Add(engine::create<engine::Particles>("BuilderAnimate/gouwuche.plist"))
         .At(store->size().center() + Point(5, 12));
-
     AddButton(kRanks, "BtnImg/down_btm01.png", "BtnImg/down_btm02.png", {489, 8})
         .OnTap({this, &CZunLyrBtm::OnClickPaiH});
-    AddButton(kFriends, "BtnImg/down_btm03.png", "BtnImg/down_btm04.png", {620, 6})
-        .OnClick({this, &CZunLyrBtm::OnClickFri});
-    AddButton(kActivities, "BtnImg/down_btm07.png", "BtnImg/down_btm08.png", {748, 8})
-        .OnTap({this, &CZunLyrBtm::OnClickAct});
-    AddButton(kMail, "BtnImg/down_btm09.png", "BtnImg/down_btm10.png", {873, 2})
+}
+
+void CZunLyrBtm::AddMailAndSettings(float mailX, float settingsX) {
+    AddButton(kMail, "BtnImg/down_btm09.png", "BtnImg/down_btm10.png", {mailX, 2})
         .OnClick({this, &CZunLyrBtm::OnClickMail});
-    AddButton(kSettings, "BtnImg/down_btm11.png", "BtnImg/down_btm12.png", {1003, 6})
+    AddButton(kSettings, "BtnImg/down_btm11.png", "BtnImg/down_btm12.png", {settingsX, 6})
         .OnClick({this, &CZunLyrBtm::OnClickINI});
-    AddButton(kLuckyDraw, "BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png", {1052, 13})
-        .Hidden()
-        .OnClick({this, &CZunLyrBtm::OnClickLin});
 }
 
 void CZunLyrBtm::BtnMoveOut() {

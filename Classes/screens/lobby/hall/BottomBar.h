@@ -68,6 +68,10 @@ private:
     bool init() override;
     void AddSummary();
     void AddButtons();
+    /// A shorter row of buttons, which no screen uses at present.
+    void AddButtons2();
+    void AddStoreAndRanks();
+    void AddMailAndSettings(float mailX, float settingsX);
     template <class T>
     Placed<T> AddElement(Element element, T* node, Point shown, int z);
     Placed<CZunButton> AddButton(Element element, std::string_view normal, std::string_view pressed, Point shown);
@@ -82,6 +86,7 @@ private:
     void OnClickAct();
     void OnClickMail();
     void OnClickINI();
+    void OnClickRen();
     void OnClickLin();
     void Leave(std::string_view event);
 

@@ -2,12 +2,13 @@
 
 #include "screens/Screen.h"
 #include "screens/lobby/hall/BottomBar.h"
+#include "screens/lobby/profile/PlayerCard.h"
+#include "screens/lobby/settings/SettingsMenu.h"
 #include "screens/login/account/NewAccount.h"
 #include "screens/shop/rewards/Activities.h"
 #include "screens/shop/rewards/LuckyDraw.h"
 #include "screens/shop/store/Store.h"
-#include "screens/lobby/profile/PlayerCard.h"
-#include "screens/lobby/settings/SettingsMenu.h"
+#include "screens/shop/tasks/Tasks.h"
 
 // The next screen is blocked while it pops in, and a second tap would fall through to the bar.
 void CZunLyrBtm::Leave(std::string_view event) {
@@ -17,7 +18,7 @@ void CZunLyrBtm::Leave(std::string_view event) {
 
 void CZunLyrBtm::OnClickPir() {
     Leave("点主头像");
- CZunLyrUserInfo::createMyself();
+    CZunLyrUserInfo::createMyself();
 }
 
 void CZunLyrBtm::OnClickRegist() {
@@ -48,7 +49,12 @@ void CZunLyrBtm::OnClickMail() {
 
 void CZunLyrBtm::OnClickINI() {
     Leave("点主设置");
- CZunLyrPlaySet::create();
+    CZunLyrPlaySet::create();
+}
+
+void CZunLyrBtm::OnClickRen() {
+    Leave("点主任务");
+    CZunLyrTask::create();
 }
 
 void CZunLyrBtm::OnClickLin() {

@@ -4,6 +4,7 @@
 #include "screens/Screen.h"
 #include "screens/lobby/hall/Hall.h"
 #include "screens/lobby/lists/TableLists.h"
+#include "screens/lobby/rooms/RoomList.h"
 
 namespace {
 
@@ -125,6 +126,10 @@ void CZunLyrRight::OnClickStandard() {
 
 void CZunLyrRight::OnClickBlood() {
     LeaveFor("点血战场", [] { CZunLyrPlayBlood2::create()->inTable = false; });
+}
+
+void CZunLyrRight::OnClickRoom() {
+    LeaveFor("点朋友房", CZunLyrPlayFriend::create);
 }
 
 void CZunLyrRight::LeaveFor(std::string_view event, Callback<void()> openList) {

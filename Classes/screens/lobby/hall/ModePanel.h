@@ -28,6 +28,8 @@ private:
     void OnClickChamp();
     void OnClickStandard();
     void OnClickBlood();
+    /// The friend rooms have no button at present; an activity leads to them.
+    void OnClickRoom();
     /// Opens a list once the hall's panels have left.
     void LeaveFor(std::string_view event, Callback<void()> openList);
 

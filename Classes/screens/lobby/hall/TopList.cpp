@@ -67,3 +67,8 @@ void CZunLyrLeft::cellTapped(engine::TableCell& cell) {
     NtfPlayDefBtnSnd();
     ViewPlayer(static_cast<GavoLeftItem&>(cell).AccountId());
 }
+
+void CZunLyrLeft::OnClickViewItem(GavoLeftItem& row) {
+    cellTapped(row);
+    g_GmAnaly->NtfOnEvent("炫富View", "Target", "%d", row.AccountId());
+}

@@ -3,6 +3,8 @@
 #include "GavoCtrl/GavoLayer.h"
 #include "engine/scene/TableView.h"
 
+class GavoLeftItem;
+
 /// The hall's list of the richest players.
 class CZunLyrLeft final : public CZunLayer, private engine::TableSource {
 public:
@@ -24,6 +26,8 @@ private:
     float rowHeight() const override;
     engine::TableCell* cellForRow(size_t row, engine::TableCell* reusable) override;
     void cellTapped(engine::TableCell& cell) override;
+    /// For a button in a row, which the rows do not have at present.
+    void OnClickViewItem(GavoLeftItem& row);
 
     engine::TableView* rows_ = nullptr;
     bool first_load_ = true;  // the server has not had time to answer, so an empty list says nothing yet

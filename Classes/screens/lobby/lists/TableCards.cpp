@@ -8,29 +8,35 @@
 namespace {
 
 constexpr Size kCardSize{700, 390};
+constexpr float kTableY = 110;
 constexpr float kMiddle = kCardSize.width / 2;
 /// The lists show a level busier than it is.
 constexpr int64_t kOnlineFactor = 9;
 
-void AddTable(CZunCell& card, int id, std::string_view picture, const JoinHandler& join) {
+void AddTable(CZunCell& card, int id, CZunButton* table, const JoinHandler& join) {
     card.setSize(kCardSize);
     card.SetForwardsTouches(true);
     Describe(&card).UserValue(id).OnClick({});
-    card.Add(Button(picture)).At(kMiddle, 110, anchor::kBottom).UserValue(id).Grows().OnTap(join);
+    card.Add(table).At(kMiddle, kTableY, anchor::kBottom).UserValue(id).Grows().OnTap(join);
 }
 
-void AddStakes(CZunCell& card, const CZnBoardItm& level, float anteScale, float anteLabelY) {
-    card.Add(Picture("SmallImg/bkg_playbz_dizhu.png")).At(kMiddle, anteLabelY, anchor::kBottom);
-    card.Add(AddNumImg(level.ante, DigitStyle::Count)).CenterAt(kMiddle, 317).Scale(anteScale);
-    card.Add(AddNumImg(level.minIn, DigitStyle::Count)).CenterAt(kMiddle, 272);
-    card.Add(Picture("ImgTxt/guibinchang_text.png")).At(kMiddle, 230, anchor::kBottom);
+/// Printed on the table, so that they swell with it.
+void AddStakes(Node* table, const CZnBoardItm& level, float anteScale, float anteLabelY) {
+    const auto print = [table](Node* node, float y, Point anchor) {
+        return AddTo(table, node).At(table->width() / 2, y - kTableY, anchor).Z(5);
+    };
+    print(Picture("SmallImg/bkg_playbz_dizhu.png"), anteLabelY, anchor::kBottom);
+    print(AddNumImg(level.ante, DigitStyle::Count), 317, anchor::kCenter).Scale(anteScale);
+    print(AddNumImg(level.minIn, DigitStyle::Count), 272, anchor::kCenter);
+    print(Picture("ImgTxt/guibinchang_text.png"), 230, anchor::kBottom);
 }
 
 CZunCell* VipCard(int id, const CZnBoardItm& level, std::string_view tablePicture, const JoinHandler& join) {
     CZunCell* card = CZunCell::create();
     card->Add(Picture("SmallImg/imgGirl001.png")).At(kMiddle, 380, anchor::kBottom);
-    AddTable(*card, id, tablePicture, join);
-    AddStakes(*card, level, 0.6f, 327);
+    CZunButton* table = Button(tablePicture);
+    AddStakes(table, level, 0.6f, 327);
+    AddTable(*card, id, table, join);
     return card;
 }
 
@@ -52,10 +58,15 @@ void AddPlayer(CZunCell& card, const VipSeat& player, Point place) {
 
 }  // namespace
 
+CZunButton* LevelTable(const CZnBoardItm& level, std::string_view picture) {
+    CZunButton* table = Button(picture);
+    AddStakes(table, level, 1, 335);
+    return Describe(table).UserValue(level.pid);
+}
+
 GavoTableCell* GavoTableCell::create(const CZnBoardItm& level, std::string_view tablePicture, const JoinHandler& join) {
     auto* card = engine::create<GavoTableCell>();
-    AddTable(*card, level.pid, tablePicture, join);
-    AddStakes(*card, level, 1, 335);
+    AddTable(*card, level.pid, LevelTable(level, tablePicture), join);
     card->AddOnlineCount();
     return card;
 }

@@ -6,11 +6,15 @@
 #include "GavoCtrl/Cell.h"
 #include "stage/EventManager.h"
 
+class CZunButton;
 class CZunText;
 struct CZnBoardItm;
 struct CZnTrtTbl;
 
 using JoinHandler = Callback<void(const Node*)>;
+
+/// The table of an ordinary level, with its stakes on the felt.
+CZunButton* LevelTable(const CZnBoardItm& level, std::string_view picture);
 
 /// An ordinary level, with the number of its players.
 class GavoTableCell final : public CZunCell, private EventObserver {

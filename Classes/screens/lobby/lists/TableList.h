@@ -4,6 +4,7 @@
 
 #include "GavoCtrl/Button.h"
 #include "screens/lobby/lists/ListKind.h"
+#include "stage/Screens.h"
 
 class CZunViewLRCenter;
 struct CZnTrtTbl;
@@ -15,11 +16,8 @@ public:
     /// Set by whoever opens the list: the seat is wanted beside the tables that are already open.
     bool inTable = false;
 
-    void RequestVipTables() const;
     /// The server's list of VIP tables has come.
     void RefLayerGB();
-    /// Turns to the VIP tab.
-    void OnClickGbhome();
 
     void NtfEnterScene() override;
     void NtfExitScene() override;
@@ -29,8 +27,19 @@ protected:
     explicit TableList(const ListKind& kind) : kind_(kind) {}
     bool init() override;
 
+    template <class List>
+    static List* Open(StageTag tag) {
+        List* list = OpenScreen<List>(tag);
+        list->RequestVipTables();
+        return list;
+    }
+    template <class List>
+    static List* OnVipTab(List* list) {
+        list->OnClickGbhome();
+        return list;
+    }
+
     const ListKind& Kind() const { return kind_; }
-    CZunViewLRCenter& Carousel() const { return *carousel_; }
     virtual void ShowTab(bool vip);
     virtual void InitLayerPT();
 
@@ -45,7 +54,9 @@ private:
     void AddDecoration();
     CZunButton* AddTabButton(std::string_view picture, std::string_view stencil);
     void updateTablePlayerNum() const;
+    void RequestVipTables() const;
     void OnPTEvn();
+    void OnClickGbhome();
 
     void InitLayerGB(int ante, bool fromFirstCard);
     void AddTreatTable(const CZnTrtTbl& table);

@@ -6,16 +6,14 @@
 class CZunLyrPlaybz2 final : public TableList {
 public:
     CZunLyrPlaybz2() : TableList(kStandardList) {}
-    static CZunLyrPlaybz2* create();
-    /// On the VIP tab.
-    static CZunLyrPlaybz2* create2();
+    static CZunLyrPlaybz2* create() { return Open<CZunLyrPlaybz2>(StageTag::StandardTables); }
+    static CZunLyrPlaybz2* create2() { return OnVipTab(create()); }
 };
 
 /// The blood-battle tables.
 class CZunLyrPlayBlood2 final : public TableList {
 public:
     CZunLyrPlayBlood2() : TableList(kBloodList) {}
-    static CZunLyrPlayBlood2* create();
-    /// On the VIP tab.
-    static CZunLyrPlayBlood2* create2();
+    static CZunLyrPlayBlood2* create() { return Open<CZunLyrPlayBlood2>(StageTag::BloodTables); }
+    static CZunLyrPlayBlood2* create2() { return OnVipTab(create()); }
 };

@@ -2,6 +2,7 @@
 
 #include "screens/Screen.h"
 #include "screens/lobby/OwnPlayer.h"
+#include "screens/shop/common/Fittings.h"
 
 namespace {
 
@@ -26,15 +27,13 @@ void AvatarCell::Highlight(bool on) {
 
 void AvatarCell::OfferUnlock(CZunButton::Handler unlock) {
     ReplaceIn(this, kLock, Picture("SmallImg/imgLockBig.png")).At(kPortrait).Z(kContentZ);
-    CZunButton* button = ReplaceIn(this, kButton, Button({161, 53}, "BtnImg/btnActivity.png"))
-                             .At(kButtonCorner)
-                             .Z(kContentZ)
-                             .Caption("解    锁", 24, color::kOrangeOutline)
-                             .Grows()
-                             .OnClick(std::move(unlock));
-    button->Add(NtfAddMaskLight4("ImgIcon/img_LittleBtn_mask.png", "ImgIcon/img_LittleBtn_Light.png", 1))
-        .At(button->size().center())
-        .Z(5);
+    removeChildByTag(kButton);
+    AddShine(AddOrangeButton(this, "解    锁", {161, 53})
+                 .At(kButtonCorner)
+                 .Z(kContentZ)
+                 .Tag(kButton)
+                 .Grows()
+                 .OnClick(std::move(unlock)));
 }
 
 void AvatarCell::Offer(std::string_view caption, CZunButton::Handler handler) {

@@ -8,6 +8,8 @@
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
 #include "screens/lobby/profile/AvatarCell.h"
+#include "screens/shop/avatar/AvatarDetail.h"
+#include "screens/shop/store/BuySuccess.h"
 
 namespace {
 
@@ -77,9 +79,11 @@ void CZunLyrSelIcon::MarkChosen(AvatarCell* cell) {
 
 void CZunLyrSelIcon::OnClickViewItem(AvatarCell* cell) {
     Select(cell);
+    if (AvatarOf(cell).price > 0) CZunLyrIconDetail::create2(AvatarOf(cell));
 }
 
 void CZunLyrSelIcon::OnClickBuy(AvatarCell* cell) {
+    CZunLyrIconDetail::create(AvatarOf(cell));
     Select(cell);
 }
 
@@ -99,6 +103,7 @@ void CZunLyrSelIcon::OnSelectIcon(AvatarCell* cell) {
 void CZunLyrSelIcon::FlushIcon() {
     if (!selected_ || !selected_->IsLocked() || !g_pSelf->IsIconBuy(AvatarOf(selected_).item)) return;
     OfferChoice(selected_);
+    CZunBuySuccess::create2(AvatarOf(selected_).bigIcon, true);
     g_stage->PopLyrByTag(StageTag::AvatarDetail);
 }
 

@@ -41,7 +41,9 @@ bool CZunLyrChangeNick::init() {
     Add(PlainText(Hint(), 20, color::kSkyBlue)).At(kInput.left() - 4, 99, anchor::kLeft);
 
     Add(Picture("SmallImg/bkgNickField.png")).At(kInput.center() - Point(3, 0));
-    input_ = Add(CZunEditor::create("请输入新昵称", Getfont(), 24)).Tint(color::kBlack).OnTap({this, &CZunLyrChangeNick::OnClickEnter});
+    input_ = Add(CZunEditor::create("请输入新昵称", Getfont(), 24))
+                 .Tint(color::kBlack)
+                 .OnTap({this, &CZunLyrChangeNick::OnClickEnter});
     input_->filter = {.maxCharacters = 14, .noPunctuation = true};
     input_->setAlignment(HAlign::Left, VAlign::Center);
     input_->SetEditRect(kInput);

@@ -4,13 +4,13 @@
 #include "GavoCtrl/text/Labels.h"
 #include "config/Lookups.h"
 #include "model/player/Player.h"
-#include "model/store/ViewedProfile.h"
 #include "model/store/DataStore.h"
+#include "model/store/ViewedProfile.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
+#include "screens/lobby/OwnPlayer.h"
 #include "screens/lobby/profile/AvatarChoice.h"
 #include "screens/lobby/profile/CardPanels.h"
-#include "screens/lobby/OwnPlayer.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ CZnViewDT OwnProfile() {
         .bestWin = me.GetValue(CZnVType::BestWin),
         .fantasyCount = me.GetValue(CZnVType::FantasyCount),
         .fantasyStreak = me.GetValue(CZnVType::FantasyStreak),
-        .bracelets = {me.GetValue(CZnVType::Bracelets1), me.GetValue(CZnVType::Bracelets2), me.GetValue(CZnVType::Bracelets3)},
+        .bracelets = {me.GetValue(CZnVType::Bracelets1), me.GetValue(CZnVType::Bracelets2),
+                      me.GetValue(CZnVType::Bracelets3)},
     };
     std::copy_n(me.bestHand.begin(), std::min(me.bestHand.size(), profile.bestHand.size()), profile.bestHand.begin());
     return profile;
@@ -92,14 +93,22 @@ void CZunLyrUserInfo::IntJoinMyself() {
     Fill(me, "ImgIcon/img_TitleInfo.png");
 
     own_.avatar = AddAvatar(g_pSelf->GetSelfIcon())->WithPhotoOf(me.accountId);
-    Add(Button({kAvatarSize, kAvatarSize})).At(kAvatarPlace, anchor::kCenter).Z(kPanelZ).OnClick(CZunLyrSelIcon::create);
+    Add(Button({kAvatarSize, kAvatarSize}))
+        .At(kAvatarPlace, anchor::kCenter)
+        .Z(kPanelZ)
+        .OnClick(CZunLyrSelIcon::create);
     own_.nickname = AddNickname({});
-    own_.amend = Add(Button("BtnImg/btn_amend.png")).At(0, kNicknameY, anchor::kLeft).Z(kPanelZ).Grows().OnClick({this, &CZunLyrUserInfo::ChangeAmend});
+    own_.amend = Add(Button("BtnImg/btn_amend.png"))
+                     .At(0, kNicknameY, anchor::kLeft)
+                     .Z(kPanelZ)
+                     .Grows()
+                     .OnClick({this, &CZunLyrUserInfo::ChangeAmend});
     RefNickName();
     own_.coins = AddPurse("ImgIcon/imgIcon1.png", 446, me.coins);
     own_.beans = AddPurse("ImgIcon/imgAntiCoin.png", 418, g_pSelf->GetINT64(CZnVType::FantasyBeans));
 
-    AddExperienceBar(*this, Percent(g_pSelf->GetINT64(CZnVType::Experience), g_pSelf->GetINT64(CZnVType::LevelExperience)));
+    AddExperienceBar(*this,
+                     Percent(g_pSelf->GetINT64(CZnVType::Experience), g_pSelf->GetINT64(CZnVType::LevelExperience)));
     AddLevelReward(*this, me.level);
     AddEditorBox();
     AddStatistics(*this, me, g_pSelf->GetValue(CZnVType::GamesToday));
@@ -143,7 +152,8 @@ Node* CZunLyrUserInfo::AddPurse(std::string_view icon, float y, int64_t amount) 
 // The signature in force shows as the placeholder, so typing starts a new one.
 void CZunLyrUserInfo::AddEditorBox() {
     const bool unsignedCard = g_pSelf->signature.empty();
-    own_.signature = Add(CZunEditor::create(unsignedCard ? "您还没有设置个性签名" : g_pSelf->signature, Getfont(), 22)).Z(kPanelZ);
+    own_.signature =
+        Add(CZunEditor::create(unsignedCard ? "您还没有设置个性签名" : g_pSelf->signature, Getfont(), 22)).Z(kPanelZ);
     own_.signature->setPlaceholderColor(unsignedCard ? kUnsignedInk : color::kWhite);
     own_.signature->filter = {.maxCharacters = 40};
     own_.signature->setAlignment(HAlign::Left, VAlign::Center);

@@ -69,6 +69,8 @@ private:
     // No button of the card leads to these at present.
     void Invitation();
     void ChatFriend();
+    void GameAward();
+    void OnClickChangeAcc();
 
     int account_id_ = 0;
     OwnParts own_;

@@ -3,13 +3,17 @@
 #include "config/Lookups.h"
 #include "model/store/DataStore.h"
 #include "model/store/ViewedProfile.h"
+#include "platform/account/GameAccount.h"
 #include "protocol/client/CommunitySenders.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/community/rooms/WatchList.h"
 #include "screens/lobby/profile/CardPanels.h"
 #include "screens/lobby/profile/ChangeNickname.h"
 #include "screens/lobby/profile/PlayerCard.h"
-#include "screens/community/rooms/WatchList.h"
+#include "screens/shop/bag/Bag.h"
+#include "screens/shop/gift/FriendGift.h"
+#include "screens/shop/rewards/FantasyRewards.h"
 
 namespace {
 
@@ -30,7 +34,10 @@ void CZunLyrUserInfo::AddOwnButtons() {
                               .Enabled(!g_pDTMng->history.empty())
                               .OnClick({this, &CZunLyrUserInfo::OnClickPokerHis});
     if (!history->IsEnable()) history->AddStrokeLabelW("历史牌局", 24, 2, color::kDisabled, color::kDisabledOutline);
-    add(Button("BtnImg/btn_playdream_box.png"), 539).Caption("梦幻奖励", 24, kFantasyOutline).Grows().OnTap({this, &CZunLyrUserInfo::DreamBox});
+    add(Button("BtnImg/btn_playdream_box.png"), 539)
+        .Caption("梦幻奖励", 24, kFantasyOutline)
+        .Grows()
+        .OnTap({this, &CZunLyrUserInfo::DreamBox});
 
     if (!IsShowShare()) return;
     Add(Button({95, 31}, "BtnImg/btnActivity.png"))
@@ -41,8 +48,12 @@ void CZunLyrUserInfo::AddOwnButtons() {
 }
 
 void CZunLyrUserInfo::ShowSureButton(bool isFriend) {
-    const auto add = [this](float x) { return Add(Button(kNormal, kPressed, kDisabled)).At(x, 75, anchor::kLeft).Z(kPanelZ); };
-    add(152).Caption(isFriend ? "删除好友" : "添加好友").OnClick({this, isFriend ? &CZunLyrUserInfo::RemoveFriend : &CZunLyrUserInfo::AddFriend});
+    const auto add = [this](float x) {
+        return Add(Button(kNormal, kPressed, kDisabled)).At(x, 75, anchor::kLeft).Z(kPanelZ);
+    };
+    add(152)
+        .Caption(isFriend ? "删除好友" : "添加好友")
+        .OnClick({this, isFriend ? &CZunLyrUserInfo::RemoveFriend : &CZunLyrUserInfo::AddFriend});
     add(340).Caption("赠    送").OnClick({this, &CZunLyrUserInfo::GiftFriend});
     add(527).Caption("旁    观").OnClick({this, &CZunLyrUserInfo::TrackFried});
 }
@@ -52,6 +63,7 @@ void CZunLyrUserInfo::ChangeAmend() {
 }
 
 void CZunLyrUserInfo::MineGame() {
+    CZunLyrMyItems::create();
     g_GmAnaly->NtfOnEvent("点击我的物品");
 }
 
@@ -59,7 +71,9 @@ void CZunLyrUserInfo::OnClickPokerHis() {
     g_GmAnaly->NtfOnEvent("点击历史牌局");
 }
 
-void CZunLyrUserInfo::DreamBox() {}
+void CZunLyrUserInfo::DreamBox() {
+    CZunLyrDreamAward::create();
+}
 
 void CZunLyrUserInfo::ShareBest() {
     g_GmAnaly->NtfOnEvent("点击分享按钮");
@@ -76,6 +90,7 @@ void CZunLyrUserInfo::RemoveFriend() {
 }
 
 void CZunLyrUserInfo::GiftFriend() {
+    CZunLyrfndGift::create(account_id_);
     Close();
 }
 
@@ -91,11 +106,20 @@ void CZunLyrUserInfo::ShowWatchList(const std::vector<COneMyJn>& tables) {
 
 void CZunLyrUserInfo::Invitation() {
     const auto blacklist = [id = account_id_] { CZnCSfrndOp::PostToSever(FriendOp::Blacklist, id); };
-    ShowQuestion("您确认将玩家" + g_ViewDT->nickname + "添加到黑名单？拉黑后无法收到对方消息！", {"确定", blacklist}, {"取消"});
+    ShowQuestion("您确认将玩家" + g_ViewDT->nickname + "添加到黑名单？拉黑后无法收到对方消息！", {"确定", blacklist},
+                 {"取消"});
     Close();
 }
 
 void CZunLyrUserInfo::ChatFriend() {
     if (!g_pDTMng->Hasfrnd(account_id_)) return ShowRedTip("对方不是您的好友");
     Close();
+}
+
+void CZunLyrUserInfo::GameAward() {
+    g_GmAnaly->NtfOnEvent("点击游戏奖励");
+}
+
+void CZunLyrUserInfo::OnClickChangeAcc() {
+    g_GmAcc->OnClickLogout();
 }

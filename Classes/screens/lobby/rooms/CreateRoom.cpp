@@ -28,10 +28,15 @@ bool CZunLyrCreatRoom::init() {
     AddScenery("ImgIcon/imgTitleCreateRM.png");
     AddPlayer();
     Add(Picture("SmallImg/imgCreateRM01.png")).Centered({0, -97});
-    name_ = AddFormField(*this, {.caption = "名称", .placeholder = "请输入房间名", .area = {355, 236, 490, 45},
+    name_ = AddFormField(*this, {.caption = "名称",
+                                 .placeholder = "请输入房间名",
+                                 .area = {355, 236, 490, 45},
                                  .filter = {.maxCharacters = 15, .noPunctuation = true}});
-    password_ = AddFormField(*this, {.caption = "密码", .placeholder = "请输入密码", .area = {355, 166, 490, 45},
-                                     .filter = {.maxCharacters = 11, .accountCharactersOnly = true}, .password = true});
+    password_ = AddFormField(*this, {.caption = "密码",
+                                     .placeholder = "请输入密码",
+                                     .area = {355, 166, 490, 45},
+                                     .filter = {.maxCharacters = 11, .accountCharactersOnly = true},
+                                     .password = true});
     AddPickers();
     Add(Button("BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png"))
         .At(568, 45, anchor::kBottom)

@@ -22,7 +22,8 @@ void OptionPicker::AddTo(CZunLayer& screen, const Option& option, float left, Ca
     button_ = screen.Add(Button(kArrow)).At(left + 210, kRowY, anchor::kLeft).OnClick(std::move(toggle));
 
     const Point top(left + 128, kRowY - 34);
-    list_ground_ = screen.Add(Picture("SmallImg/bkg_Create_Small.png")).At(top + Point(-6, 6), anchor::kUpperLeft).Z(kListZ);
+    list_ground_ =
+        screen.Add(Picture("SmallImg/bkg_Create_Small.png")).At(top + Point(-6, 6), anchor::kUpperLeft).Z(kListZ);
     list_ = screen.Add(CZunView::create({133, 160})).At(top, anchor::kUpperLeft).Z(kListZ).Priority(-1);
     for (const int amount : option.amounts) AddEntry(GavoNumTransfer(amount) + option.unit);
     AddEntry("无限制");

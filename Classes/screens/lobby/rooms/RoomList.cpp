@@ -4,9 +4,10 @@
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
+#include "screens/community/rooms/RoomDialog.h"
 #include "screens/lobby/WakeScreenBelow.h"
 #include "screens/lobby/rooms/CreateRoom.h"
-#include "screens/community/rooms/RoomDialog.h"
+#include "screens/shop/store/Store.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ void AddColumns(Node* parent, const Columns& texts, Point first, float fontSize)
 
 CZunCell* InitRomCell(const CZnRomInf& room) {
     CZunCell* row = CZunCell::create("SmallImg/K1_listBoxBackground01.png", "SmallImg/bkgList.png");
-    const Columns texts{Format("%03d", room.roomId), room.name, Format("%d/3", room.playerCount),
-                        std::to_string(room.ante), std::to_string(room.minBuyIn), room.hasPassword ? "是" : "否"};
+    const Columns texts{Format("%03d", room.roomId),      room.name,
+                        Format("%d/3", room.playerCount), std::to_string(room.ante),
+                        std::to_string(room.minBuyIn),    room.hasPassword ? "是" : "否"};
     AddColumns(row, texts, {93, row->height() / 2}, 22);
     return Describe(row).UserValue(room.roomId);
 }
@@ -54,12 +56,13 @@ bool CZunLyrPlayFriend::init() {
 }
 
 void CZunLyrPlayFriend::AddButtons() {
-    Add(Button("BtnImg/GongYong_shangcheng01.png", "BtnImg/GongYong_shangcheng02.png"))
-        .At(935, 566)
-        .OnClick({this, &CZunLyrPlayFriend::OnClickStore});
+    Add(Button("BtnImg/GongYong_shangcheng01.png", "BtnImg/GongYong_shangcheng02.png")).At(935, 566).OnClick([] {
+        CZunLyrStore::create(CStoreTag::Recharge);
+    });
 
     const auto add = [this](const char* name, float y) {
-        return Add(Button(Format("BtnImg/K1_%s01.png", name), Format("BtnImg/K1_%s02.png", name))).At(width(), y, anchor::kLowerRight);
+        return Add(Button(Format("BtnImg/K1_%s01.png", name), Format("BtnImg/K1_%s02.png", name)))
+            .At(width(), y, anchor::kLowerRight);
     };
     add("chuangjianfangjian", 400).OnClick(CZunLyrCreatRoom::create);
     add("shenqingjiaru", 275).OnClick({this, &CZunLyrPlayFriend::OnClickJoin});
@@ -91,8 +94,6 @@ std::optional<int> CZunLyrPlayFriend::SelectedRoom() const {
     ShowRedTip("数据出错啦");
     return std::nullopt;
 }
-
-void CZunLyrPlayFriend::OnClickStore() {}
 
 void CZunLyrPlayFriend::OnClickJoin() {
     if (const auto room = SelectedRoom()) CZunLyrApplyJoin::create(*room);

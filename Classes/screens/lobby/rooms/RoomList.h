@@ -24,7 +24,6 @@ private:
     void OnChangeView(CZunCell* row);
     /// Tells the player when there is none.
     std::optional<int> SelectedRoom() const;
-    void OnClickStore();
     void OnClickJoin();
     void OnClickWat();
 

@@ -7,5 +7,7 @@ void RoomScreen::AddScenery(std::string_view title) {
     Add(Picture("BigBkg/bkg_line.png")).CornerAt(0, 0).Stretch(size()).Opacity(229);
     Add(Picture("SmallImg/img_Stroe_top.png")).At(size().at(anchor::kTop), anchor::kTop);
     Add(Picture(title)).At(568, 592);
-    Add(Button("BtnImg/GongYong_fanhui.png", "BtnImg/GongYong_fanhui1.png")).At(30, 567).OnClose({this, &RoomScreen::OnClickBack});
+    Add(Button("BtnImg/GongYong_fanhui.png", "BtnImg/GongYong_fanhui1.png"))
+        .At(30, 567)
+        .OnClose({this, &RoomScreen::OnClickBack});
 }

@@ -6,6 +6,7 @@
 #include "model/player/Player.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
+#include "screens/shop/store/BuySuccess.h"
 
 namespace {
 
@@ -23,12 +24,27 @@ struct StyleKind {
     IconOp purchase;
     std::string_view settingKey;
     bool (CZunGmPly::*owns)(int32_t) const;
+    std::array<int, kStyleCount - kFreeStyles> successPictures;  ///< Of the priced styles, for CZunBuySuccess.
 };
 
-constexpr StyleKind kFaces{3, "ImgTxt/bkg_playsyset05.png", 277, CZnVType::CardFace, ValueChange::CardFace,
-                           IconOp::BuyCardFace, setting::kCardFaceStyle, &CZunGmPly::IsImgBrand};
-constexpr StyleKind kBacks{2, "ImgTxt/bkg_playsyset04.png", 85, CZnVType::CardBack, ValueChange::CardBack,
-                           IconOp::BuyCardBack, setting::kCardBackStyle, &CZunGmPly::IsImgBack};
+constexpr StyleKind kFaces{3,
+                           "ImgTxt/bkg_playsyset05.png",
+                           277,
+                           CZnVType::CardFace,
+                           ValueChange::CardFace,
+                           IconOp::BuyCardFace,
+                           setting::kCardFaceStyle,
+                           &CZunGmPly::IsImgBrand,
+                           {3, 4}};
+constexpr StyleKind kBacks{2,
+                           "ImgTxt/bkg_playsyset04.png",
+                           85,
+                           CZnVType::CardBack,
+                           ValueChange::CardBack,
+                           IconOp::BuyCardBack,
+                           setting::kCardBackStyle,
+                           &CZunGmPly::IsImgBack,
+                           {6, 5}};
 
 }  // namespace
 
@@ -73,9 +89,9 @@ bool StyleRow::init() {
 }
 
 void StyleRow::AddStyle(size_t index, const CZnIconInI& style) {
-    Add(Button(kStyleSize, GetImgRes(style.icon)))
-        .At(PlaceOf(index), anchor::kCenter)
-        .OnTap([this, index, style] { OnClickStyle(index, style); });
+    Add(Button(kStyleSize, GetImgRes(style.icon))).At(PlaceOf(index), anchor::kCenter).OnTap([this, index, style] {
+        OnClickStyle(index, style);
+    });
     if (NeedsUnlock(index, style)) {
         Add(Picture("SmallImg/bkg_huisebacj.png")).At(PlaceOf(index)).Z(1).Tag(kFirstCover + index);
     } else if (style.item == held_) {
@@ -103,13 +119,17 @@ void StyleRow::Select(size_t index) {
         SetZunInt(kind_.settingKey, static_cast<int>(index) + 1);
     }
     Describe(halo_).At(PlaceOf(index)).Visible(true);
-    Replace(kFlash, Animation("xuanpaidonghua")).At(PlaceOf(index)).Z(3).Run(act::sequence({act::delay(0.67f), act::remove()}));
+    Replace(kFlash, Animation("xuanpaidonghua"))
+        .At(PlaceOf(index))
+        .Z(3)
+        .Run(act::sequence({act::delay(0.67f), act::remove()}));
 }
 
 // A player who is short of coins hears so from the server.
 void StyleRow::Unlock(size_t index, const CZnIconInI& style) {
     CZnCSIcon::PostToSever(kind_.purchase, style.item);
     if (g_pSelf->GetINT64(CZnVType::Coins) < style.price) return;
+    CZunBuySuccess::create2(kind_.successPictures.at(index - kFreeStyles), true);
     removeChildByTag(kFirstCover + index);
 }
 

@@ -2,9 +2,11 @@
 
 #include "screens/Screen.h"
 #include "screens/lobby/settings/SettingsMenu.h"
+#include "screens/shop/store/Store.h"
 
-CZunLyrSubSet* CZunLyrSubSet::create() {
-    return OpenScreen<CZunLyrSubSet>(StageTag::LobbyMenu);
+CZunLyrSubSet* CZunLyrSubSet::create(const Node* button) {
+    const Rect above = button->worldBounds();
+    return Describe(OpenScreen<CZunLyrSubSet>(StageTag::LobbyMenu)).At(above.center().x, above.bottom(), anchor::kTop);
 }
 
 bool CZunLyrSubSet::init() {
@@ -13,7 +15,7 @@ bool CZunLyrSubSet::init() {
 
     const std::pair<std::string_view, Callback<void()>> entries[] = {
         {"好友", {}},
-        {"商城", {}},
+        {"商城", [] { CZunLyrStore::create(CStoreTag::Recharge); }},
         {"设置", [] { CZunLyrPlaySet::create(playSet_tag::System); }},
         {"邮件", {}},
         {"帮助", [] { CZunLyrPlaySet::create(playSet_tag::Rules); }},

@@ -6,8 +6,8 @@
 class CZunLyrSubSet final : public PopupLayer {
 public:
     CZunLyrSubSet() : PopupLayer(kNoPop) {}
-    /// Whoever opens it places it.
-    static CZunLyrSubSet* create();
+    /// Serves as the handler of the button under which it is to hang.
+    static CZunLyrSubSet* create(const Node* button);
 
     bool touchBegan(const Touch& touch) override { return TouchInsideOrClose(touch); }
 

@@ -8,6 +8,7 @@
 #include "screens/lobby/settings/SystemSettings.h"
 #include "screens/lobby/settings/WebPages.h"
 #include "screens/login/account/AccountSettings.h"
+#include "screens/shop/rewards/GiftCode.h"
 #include "screens/tutorial/rules/RulesViewer.h"
 
 namespace {
@@ -69,7 +70,9 @@ void CZunLyrPlaySet::OnClickLearn() {
     Close();
 }
 
-void CZunLyrPlaySet::OnClickGiftCode() {}
+void CZunLyrPlaySet::OnClickGiftCode() {
+    Describe(CZunLyrExchGift::create()).At(width() / 2, height() - 142, anchor::kTop);
+}
 
 void CZunLyrPlaySet::OnClickHelp() {
     if (!child(kRulesViewer)) Add(CZunLyrHelp::create()).Z(50).Tag(kRulesViewer);

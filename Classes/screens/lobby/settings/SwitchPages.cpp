@@ -20,7 +20,9 @@ void AddSwitch(Node* parent, Point corner, std::string_view caption, bool on, co
     const Point middle = corner + Point(0, kRowSize.height / 2);
     AddTo(parent, Picture(caption)).At(middle + Point(30, 0), anchor::kLeft).Z(5);
 
-    const auto pictureOf = [](bool state) { return state ? "BtnImg/btn_playseton02.png" : "BtnImg/btn_playsetoff01.png"; };
+    const auto pictureOf = [](bool state) {
+        return state ? "BtnImg/btn_playseton02.png" : "BtnImg/btn_playsetoff01.png";
+    };
     const auto flip = [=](CZunButton* button) {
         const bool state = button->userValue() == 0;
         Describe(button).UserValue(state)->SetNormalImg(pictureOf(state));
@@ -45,7 +47,7 @@ void SwitchMusic(bool on) {
 
 bool CZunLyrSyset::init() {
     flags_ = g_pSelf->GetFlags();
-    Point corner(kRowLeft, 358);
+    Point corner(kRowLeft, 361);
     const auto addRow = [&](std::string_view caption, std::string_view key, bool on, const SwitchHandler& apply) {
         Add(Picture(kRowPlate)).At(corner, anchor::kLowerLeft);
         AddSwitch(this, corner, caption, on, [key, apply](bool state) {
@@ -72,11 +74,14 @@ bool CZunLyrSyset::TryToPostToSever() {
 
 bool CZunLyrYinsiSet::init() {
     // The voice refusal has no row, and is sent back as it came.
-    constexpr std::pair<int, CAcf> kRows[] = {
-        {1, CAcf::RefuseAskfor}, {2, CAcf::RefuseInvite}, {3, CAcf::RefuseOnLook}, {5, CAcf::RefuseStranger}, {6, CAcf::RefuseWorth}};
+    constexpr std::pair<int, CAcf> kRows[] = {{1, CAcf::RefuseAskfor},
+                                              {2, CAcf::RefuseInvite},
+                                              {3, CAcf::RefuseOnLook},
+                                              {5, CAcf::RefuseStranger},
+                                              {6, CAcf::RefuseWorth}};
 
     flags_ = g_pSelf->GetFlags();
-    CZunView* list = Add(CZunView::create({kRowSize.width, 410})).At(kRowLeft, 54);
+    CZunView* list = Add(CZunView::create({kRowSize.width, 410})).At(kRowLeft, 56);
     for (const auto& [caption, flag] : kRows) {
         CZunCell* row = CZunCell::create(kRowPlate);
         row->SetForwardsTouches(true);

@@ -4,6 +4,8 @@
 #include "screens/Screen.h"
 #include "screens/lobby/settings/CardStylePage.h"
 #include "screens/lobby/settings/SwitchPages.h"
+#include "screens/shop/common/Fittings.h"
+#include "screens/shop/common/TabStrip.h"
 #include "screens/table/manager/TableManager.h"
 
 namespace {
@@ -20,30 +22,18 @@ CZunLyrSysetMain* CZunLyrSysetMain::create() {
 
 bool CZunLyrSysetMain::init() {
     AddDialog("ImgTxt/txt_playtitle.png");
-    Add(Picture("SmallImg/bkg_GongYong_black.png")).At(568, 258).Z(2);
-    AddTabs();
-    tabs_[kSystem]->CallHandler();
+    AddWell(this);
+    const auto opener = [this](Tab tab) { return [this, tab] { ShowTab(tab); }; };
+    Add(TabStrip::create(
+            {{"系   统", opener(Tab::System)}, {"隐  私", opener(Tab::Privacy)}, {"选  牌", opener(Tab::CardStyle)}}))
+        .At(382, 470)
+        .Z(10)
+        ->Open(0);
+    NtfPlayDefBtnSnd();
     return true;
 }
 
-void CZunLyrSysetMain::AddTabs() {
-    constexpr std::string_view kEnd = "BtnImg/btnTaskAnniu.png";
-    Add(Picture("SmallImg/bkg_btn3.png")).CornerAt(377, 470).Z(2);
-    const auto add = [this](Tab tab, std::string_view picture, std::string_view caption) {
-        tabs_[tab] = Add(Button(picture, "BtnImg/btnTaskAnniu02.png"))
-                         .At(377 + 124 * tab, 470)
-                         .Z(10)
-                         .Caption(caption)
-                         .OnClick([this, tab] { ShowTab(tab); });
-    };
-    add(kSystem, kEnd, "系   统");
-    add(kPrivacy, "BtnImg/btnTaskAnniuMiddle.png", "隐  私");
-    add(kCardStyle, kEnd, "选  牌");
-    tabs_[kCardStyle]->SetFlipXNomalImg(kEnd);
-}
-
 void CZunLyrSysetMain::ShowTab(Tab tab) {
-    for (CZunButton* button : tabs_) button->ChangeSelect(button == tabs_[tab]);
     if (page_) {
         if (tab == tab_) return;
         CommitPage();
@@ -51,9 +41,9 @@ void CZunLyrSysetMain::ShowTab(Tab tab) {
     }
     tab_ = tab;
     switch (tab) {
-        case kPrivacy: page_ = CZunLyrYinsiSet::create(); break;
-        case kCardStyle: page_ = CZunLyrSysetCard::create(); break;
-        default: page_ = CZunLyrSyset::create();
+        case Tab::Privacy: page_ = CZunLyrYinsiSet::create(); break;
+        case Tab::CardStyle: page_ = CZunLyrSysetCard::create(); break;
+        case Tab::System: page_ = CZunLyrSyset::create(); break;
     }
     Add(page_).Z(100);
 }
@@ -62,11 +52,11 @@ void CZunLyrSysetMain::ShowTab(Tab tab) {
 void CZunLyrSysetMain::CommitPage() {
     if (!page_->TryToPostToSever()) return;
     syncing_ = true;
-    if (tab_ != kPrivacy) NtfRefAfter(kEchoSeconds);
+    if (tab_ != Tab::Privacy) NtfRefAfter(kEchoSeconds);
 }
 
 void CZunLyrSysetMain::RefMine() {
- if (CZunTableMng* tables = FindTableManager()) tables->RefFourColorCrd();
+    if (CZunTableMng* tables = FindTableManager()) tables->RefFourColorCrd();
 }
 
 void CZunLyrSysetMain::OnClickBack() {

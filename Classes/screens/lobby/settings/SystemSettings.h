@@ -1,10 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "stage/PopupLayer.h"
 
-class CZunButton;
 class SettingsPage;
 
 /// The system, privacy and card-style tabs. What belongs to the account is sent when the player leaves its tab.
@@ -18,16 +15,14 @@ public:
     void RefMine() override;
 
 private:
-    enum Tab { kSystem, kPrivacy, kCardStyle, kTabCount };
+    enum class Tab { System, Privacy, CardStyle };
 
     bool init() override;
-    void AddTabs();
     void ShowTab(Tab tab);
     void CommitPage();
     void OnClickBack() override;
 
-    std::array<CZunButton*, kTabCount> tabs_{};
-    Tab tab_ = kSystem;
+    Tab tab_ = Tab::System;
     SettingsPage* page_ = nullptr;
     bool syncing_ = false;  // something was sent
 };

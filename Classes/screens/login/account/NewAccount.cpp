@@ -2,8 +2,8 @@
 
 #include "platform/account/GameAccount.h"
 #include "protocol/client/AccountSenders.h"
-#include "screens/login/account/Form.h"
 #include "screens/lobby/settings/WebPages.h"
+#include "screens/login/account/Form.h"
 
 namespace {
 
@@ -26,7 +26,11 @@ void NewAccountForm::Build(const Layout& layout) {
         .Z(10)
         .OnTap({this, &NewAccountForm::OnClickAgree})
         ->NtfSelected();
-    Add(Button({270, 30})).At(layout.checkBox + Point(48, 7)).Z(10).Caption("同意《澜溪服务条款》").OnClick(CZunLyrSetAgrment::create);
+    Add(Button({270, 30}))
+        .At(layout.checkBox + Point(48, 7))
+        .Z(10)
+        .Caption("同意《澜溪服务条款》")
+        .OnClick(CZunLyrSetAgrment::create);
     AddFormButton(*this, layout.button).OnClick({this, &NewAccountForm::OnClickOK});
 }
 

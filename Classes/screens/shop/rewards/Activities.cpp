@@ -6,6 +6,8 @@
 #include "config/TableMng.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/lobby/profile/PlayerCard.h"
+#include "screens/lobby/rooms/RoomList.h"
 #include "screens/shop/common/Fittings.h"
 #include "screens/shop/store/Store.h"
 
@@ -29,6 +31,8 @@ void TravelTo(Destination destination) {
             NtfBeginWait("正在准备牌桌 ...", 5);
             CZnCSQuik::PostToSever(JoinKind::QuickStart);
             break;
+        case Destination::FriendRooms: CZunLyrPlayFriend::create(); break;
+        case Destination::OwnCard: CZunLyrUserInfo::createMyself(); break;
         default: break;
     }
 }

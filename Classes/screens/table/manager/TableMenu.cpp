@@ -2,9 +2,9 @@
 
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/lobby/settings/SettingsMenu.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/screen/TableScreen.h"
-#include "screens/lobby/settings/SettingsMenu.h"
 #include "screens/tutorial/rules/RulesPanel.h"
 
 CZunLyrReturn* CZunLyrReturn::create(int32_t tableId) {
@@ -54,7 +54,7 @@ void CZunLyrReturn::OnClickBack() {
 }
 
 void CZunLyrReturn::OnClickPaiXing() {
- CZunRule::create();
+    CZunRule::create();
 }
 
 void CZunLyrReturn::OnClickFriBtn() {}
@@ -62,9 +62,9 @@ void CZunLyrReturn::OnClickFriBtn() {}
 void CZunLyrReturn::OnClickMailBtn() {}
 
 void CZunLyrReturn::OnClickSysetBtn() {
- CZunLyrPlaySet::create(playSet_tag::System);
+    CZunLyrPlaySet::create(playSet_tag::System);
 }
 
 void CZunLyrReturn::OnClickHelpBtn() {
- CZunLyrPlaySet::create(playSet_tag::Rules);
+    CZunLyrPlaySet::create(playSet_tag::Rules);
 }

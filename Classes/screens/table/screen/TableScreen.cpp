@@ -5,9 +5,9 @@
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
+#include "screens/lobby/profile/ViewPlayer.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/seat/Seat.h"
-#include "screens/lobby/profile/ViewPlayer.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "model/table/Table.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/lobby/profile/PlayerCard.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/FantasyEffects.h"
 #include "screens/table/seat/PickTimer.h"
 #include "screens/table/seat/SeatHead.h"
 #include "screens/table/seat/SeatLayout.h"
-#include "screens/lobby/profile/PlayerCard.h"
 
 namespace {
 
@@ -210,9 +210,9 @@ void CZunLyrSeat::OnClickSitDown() {
 void CZunLyrSeat::OnClickIcon() {
     if (user_id_ == 0) return;
     if (IsRealSelf()) {
- CZunLyrUserInfo::createMyself();
- return;
-}
+        CZunLyrUserInfo::createMyself();
+        return;
+    }
     AutoLock(0.8f);
     MoveAnimate(true);
     after(0.3f, [this] { table_.OnClickPlayerIcon(id_, user_id_); });

@@ -30,3 +30,9 @@ void AddCardLine(Node* parent, std::span<const CZnCard> cards, Point corner, Siz
         corner.x += pitch;
     }
 }
+
+std::vector<CZnPickH> AsHand(std::span<const CZnCard> cards) {
+    std::vector<CZnPickH> hand;
+    for (const CZnCard& card : cards) hand.emplace_back().SetCard(card);
+    return hand;
+}

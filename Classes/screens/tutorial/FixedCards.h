@@ -17,3 +17,6 @@ std::vector<CZnCard> FixedCards(const std::map<int, HelpDealCard>& table);
 
 /// Lays pictures of the cards side by side, their corners `pitch` apart.
 void AddCardLine(Node* parent, std::span<const CZnCard> cards, Point corner, Size cardSize, float pitch);
+
+/// The cards as a row node takes them.
+std::vector<CZnPickH> AsHand(std::span<const CZnCard> cards);

@@ -14,6 +14,7 @@
 #include "screens/lobby/hall/TopList.h"
 #include "screens/shop/rewards/LoginCalendar.h"
 #include "screens/table/manager/TableManager.h"
+#include "screens/tutorial/Welcome.h"
 
 namespace {
 
@@ -95,7 +96,10 @@ void CZunLyrMain::OnFadeInOver() {
 }
 
 void CZunLyrMain::ShowContinueLogin() {
-    if (g_pSelf->HasFlag(CAcf::TutorialPending)) return;
+    if (g_pSelf->HasFlag(CAcf::TutorialPending)) {
+        CGavoHelpMain::create();
+        return;
+    }
     if (g_pSelf->HasFlag(CAcf::DailyRewardTaken)) return;
     AutoLock();
     CZunLyrContinueLogin::create();

@@ -58,7 +58,7 @@ void CardBoard::Follow(const Touch& touch, const Rules& rules) {
 
 CardBoard::Drop CardBoard::Release(const Touch& touch, const Rules& rules) {
     if (!dragged_) return Drop::PutBack;
-    CZunCardNd* under = TouchHitCrdNd(touch);
+    CZunCardNd* under = rules.handKeepsOrder && IsReorderingHand(touch) ? nullptr : TouchHitCrdNd(touch);
     const bool overLimit = under && under->IsEmpty() && under->IsPicked() && dragged_->IsInHand() && IsAtLimit(rules);
     CZunCardNd* target = target_ || overLimit ? target_ : LastResort(under, rules);
     if (!target || !target->CanMove()) {
@@ -109,7 +109,7 @@ bool CardBoard::IsAtLimit(const Rules& rules) const {
 
 CZunCardNd* CardBoard::TargetUnder(const Touch& touch, const Rules& rules) const {
     const CZunNdPoker* row = RowUnder(touch);
-    if (!row) return nullptr;
+    if (!row || (rules.handKeepsOrder && IsReorderingHand(touch))) return nullptr;
     if (CZunCardNd* slot = row->TouchHitCard(touch, dragged_); slot && slot->CanPick()) return slot;
     if (IsAtLimit(rules) && (dragged_->IsInHand() || row == dragged_->parent())) return nullptr;
     return row->GetEmptyCardNd();

@@ -15,6 +15,8 @@ public:
         int placementLimit = 0;
         /// A placed card that is dropped nowhere goes to the hand, and not back to its place.
         bool returnsToHand = false;
+        /// Two cards of the hand do not change places.
+        bool handKeepsOrder = false;
     };
     enum class Drop { Moved, PutBack, OverLimit };
 
@@ -53,6 +55,7 @@ private:
     CZunNdPoker* RowUnder(const Touch& touch) const;
     CZunCardNd* TouchHitCrdNd(const Touch& touch) const;
     CZunCardNd* GetCrdNdInHand() const { return Hand().GetHitCard(dragged_); }
+    bool IsReorderingHand(const Touch& touch) const { return dragged_->IsInHand() && RowUnder(touch) == &Hand(); }
     bool IsAtLimit(const Rules& rules) const;
     CZunCardNd* TargetUnder(const Touch& touch, const Rules& rules) const;
     CZunCardNd* LastResort(CZunCardNd* under, const Rules& rules) const;

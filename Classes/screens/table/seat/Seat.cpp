@@ -12,12 +12,9 @@
 #include "screens/table/seat/PickTimer.h"
 #include "screens/table/seat/SeatHead.h"
 #include "screens/table/seat/SeatLayout.h"
+#include "screens/table/seat/SeatRows.h"
 
 namespace {
-
-/// Where the bottom seat's rows, and then its hand, accept a dropped card.
-constexpr std::array<Rect, 4> kDropAreas{
-    {{206, 210, 225, 105}, {135, 114, 370, 100}, {135, 20, 370, 100}, {135, 306, 370, 105}}};
 
 constexpr int kStreetCards = 3;
 
@@ -36,30 +33,13 @@ CZunLyrSeat::CZunLyrSeat(CZunLyrTable& table, CZnSeatId id) : table_(table), id_
 
 bool CZunLyrSeat::init() {
     AddPickTimerHeadInfor();
-    AddRows();
+    rows_ = AddSeatRows(*this, id_);
+    board_ = CardBoard(rows_);
     AddHandRows();
     AddMarks();
     ClearPickedCard();
     ClearHandCard();
     return true;
-}
-
-void CZunLyrSeat::AddRows() {
-    int nextId = layout_.firstSlotId;
-    for (const RowId id : {RowId::Top, RowId::Middle, RowId::Bottom}) {
-        CZunNdPoker* row = Add(CZunNdPoker::create(id, SlotKind::Placed)).At(layout_.rows[RowIndex(id)]).Z(10);
-        row->setSize(id == RowId::Top ? layout_.topRow : layout_.fullRow);
-        row->AddCardArea(layout_.gap, layout_.card, static_cast<int>(RowSize(id)), nextId);
-        row->AddflushNode(id_, id == RowId::Bottom);
-        rows_[RowIndex(id)] = row;
-    }
-    rows_.back() = Add(CZunNdPoker::create(kHandRow, SlotKind::Hand)).At(layout_.hand).Z(10);
-    if (IsBottom()) {
-        rows_.back()->setSize(layout_.topRow);
-        rows_.back()->AddCardArea(layout_.gap, layout_.card, kStreetCards, nextId);
-        for (size_t i = 0; i < rows_.size(); ++i) rows_[i]->SetHitRect(kDropAreas[i]);
-    }
-    board_ = CardBoard(rows_);
 }
 
 void CZunLyrSeat::AddHandRows() {

@@ -117,7 +117,6 @@ private:
     };
 
     bool init() override;
-    void AddRows();
     void AddHandRows();
     void AddPickTimerHeadInfor();
     void AddMarks();

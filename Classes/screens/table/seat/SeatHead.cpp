@@ -54,12 +54,16 @@ void SeatHead::AddFrames() {
 
 void SeatHead::InitHeadInfor(const CZunJoin& join) {
     const std::string picture = GetImgRes(join.headIcon);
+    ShowPerson(picture, join.nickname);
+    coin_->setVisible(!picture.empty());
+    RefJetn(join.chips);
+}
+
+void SeatHead::ShowPerson(std::string_view picture, std::string_view name) {
     avatar_->SetPicture(picture);
     avatar_->setVisible(!picture.empty());
-    coin_->setVisible(!picture.empty());
-    name_->SetTextValueW(join.nickname);
+    name_->SetTextValueW(name);
     name_->setScale(std::min(1.f, kNameWidth / std::max(1.f, name_->width())));
-    RefJetn(join.chips);
 }
 
 void SeatHead::ClearHeadInfor() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "GavoCtrl/Engine.h"
 #include "model/rules/SeatId.h"
@@ -16,6 +17,8 @@ public:
     bool init() override;
 
     void InitHeadInfor(const CZunJoin& join);
+    /// Only the picture and the name.
+    void ShowPerson(std::string_view picture, std::string_view name);
     void ClearHeadInfor();
     void RefJetn(int32_t chips);
     /// The number of chips on show, which lags behind the model's while they fly.

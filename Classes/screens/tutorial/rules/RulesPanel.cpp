@@ -55,7 +55,7 @@ CZunCell* CZunRule::AddGalyPage(Page page) {
 }
 
 void CZunRule::InitCardType(CZunCell* page) {
-    Point corner{34, 520};
+    Point corner{22, 520};
     for (std::string_view hand : kExampleHands) {
         AddCardLine(page, FixedCards(hand), corner, {38, 52}, 38);
         corner.y -= 57;

@@ -1,0 +1,139 @@
+#include <set>
+
+#include "config/Lookups.h"
+#include "screens/tutorial/FixedCards.h"
+#include "screens/tutorial/Welcome.h"
+#include "screens/tutorial/lesson/LessonSeat.h"
+#include "screens/tutorial/lesson/Script.h"
+#include "tests/tutorial/TutorialTest.h"
+
+namespace drive {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+CZnPickCrd Evaluated(RowId id, std::span<const CZnCard> cards) {
+    CZnPickCrd row = CZnPickCrd::LaidOut(id, cards);
+    row.makePokerScore();
+    return row;
+}
+
+Rows RowsOf(const CZunHelpSeat& seat) {
+    Rows rows;
+    for (RowId id : {RowId::Top, RowId::Middle, RowId::Bottom}) {
+        std::vector<CZnCard> cards;
+        for (const CZunCardNd* slot : seat.GetPokerNd(id).GetCrdNds()) cards.push_back(slot->Card());
+        rows[RowIndex(id)] = Evaluated(id, cards);
+    }
+    return rows;
+}
+
+class Lesson : public TutorialTest {
+protected:
+    void PlayThrough() {
+        HearExplanations(*this);
+        for (size_t deal = 0; deal < lesson::kDeals.size(); ++deal) {
+            PlaceGuidedCards(*this, deal);
+            Tap("确 定");
+        }
+        HearTheScore(*this);
+    }
+};
+
+TEST_F(Lesson, ANewPlayerPlaysItTwiceIsPaidOnceAndReachesARealTable) {
+    Tap("开始教学");
+    PlayThrough();
+    EXPECT_TRUE(Shows("恭喜你学会了"));
+    EXPECT_THAT(Reports(), IsEmpty());
+
+    Tap("再来一次");
+    Await("我是程程");
+    EXPECT_FALSE(ShowsPicture("Cards/one_"));
+    Await([this] { return CoinsGained() == 300; });
+    PlayThrough();
+    EXPECT_EQ(CoinsGained(), 300);
+
+    Tap("开始游戏");
+    AwaitTable(*this);
+    EXPECT_FALSE(IsOpen(StageTag::TutorialLesson));
+    EXPECT_THAT(Reports(), ElementsAre(ValueChange::TutorialCompleted));
+}
+
+TEST_F(Lesson, WhatItTeachesIsTrueToTheRules) {
+    const std::vector<CZnCard> sample = FixedCards(GetHelpChengCrdMap());
+    ASSERT_EQ(sample.size(), kPlacedCardCount);
+    const std::span cards(sample);
+    EXPECT_FALSE(IsFoul({Evaluated(RowId::Top, cards.last(3)), Evaluated(RowId::Middle, cards.subspan(5, 5)),
+                         Evaluated(RowId::Bottom, cards.first(5))}));
+
+    Tap("开始教学");
+    PlayThrough();
+    const std::vector<CZunHelpSeat*> seats = Visible<CZunHelpSeat>();
+    const Rows theirs = RowsOf(*seats.at(1));
+    const Rows mine = RowsOf(*seats.at(2));
+    EXPECT_EQ(JudgeHand(theirs, false), HandVerdict::Foul);
+    EXPECT_EQ(JudgeHand(mine, false), HandVerdict::EntersFantasy);
+    for (const CZnPickCrd& row : mine) EXPECT_NE(FindLabel(row.GetScoreTxt()), nullptr) << row.royalty;
+    EXPECT_EQ(PointsAgainst({mine, false, RoyaltyTotal(mine)}, {theirs, true, 0}), lesson::kTotalScore);
+
+    std::set<std::string> faces;
+    for (const engine::Sprite* face : FindPictures("Cards/one_")) faces.insert(face->texture()->name());
+    EXPECT_EQ(faces.size(), 2 * kPlacedCardCount + 4) << "a card is dealt twice, or a discard is missing";
+
+    Tap("开始游戏");
+    AwaitTable(*this);
+    EXPECT_THAT(Reports(), ElementsAre(ValueChange::TutorialCompleted));
+}
+
+TEST_F(Lesson, OnlyTheShownMoveCanBeMade) {
+    Tap("开始教学");
+    HearExplanations(*this);
+    const auto expectRefused = [this](std::string_view card, Point to, bool lifts) {
+        const Point home = PointOfFace(*this, card);
+        Press(home);
+        Move(to);
+        EXPECT_EQ(PointOfFace(*this, card) != home, lifts) << card;
+        Release(to);
+        Wait(0.2f);
+        EXPECT_EQ(PointOfFace(*this, card), home) << card;
+    };
+    AwaitPicture("imgHand");
+    expectRefused("4h", PointOfLessonRow(RowId::Middle), false);
+    EXPECT_TRUE(ShowsPicture("imgHand"));
+    expectRefused("3h", PointOfLessonRow(RowId::Top), true);
+    expectRefused("3h", {572, 342}, true);
+    expectRefused("3h", PointOfFace(*this, "Jh"), true);
+    EXPECT_FALSE(ShowsPicture("imgHand"));
+
+    Drag(PointOfFace(*this, "3h"), PointOfLessonRow(RowId::Middle));
+    EXPECT_TRUE(ShowsPicture("imgHand"));
+    expectRefused("3h", PointOfLessonRow(RowId::Bottom), false);
+    EXPECT_FALSE(Shows("确 定"));
+    Drag(PointOfFace(*this, "4h"), PointOfLessonRow(RowId::Middle));
+    Tap("确 定");
+
+    AwaitPicture("imgHand");
+    expectRefused("8s", PointOfLessonRow(RowId::Bottom), false);
+    expectRefused("9d", PointOfLessonRow(RowId::Middle), true);
+}
+
+TEST_F(Lesson, SkippingLeadsToTheTestOnlyWhileTheRewardIsOpen) {
+    Tap("开始教学");
+    HearExplanations(*this);
+    Wait(4.6f);  // cards are in the air
+    Tap("跳过教学");
+    Wait(6);
+    EXPECT_THAT(Stack(), ElementsAre(StageTag::TutorialTest, StageTag::Hall));
+
+    TapPicture("btn_BackNew");
+    Tap("确定");
+    Await([] { return g_pSelf->NoFlag(CAcf::TutorialPending); });
+    CGavoHelpMain::create();
+    Tap("开始教学");
+    Tap("跳过教学");
+    EXPECT_THAT(Stack(), ElementsAre(StageTag::Hall));
+}
+
+}  // namespace
+}  // namespace drive

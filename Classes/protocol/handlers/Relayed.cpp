@@ -5,6 +5,8 @@
 #include "GavoUtil/FileData.h"
 #include "model/player/Player.h"
 #include "protocol/client/RelayedSenders.h"
+#include "screens/table/manager/TableManager.h"
+#include "screens/table/screen/TableScreen.h"
 #include "stage/ChatCommands.h"
 #include "stage/Stage.h"
 
@@ -36,6 +38,7 @@ bool CMsgChatW::PostToSever(std::string_view text) {
 
 void CMsgChatW::Execute() {
     if (g_stage) g_stage->RecvWorldChat(body);
+    if (CZunTableMng* manager = FindTableManager()) manager->NtfRecvWorldChat(body);
 }
 
 bool CMsgChatB::PostToSever(int tableId, std::string_view text) {
@@ -44,7 +47,9 @@ bool CMsgChatB::PostToSever(int tableId, std::string_view text) {
     return PostChat(message, message.body.chat, text);
 }
 
-void CMsgChatB::Execute() {}
+void CMsgChatB::Execute() {
+    RecvTableChat(body);
+}
 
 bool CMsgChaFrnd::PostToSever(int friendId, std::string_view text) {
     CMsgChaFrnd message;
@@ -58,7 +63,9 @@ void CZnMsgUseItem::PostToSever(int tableId, int targetId, int itemId, int count
     Post({{.tableId = tableId, .throwerId = GetMasterID(), .targetId = targetId, .itemId = itemId, .count = count}});
 }
 
-void CZnMsgUseItem::Execute() {}
+void CZnMsgUseItem::Execute() {
+    if (CZunLyrTable* screen = FindTableScreen(body.tableId)) screen->RecvUseItem(body);
+}
 
 void CZnMsgFile::PostToSever(int tag, std::string path) {
     const auto bytes = ZunReadFile(path);

@@ -14,6 +14,7 @@
 #include "screens/shop/bag/Bag.h"
 #include "screens/shop/gift/FriendGift.h"
 #include "screens/shop/rewards/FantasyRewards.h"
+#include "screens/table/history/HistoryList.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void CZunLyrUserInfo::MineGame() {
 }
 
 void CZunLyrUserInfo::OnClickPokerHis() {
+    CZunLyrHisList::create();
     g_GmAnaly->NtfOnEvent("点击历史牌局");
 }
 

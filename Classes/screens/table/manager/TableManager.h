@@ -10,6 +10,7 @@
 class CZunJoin;
 class CZunLyrTable;
 class CZunTableMngTop;
+struct CZnChatA;
 
 /// The one stage layer under which the player's tables live. It shows one of them at a time, switches by a swipe or
 /// by its top bar, and is where the server's notices find the screen of their table.
@@ -74,6 +75,7 @@ public:
     void NtfRecvLevelUp();
     void NtfRecvReturn(int32_t tableId, std::string_view text);
     void NtfRefChampDetail(int32_t champId);
+    void NtfRecvWorldChat(const CZnChatA& chat);
     void RefFourColorCrd();
     void RefTopBar(int32_t tableId);
     void RefDealNum(int32_t tableId);

@@ -101,6 +101,10 @@ void CZunTableMng::NtfRecvReturn(int32_t tableId, std::string_view text) {
     if (CZunLyrTable* table = GetTableLyr(tableId)) table->RecvReturn(text);
 }
 
+void CZunTableMng::NtfRecvWorldChat(const CZnChatA& chat) {
+    for (CZunLyrTable* table : tables_) table->RecvWorldChat(chat);
+}
+
 void CZunTableMng::NtfRefChampDetail(int32_t champId) {
     for (CZunLyrTable* table : tables_) {
         const CZunTable* model = table->GetTable();

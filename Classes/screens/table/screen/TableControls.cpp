@@ -5,6 +5,7 @@
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
 #include "screens/shop/rewards/Activities.h"
+#include "screens/table/fantasy/FantasyLayer.h"
 #include "screens/table/screen/DiscardPile.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
@@ -43,6 +44,8 @@ void CZunLyrTable::CreateUIItem() {
     leave_after_round_ = AddToggle("下局离开", {8, 2}, {this, &CZunLyrTable::OnClickNextLeave});
     AddTournamentButtons();
     AddBtnActiv();
+    AddPanelButtons();
+    AddCardHelp();
     discards_ = Add(engine::create<DiscardPile>()).Z(100);
     AddTopBaseInfo();
 
@@ -106,6 +109,7 @@ void CZunLyrTable::ShowBottons(bool show) {
     auto_buy_in_.button->setVisible(show && !tournament);
     match_detail_->setVisible(show && tournament);
     auto_place_->setVisible(show);
+    for (CZunButton* button : panel_buttons_) button->setVisible(show);
     discards_->setVisible(show);
     for (const Child panel : {kWorldChat, kTableChat, kTableInformation, kPlayerPopup, kThrownItem}) {
         if (Node* node = child(panel)) node->setVisible(show);

@@ -3,8 +3,10 @@
 #include "model/table/Table.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/table/fantasy/FantasyLayer.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/manager/TopBar.h"
+#include "screens/table/panels/CardCounter.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
 
@@ -16,6 +18,8 @@ void CZunLyrTable::RecvWillDeal(int seconds) {
     NtfReadyToPlay();
     if (seconds <= 0) return;
     RemoveForTableRef();
+    counter_->AutoMoveIn();
+    counter_->ResetRight();
     deal_countdown_ = seconds;
     Replace(kDealCountdown, Animation("daojishi321-3action")).At(width() / 2, 465).Z(100);
     unschedule(&CZunLyrTable::RefWillDealTimer);
@@ -44,6 +48,7 @@ void CZunLyrTable::NtfReadyToPlay() {
     NtfRefDealProgress(0);
     EndPlacing();
     ResetQipai();
+    counter_->ResetRight();
 }
 
 void CZunLyrTable::NtfSelfReady() {
@@ -54,6 +59,7 @@ void CZunLyrTable::NtfSelfReady() {
     NtfRefDealProgress(0);
     EndPlacing();
     ResetQipai();
+    counter_->ResetRight();
 }
 
 void CZunLyrTable::RecvStartGame(int32_t dealerId) {
@@ -101,11 +107,13 @@ void CZunLyrTable::StartDealCardAnima(const CZunJoin& join) {
         CloseWillDealTimer();
         RemoveForTableRef();
     }
+    counter_->AutoMoveIn();
     if (CZunLyrSeat* seat = GetSeatLyr(join.seat)) seat->StartDealAnima();
 }
 
 void CZunLyrTable::SeatDealfinish(CZunLyrSeat& seat, const CZunJoin& join) {
     seat.ShowPickTimer(join);
+    if (CZunLyrAnti* fantasy = GetAntiLyr()) fantasy->UpdateAntiPickTimer(join);
     if (CZunTableMng* manager = GetParent()) manager->RefDealNum(table_id_);
     if (!join.IsRealSelf()) return;
     TryflashSwitch();
@@ -115,6 +123,7 @@ void CZunLyrTable::SeatDealfinish(CZunLyrSeat& seat, const CZunJoin& join) {
 void CZunLyrTable::UpdateOKBTN() {
     if (!OwnSeat().IsAllTurned()) return;
     unschedule(&CZunLyrTable::UpdateOKBTN);
+    counter_->Judge();
     const CZunJoin* mine = GetJoinSelf();
     const bool playing = mine && mine->IsRealPlay();
     ShowBTNSubmit(playing && pick_limit_ == PickLimit::kFirstDeal);
@@ -178,9 +187,15 @@ void CZunLyrTable::EndPlacing() {
 
 // Fantasy Land
 
+CZunLyrAnti* CZunLyrTable::GetAntiLyr() const {
+    return child<CZunLyrAnti>(kFantasyBoard);
+}
+
 void CZunLyrTable::CreateAntiHandLyr() {
     const CZunJoin* mine = GetJoinSelf();
     if (!mine || !mine->Has(JoinFlag::Fantasy) || mine->Has(JoinFlag::Picked) || mine->pickSecondsLeft <= 0) return;
+    if (!GetAntiLyr()) Add(CZunLyrAnti::create(*this)).Z(1002).Tag(kFantasyBoard);
+    GetAntiLyr()->MoveInAnti();
     ShowBTNAnti(true);
 }
 
@@ -202,6 +217,8 @@ void CZunLyrTable::RecvShowPicked(int32_t accountId, int newDiscards) {
     CZunLyrSeat* seat = GetSeatLyrBy(accountId);
     if (!seat) return;
     seat->ShowPickedCard();
+    counter_->Judge();
+    if (GetAntiLyr() && seat->GetMyJoin()) GetAntiLyr()->ShowPicked1(*seat->GetMyJoin());
     if (!seat->IsRealSelf()) return;
     EndPlacing();
     RefDropHelp(newDiscards);
@@ -210,4 +227,5 @@ void CZunLyrTable::RecvShowPicked(int32_t accountId, int newDiscards) {
 
 void CZunLyrTable::RecvAntiPickOver(int32_t accountId) {
     if (CZunLyrSeat* seat = GetSeatLyrBy(accountId)) seat->AntiPickOver();
+    if (CZunLyrAnti* fantasy = GetAntiLyr()) fantasy->AntiPickOver(accountId);
 }

@@ -1,4 +1,5 @@
 #include "screens/table/screen/TableScreen.h"
+#include "screens/table/panels/CardCounter.h"
 
 #include "GavoUtil/Clock.h"
 #include "model/player/Player.h"
@@ -92,6 +93,7 @@ bool CZunLyrTable::InitLyrTable() {
     table->GenJoinSeatID();
     NtfRefDealProgress(table->dealNumber);
     ShowAllJoins();
+    InitCardHelp();
 
     g_GmAnaly->NtfAddEvnArg("TableID", "%d", table_id_);
     for (const CZunJoin* join : table->Seated()) AddSeatToEvent(*join);
@@ -139,6 +141,7 @@ void CZunLyrTable::RecvRefTable(bool forced) {
     NtfRefDealProgress(table->dealNumber);
     RefBottons();
     ShowAddonTM();
+    counter_->Judge();
 }
 
 void CZunLyrTable::RefSeat(CZunLyrSeat& seat, bool forced) {
@@ -203,6 +206,7 @@ bool CZunLyrTable::RecvJetonChanged(int32_t accountId, int32_t chips) {
 void CZunLyrTable::OnClickPlayerIcon(CZnSeatId seat, int32_t accountId) {
     if (accountId <= 0) return;
     g_GmAnaly->NtfOnEvent("牌桌View", "Target", "%d", accountId);
+    if (seat == CZnSeatId::Left || seat == CZnSeatId::Right) OpenPlayerPopup(seat, accountId);
     if (seat == CZnSeatId::Bottom) ViewPlayer(accountId);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <list>
 #include <string_view>
 #include <vector>
 
@@ -8,16 +9,20 @@
 #include "model/rules/JoinFlag.h"
 #include "model/rules/Settlement.h"
 #include "screens/table/TouchList.h"
+#include "screens/table/chat/ChatRules.h"
 #include "screens/table/screen/PickMessage.h"
 
 class CZunButton;
 class CZunJoin;
+class CZunLyrAnti;
+class CZunLyrRightCard;
 class CZunLyrSeat;
 class CZunMessageBox;
 class CZunTable;
 class CZunTableMng;
 class CZunText;
 class DiscardPile;
+struct CZnTableHis;
 enum class BoxStyle;
 enum class ChipPurchase : uint16_t;
 
@@ -148,6 +153,13 @@ public:
     void RecvReturn(std::string_view text) { AddTipsW(text, 1); }
     void ShowTableTipsW(std::string_view text);
 
+    // The panels around the table: TablePanels.cpp; and the chat: chat/TableTalk.cpp.
+
+    CZunLyrRightCard& Counter() const { return *counter_; }
+    void RecvUseItem(const CZnUsItmArg& thrown);
+    void RecvJoinChat(const CZnChatA& chat);
+    void RecvWorldChat(const CZnChatA& chat);
+
     // Buying chips, and what only a tournament table has: TableTournament.cpp.
 
     bool IsCanRebuy() const;
@@ -198,7 +210,7 @@ private:
     void Enter(float side);
     void Exit(float side);
     void Slide(Action motion, bool shownAfterwards);
-    CZunLayer* GetAntiLyr() const { return child<CZunLayer>(kFantasyBoard); }
+    CZunLyrAnti* GetAntiLyr() const;
     /// The screen ignores touches while a panel opens.
     void LockBTN();
     void UnLockBTN() { SetBlocked(sliding_); }
@@ -227,6 +239,18 @@ private:
     void OnClickNextLeave();
     void OnClickAutoIn();
     void OnClickActivBtn();
+
+    void AddPanelButtons();
+    void AddCardHelp();
+    void InitCardHelp();
+    void OpenPanel(CZunLayer* panel, Child tag, int z);
+    void OpenPlayerPopup(CZnSeatId seat, int32_t accountId);
+    CZnTableHis GetTableHistory() const;
+    void AppendChat(const CZnChatTblShow& line);
+    void OnClickChat();
+    void OnClickHornBtn();
+    void OnClickTableDetail();
+    void OnClickHistory();
 
     void AddTournamentButtons();
     CZunMessageBox* ShowMsgBoxA(std::string_view title, std::string_view text, BoxStyle style);
@@ -273,6 +297,11 @@ private:
     CZunText* ante_text_ = nullptr;
     std::vector<Weak<Node>> tips_;
 
+    std::array<CZunButton*, 3> panel_buttons_{};
+    CZunLyrRightCard* counter_ = nullptr;
+    Sprite* chat_badge_ = nullptr;
+    std::list<CZnChatTblShow> chat_log_;  // oldest first
+
     CZunButton* match_detail_ = nullptr;
     CZunText* place_text_ = nullptr;
     CZunButton* rebuy_ = nullptr;
@@ -287,6 +316,9 @@ private:
     bool rebuy_offered_ = false;
     int64_t round_over_time_ = 0;
 };
+
+/// Hands a line of table chat to its screen, unless it is a spectator's and the player hides those.
+void RecvTableChat(const CZnChatB& line);
 
 /// Asks the server to let the player go.
 void LeaveTable(int32_t tableId);

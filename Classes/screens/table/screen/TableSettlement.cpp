@@ -3,6 +3,7 @@
 #include "GavoUtil/Clock.h"
 #include "model/table/Table.h"
 #include "screens/Screen.h"
+#include "screens/table/panels/CardCounter.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
 #include "screens/table/seat/SeatLayout.h"
@@ -29,6 +30,7 @@ void CZunLyrTable::RecvRoundOver(int32_t rebuyCost, int32_t rebuyCount) {
     GavoCompareWith(settlement_, score_groups_);
 
     TryflashSwitch();
+    counter_->AutoMoveOut(false);
     ShowRebuyBtn(IsCanRebuy());
 }
 
@@ -97,6 +99,10 @@ void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float
 
 void CZunLyrTable::FlyChips(Point from, Point to) {
     const Action pulse = act::repeat(2, act::sequence({act::scaleTo(0.05f, 0.7f), act::scaleTo(0.05f, 0.5f)}));
+    const auto landed = [this] {
+        round_over_time_ = 0;
+        counter_->ResetRight();
+    };
     for (int i = 0; i < kChipsPerFlight; ++i) {
         const auto lag = static_cast<float>(5 - i);
         AddTo(flying_chips_, Picture("SmallImg/bkg_JetonAnima.png"))
@@ -104,7 +110,7 @@ void CZunLyrTable::FlyChips(Point from, Point to) {
             .Scale(0.5f)
             .Opacity(static_cast<uint8_t>(50 + 30 * i))
             .Run(act::sequence({act::delay(std::max(0.f, 0.13f * lag + 0.03f)), act::moveTo(1.13f - 0.1f * lag, to),
-                                pulse, act::delay(0.1f), act::call([this] { round_over_time_ = 0; }), act::remove()}));
+                                pulse, act::delay(0.1f), act::call(landed), act::remove()}));
     }
 }
 
@@ -124,4 +130,5 @@ void CZunLyrTable::RemoveForTableRef() {
         seat->ClearforRef();
         if (const CZunJoin* join = seat->GetMyJoin()) seat->RefJetn(join->chips);
     }
+    if (!SelfHas(JoinFlag::ResultKnown)) counter_->AutoMoveIn();
 }

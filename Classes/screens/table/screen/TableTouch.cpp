@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "screens/Screen.h"
+#include "screens/table/fantasy/FantasyLayer.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
@@ -23,7 +24,7 @@ bool CZunLyrTable::OnTouchBegan(const Touch& touch) {
     if (IsBlocked() || sliding_ || !isVisible()) return false;
     last_touch_ = touch.location;
 
-    for (CZunLayer* cover : {child<CZunLayer>(kMessageBox), GetAntiLyr()}) {
+    for (CZunLayer* cover : {child<CZunLayer>(kMessageBox), child<CZunLayer>(kFantasyBoard)}) {
         if (!touch_target_ && cover && cover->isVisible() && cover->OnTouchBegan(touch)) touch_target_ = cover;
     }
     if (!touch_target_) touch_target_ = touch_list_.Offer(touch);
@@ -54,7 +55,9 @@ bool CZunLyrTable::OnTouchCancelled(const Touch& touch) {
 }
 
 void CZunLyrTable::DrawTop(engine::Renderer& renderer) {
-    if (isVisible()) OwnSeat().DrawTopNode(renderer);
+    if (!isVisible()) return;
+    OwnSeat().DrawTopNode(renderer);
+    if (CZunLyrAnti* fantasy = GetAntiLyr()) fantasy->DrawTopNode(renderer);
 }
 
 // Slides; `side` is -1 for the left and 1 for the right.

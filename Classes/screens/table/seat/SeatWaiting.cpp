@@ -4,6 +4,7 @@
 
 #include "model/table/Join.h"
 #include "screens/Screen.h"
+#include "screens/table/panels/CardCounter.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/PickTimer.h"
 #include "screens/table/seat/Seat.h"
@@ -80,6 +81,7 @@ void CZunLyrSeat::ClearForWait() {
     rebuilt_ = false;
     ClearLastHand();
     ClearScore();
+    table_.Counter().AutoMoveIn();
 }
 
 void CZunLyrSeat::ReadyToPlay() {

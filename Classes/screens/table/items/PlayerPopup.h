@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "stage/PopupLayer.h"
+
+class CZunCell;
+class CZunLyrTable;
+struct CZnIntActItemInI;
+
+/// Opens beside another player's avatar: a button for his profile, and the items that can be thrown at him.
+class CZunLyrFloatWindow final : public PopupLayer {
+public:
+    CZunLyrFloatWindow(CZunLyrTable& table, int32_t targetId, bool leftSeat)
+        : PopupLayer(kNoPop), table_(table), target_id_(targetId), left_seat_(leftSeat) {}
+    /// For the left seat, and for the right one.
+    static CZunLyrFloatWindow* createA(CZunLyrTable& table, int32_t targetId);
+    static CZunLyrFloatWindow* createB(CZunLyrTable& table, int32_t targetId);
+
+    /// Shows how many pieces of each item the bag now holds.
+    void RefActItemNum();
+
+    void NtfExitScene() override;
+    bool touchBegan(const Touch& touch) override { return isVisible() && TouchInsideOrClose(touch); }
+
+private:
+    bool init() override;
+    void InitBottonLayers();
+    CZunCell* InitOneCell(const CZnIntActItemInI& item);
+
+    void OnClickUserInfo();
+    void OnClickTank(CZunButton* button);
+    void TryPostToSever(int itemId, int count);
+
+    CZunLyrTable& table_;
+    const int32_t target_id_;
+    const bool left_seat_;
+    std::vector<CZunButton*> item_buttons_;  // each with its item's id as user value
+};

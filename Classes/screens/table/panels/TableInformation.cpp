@@ -1,0 +1,103 @@
+#include "screens/table/panels/TableInformation.h"
+
+#include "GavoUtil/Clock.h"
+#include "config/Lookups.h"
+#include "model/table/Table.h"
+#include "screens/Screen.h"
+
+namespace {
+
+constexpr Point kAboveTheScreen{0, 640};
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kOwnRowY = 323;
+constexpr float kRowPitch = 96;
+
+struct Column {
+    std::string_view head;
+    float x;
+    int32_t (*value)(const CZunJoin&);
+};
+
+constexpr Column kColumns[] = {
+    {"分数", 308, [](const CZunJoin& join) { return join.historyValue1; }},
+    {"最大牌型", 441, [](const CZunJoin& join) { return join.scores.serverValues[2]; }},
+    {"梦幻大陆", 575, [](const CZunJoin& join) { return join.scores.serverValues[0]; }},
+    {"连续梦幻", 705, [](const CZunJoin& join) { return join.scores.serverValues[1]; }},
+    {"胜", 816, [](const CZunJoin& join) { return join.historyValue2; }},
+    {"负", 897, [](const CZunJoin& join) { return join.scores.serverValues[5]; }},
+    {"平", 975, [](const CZunJoin& join) { return join.scores.serverValues[6]; }},
+};
+
+std::string TimePlayed(const CZunJoin* own) {
+    if (!own || own->roundValue < 1 || GetCurTM() <= own->roundValue) return "0";
+    const auto [hours, minutes, seconds] = ZnSplitTMSec(static_cast<int>(GetCurTM() - own->roundValue));
+    return hours > 0 ? Format("%d小时%02d分", hours, minutes) : Format("%02d分%02d秒", minutes, seconds);
+}
+
+}  // namespace
+
+CZunLyrCurTableInf* CZunLyrCurTableInf::create(CZunTable* table) {
+    auto* panel = engine::create<CZunLyrCurTableInf>();
+    if (table) panel->AddDetails(*table);
+    return panel;
+}
+
+bool CZunLyrCurTableInf::init() {
+    setPosition(kAboveTheScreen);
+    AddDialog("ImgIcon/imgTxtTblInf.png");
+    const auto addStrip = [this](std::string_view file, float y) {
+        return Add(Picture(file)).At(width() / 2, y, anchor::kBottom).Z(2);
+    };
+    addStrip("SmallImg/bkg_GongYong_black.png", 80);
+    addStrip("SmallImg/bkg_playAward01.png", 83).FlipY();
+    addStrip("SmallImg/bkg_playAward01.png", 260);
+    addStrip("SmallImg/bkg_playAward02.png", 380);
+    addStrip("SmallImg/imgTblInf02.png", 91);
+    addStrip("SmallImg/imgTblInf02.png", 187);
+    addStrip("SmallImg/imgTblInf01.png", 283);
+    AddLabels();
+    return true;
+}
+
+void CZunLyrCurTableInf::AddLabels() {
+    constexpr Color kHeadInk{164, 199, 255};
+    Add(PlainText("详 情", 22, kHeadInk)).At(182, 406).Z(10);
+    for (const Column& column : kColumns) Add(PlainText(column.head, 22, kHeadInk)).At(column.x, 406).Z(10);
+}
+
+void CZunLyrCurTableInf::AddDetails(CZunTable& table) {
+    const CZunJoin* own = table.GetJoinMine();
+    const auto addFact = [this](std::string_view caption, std::string_view value, float x) {
+        Add(OutlinedText(caption, 32)).At(x, 464, anchor::kRight).Z(10);
+        Add(OutlinedText(value, 32, color::kSkyBlue)).At(x + 7, 464, anchor::kLeft).Z(10);
+    };
+    addFact("总局数:", GavoToString(own ? own->seatRound : 0), 405);
+    addFact("总游戏时长:", TimePlayed(own), 700);
+
+    float otherY = kOwnRowY;
+    for (const CZunJoin* join : table.Seated()) {
+        // A spectator has three others to show, and no row of his own.
+        if (join != own && (own || join != table.Seated().front())) otherY -= kRowPitch;
+        AddOnJoin(*join, join == own ? kOwnRowY : otherY);
+    }
+}
+
+void CZunLyrCurTableInf::AddOnJoin(const CZunJoin& join, float y) {
+    const std::string picture = GetImgRes(join.headIcon);
+    Add(RoundAvatar::create(picture.empty() ? "ImgIcon/bkgIconCircle01.png" : picture, 62))
+        .At(182, y + 17)
+        .Z(10)
+        ->WithRing(join.IsRealSelf() ? RoundAvatar::kOwnRing : RoundAvatar::kRing);
+    Add(PlainText(join.nickname, 16)).At(182, y - 26).Z(10);
+    for (const Column& column : kColumns) {
+        Add(AddNumImg(column.value(join), DigitStyle::Plain)).At(column.x, y, anchor::kBottom).Z(10);
+    }
+}
+
+void CZunLyrCurTableInf::NtfEnterScene() {
+    SlideIn({0, -5}, kSlideSeconds);
+}
+
+void CZunLyrCurTableInf::NtfExitScene() {
+    SlideOut(kAboveTheScreen, kSlideSeconds);
+}

@@ -25,10 +25,16 @@ void CZunRolTxt::AddRollTextW(std::string_view text) {
     queue_.push_back(std::move(line));
 }
 
+void CZunRolTxt::ShowTips(bool show) {
+    if (std::exchange(shows_tips_, show) == show || show) return;
+    ResartRoll();
+    if (current_) std::exchange(current_, nullptr)->removeFromParent();
+}
+
 void CZunRolTxt::UpdateRoll() {
     if (!pending_ && !queue_.empty()) BuildPending();
     if (!current_) current_ = std::exchange(pending_, nullptr);
-    if (queue_.empty()) QueueNextTip();
+    if (queue_.empty() && shows_tips_) QueueNextTip();
     child(kBackground)->setVisible(current_ || !queue_.empty());
 
     if (current_ && current_->bounds().right() < 0) std::exchange(current_, nullptr)->removeFromParent();

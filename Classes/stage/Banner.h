@@ -14,6 +14,8 @@ public:
 
     /// Queues a line in the HTML form.
     void AddRollTextW(std::string_view text);
+    /// Without the tips it rolls only real announcements. Switching them off empties the banner.
+    void ShowTips(bool show);
     /// One frame: the lines move by one point.
     void UpdateRoll();
     /// The table's first line comes next; the line that is rolling finishes its run.
@@ -25,6 +27,7 @@ private:
     void BuildPending();
     void QueueNextTip();
 
+    bool shows_tips_ = true;
     size_t next_tip_ = 0;
     Node* current_ = nullptr;
     Node* pending_ = nullptr;

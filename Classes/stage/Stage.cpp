@@ -120,6 +120,7 @@ void CZunStage::updateStage(float seconds) {
     DoApplyNtf();
     machine_->update_delay(seconds);
     machine_->process_event(CEvnUpdate());
+    banner_->ShowTips(!root_->child(StageTag::Tables));  // they would hide the tables' switch buttons for good
     if (banner_->isVisible()) banner_->UpdateRoll();
     PassOnDebugLines();
     PurgeTexturesWhenDue();

@@ -196,7 +196,8 @@ TEST_F(HandTest, ATimeOutTakesTheProvisionalPlacementAndStartsAutoPlay) {
     const int32_t table = TableOf("Ann").Id();
     AwaitTurn("Ann");
     Ask(ann, ProvisionalPickBody{{table, {{{4, 0, 1}, {3, 1, 1}, {2, 2, 1}, {1, 0, 2}, {0, 1, 2}}}}});
-    Run(29);
+    const int seconds = TableOf("Ann").Setup().pickSeconds;
+    Run(seconds - 1);
     EXPECT_TRUE(ann.Received<PickedBody>().empty());
     Run(3);
     EXPECT_EQ(ValidCards(ann.Received<PickedBody>().at(0).placed), server::ParseCards("Qs Js Ts Ks As"));
@@ -209,7 +210,7 @@ TEST_F(HandTest, ATimeOutTakesTheProvisionalPlacementAndStartsAutoPlay) {
     const RefreshTableBody refresh = ann.Received<RefreshTableBody>().at(0);
     EXPECT_EQ(refresh.table.dealNumber, 2);
     EXPECT_EQ(ValidCards(refresh.joins.at(0).seat.hand), server::ParseCards("9h 9d 2c"));
-    EXPECT_EQ(refresh.joins.at(0).seat.pickSecondsLeft, 20);
+    EXPECT_EQ(refresh.joins.at(0).seat.pickSecondsLeft, seconds - 10);
 }
 
 TEST_F(HandTest, ASeedRepeats) {

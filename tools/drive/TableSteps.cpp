@@ -1,10 +1,15 @@
 #include "tools/drive/TableSteps.h"
 
+#include "config/Lookups.h"
 #include "model/table/Join.h"
+#include "protocol/wire/TournamentMessages.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
+#include "tools/drive/Journeys.h"
 #include "tools/server/Server.h"
+#include "tools/server/World.h"
+#include "tools/server/play/CashGame.h"
 
 namespace drive {
 namespace {
@@ -14,6 +19,19 @@ constexpr int kStreetsPerHand = 5;
 constexpr float kTurnPatience = 40;
 
 constexpr std::array kPlacedRows{RowId::Top, RowId::Middle, RowId::Bottom};
+
+constexpr int32_t kTournamentChips = 3000;
+
+/// Sells chips for nothing, and never deals.
+struct IdleHost final : server::TableHost {
+    bool MayDeal(server::Table&) override { return false; }
+    server::RebuyOffer OfferRebuy(server::Table&, server::Seat&) override { return {}; }
+    void BetweenHands(server::Table&) override {}
+    void OnStoodUp(server::Table&, const server::Seat&) override {}
+    void BuyChips(server::Table& table, server::Seat& seat, ChipPurchase) override {
+        table.AddChips(seat, kTournamentChips);
+    }
+};
 
 const CZunCardNd& SlotOf(const CZnCard& card) {
     for (const RowId row : {RowId::Top, RowId::Middle, RowId::Bottom, kHandRow}) {
@@ -60,15 +78,21 @@ server::Table& ServerTable(Driver& game) {
     return *table;
 }
 
-std::string CardsIn(RowId row, CZnSeatId seat) {
-    std::string cards;
-    for (const CZunCardNd* slot : SeatAt(seat).GetPokerNd(row).GetCrdNds()) {
-        if (slot->IsEmpty()) continue;
-        if (!cards.empty()) cards += ' ';
-        cards += std::string_view("??23456789TJQKA").at(slot->Card().rank);
-        cards += std::string_view("?shcd").at(static_cast<size_t>(slot->Card().suit));
+std::string CardsText(std::span<const CZnCard> cards) {
+    std::string text;
+    for (const CZnCard& card : cards) {
+        if (!card.IsValid()) continue;
+        if (!text.empty()) text += ' ';
+        text += std::string_view("??23456789TJQKA").at(card.rank);
+        text += std::string_view("?shcd").at(static_cast<size_t>(card.suit));
     }
-    return cards;
+    return text;
+}
+
+std::string CardsIn(RowId row, CZnSeatId seat) {
+    std::vector<CZnCard> cards;
+    for (const CZunCardNd* slot : SeatAt(seat).GetPokerNd(row).GetCrdNds()) cards.push_back(slot->Card());
+    return CardsText(cards);
 }
 
 void AwaitTable(Driver& game) {
@@ -94,6 +118,36 @@ void AddTable(Driver& game) {
     game.Tap(engine::kDesignSize.center());
     game.Await([&] { return TableManager().GetTableNum() > before; });
     AwaitTable(game);
+}
+
+server::Table& WatchHouseTable(Driver& game, int housePlayers) {
+    const CZnBoardItm& level = game.Server().data.boards.begin()->second;
+    server::Table& table = server::OpenCashTable(game.Server(), server::SetupOfLevel(level));
+    server::SeatHousePlayers(table, housePlayers);
+    server::WatchTable(table, Me(game));
+    AwaitTable(game);
+    return table;
+}
+
+server::Table& SitAtTournamentTable(Driver& game) {
+    server::Server& server = game.Server();
+    const server::TableSetup setup{
+        .kind = PlayerTableKind::Tournament, .kindId = GetChampInIMap().begin()->first, .ante = 100};
+    server::Table& table = server.tables.Open(setup, server.State<IdleHost>());
+    table.Sit(Me(game), kTournamentChips);
+    table.Sit(server::PickHousePlayer(server, &table), kTournamentChips);
+    AwaitTable(game);
+    return table;
+}
+
+void BeginBreak(Driver& game, int seconds) {
+    server::Table& table = ServerTable(game);
+    game.Server().controls.ignored.insert(MessageId::RequestChampData);
+    game.Server().Send(
+        Me(game),
+        ChampDetailBody{{.champId = table.Setup().kindId, .state = ChampState::AtBreak, .secondsToBreak = seconds}});
+    for (server::Seat* seat : table.Seats()) table.SetFlag(*seat, JoinFlag::Resting, true);
+    table.SetAddOnSeconds(seconds);
 }
 
 void TapTableMenu(Driver& game, std::string_view picture) {
@@ -144,7 +198,7 @@ void PlayStreet(Driver& game) {
 }
 
 void AwaitRoundOver(Driver& game) {
-    game.Await([] { return ActiveTable().HasSettlement(); }, kTurnPatience);
+    game.Await([] { return ActiveTable().HasSettlement(); }, 2 * kTurnPatience);
 }
 
 void PlayHand(Driver& game) {

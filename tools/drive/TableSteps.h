@@ -3,14 +3,14 @@
 // Sitting down and playing, by touch.
 
 #include <array>
+#include <span>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/rules/Row.h"
 #include "model/rules/SeatId.h"
 #include "tools/drive/Driver.h"
 
-class CZunCardNd;
 class CZunLyrSeat;
 class CZunLyrTable;
 class CZunTableMng;
@@ -29,7 +29,9 @@ CZunLyrTable& ActiveTable();
 CZunLyrSeat& SeatAt(CZnSeatId seat = CZnSeatId::Bottom);
 /// The server's side of the table that shows.
 server::Table& ServerTable(Driver& game);
-/// The cards that lie face up in a row of a seat, such as "As Ks 7d"; kHandRow gives the own hand.
+/// Such as "As Ks 7d".
+std::string CardsText(std::span<const CZnCard> cards);
+/// The cards that lie face up in a row of a seat; kHandRow gives the own hand.
 std::string CardsIn(RowId row, CZnSeatId seat = CZnSeatId::Bottom);
 
 // Sitting down and getting up.
@@ -40,6 +42,12 @@ void AwaitTable(Driver& game);
 void JoinTable(Driver& game);
 /// Opens a further standard table from the top bar.
 void AddTable(Driver& game);
+/// Has the server seat house players at a new table, and show it to the player.
+server::Table& WatchHouseTable(Driver& game, int housePlayers = 3);
+/// Has the server seat the player at a table that only looks like a tournament's: it never deals.
+server::Table& SitAtTournamentTable(Driver& game);
+/// Sends that table into a break with an open add-on window.
+void BeginBreak(Driver& game, int seconds);
 /// Opens the table's menu and taps an entry, such as "btnSetHall".
 void TapTableMenu(Driver& game, std::string_view picture);
 

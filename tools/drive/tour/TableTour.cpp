@@ -1,4 +1,5 @@
 #include "screens/table/manager/TableManager.h"
+#include "screens/table/screen/TableScreen.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/TableSteps.h"
 #include "tools/drive/Tour.h"
@@ -46,6 +47,79 @@ const TourStop kHand("table", [](Tour& tour) {
     tour.Tap({600, 400});
     tour.TapPicture("btnTableAdd01");
     tour.Show("add", TableManager().child(CZunTableMng::kAddTableChooser));
+});
+
+const TourStop kDefeat("table-defeat", [](Tour& tour) {
+    EnterHall(tour);
+    tour.Server().options.housePlayers = 1;
+    tour.Server().controls.StackDeck({"2c 4c 7d 8h Td  Ah Ad 3h  Ac 5c 3s  6h Kh 5d  Ks 7c 2h",
+                                      "9s Ts Js Qs 8s  9d 9c 4d  9h Tc 6s  8d 7s 8c  Kc 3c 2s"});
+    JoinTable(tour);
+    ServerTable(tour).SeatOf(Me(tour))->chips = 100;
+    PlayStreet(tour);
+    tour.AwaitPicture("Made_hand_02");
+    tour.Wait(0.4f);
+    tour.Show("straight-flush");
+    for (int street = 0; street < 4; ++street) PlayStreet(tour);
+    tour.Wait(0.6f);
+    tour.Show("foul");
+    AwaitRoundOver(tour);
+    tour.Wait(2.9f);
+    tour.Show("word");
+    tour.Await("游戏币不足");
+    tour.Wait(0.2f);
+    tour.Show("rebuy", ActiveTable().child(CZunLyrTable::kMessageBox));
+});
+
+const TourStop kFantasyEarned("table-fantasy", [](Tour& tour) {
+    EnterHall(tour);
+    tour.Server().controls.StackDeck({"As Js 8s 4s 2s  Kh Kd 2d  9h 9d 3c  Qh 5c 3d  Qd 6d 4h",
+                                      "Ah Jh 8h 5h 2h  Tc Td 3h  7c 7d 3s  6h Qs 5d  Qc 4c 2c"});
+    JoinTable(tour);
+    for (int street = 0; street < 3; ++street) PlayStreet(tour);
+    PlayStreet(tour, {"Qh", "5c", ""});
+    PlayStreet(tour);
+    AwaitRoundOver(tour);
+    tour.Wait(2.1f);
+    tour.Show("earned");
+});
+
+const TourStop kSeveralTables("table-several", [](Tour& tour) {
+    EnterHall(tour);
+    JoinTable(tour);
+    PlayStreet(tour);
+    AddTable(tour);
+    AddTable(tour);
+    AwaitOwnTurn(tour);
+    tour.Await("点击任意处取消托管", 60);
+    TableManager().NtfRecvLevelUp();
+    tour.Wait(1);
+    tour.Show("auto-play");
+});
+
+const TourStop kWatching("table-watch", [](Tour& tour) {
+    EnterHall(tour);
+    WatchHouseTable(tour);
+    tour.AwaitPicture("bkg_newcard_flag01");
+    tour.Wait(7.5f);
+    tour.Show("hand");
+    AwaitRoundOver(tour);
+    tour.Wait(2);
+    tour.Show("result");
+});
+
+const TourStop kTournamentControls("table-tournament", [](Tour& tour) {
+    EnterHall(tour);
+    server::Table& table = SitAtTournamentTable(tour);
+    table.SetFlag(*table.SeatOf(Me(tour)), JoinFlag::CanRebuy, true);
+    table.SetAnte(200);
+    tour.Wait(1);
+    tour.Show("rebuy");
+    BeginBreak(tour, 90);
+    tour.Wait(4);
+    tour.Show("break");
+    tour.Tap("增       购");
+    tour.Show("add-on", ActiveTable().child(CZunLyrTable::kMessageBox));
 });
 
 }  // namespace

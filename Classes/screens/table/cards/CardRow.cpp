@@ -1,7 +1,6 @@
 #include "screens/table/cards/CardRow.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
 #include "GavoCtrl/Placed.h"
@@ -13,12 +12,7 @@ constexpr Size kBackSize{49, 66};
 constexpr float kSecondsBetweenFlips = 0.15f;
 constexpr int kSmallestDeal = 3;
 
-struct FanPlace {
-    Point offset;
-    float degrees = 0;
-};
-constexpr std::array<FanPlace, 5> kFan{
-    {{{5, -10}, -60}, {{0, 0}, -30}, {{-12, 0}, 80}, {{-16, 0}, 30}, {{-30, 10}, 10}}};
+constexpr float kFanStepDegrees = 20;
 
 template <class Test>
 CZunCardNd* FirstSlot(const CZunNdPoker& row, Test test) {
@@ -73,8 +67,10 @@ void CZunNdPoker::AddBkgCard(BackLayout layout, Size cardSize, int count) {
             slot.At(5 * i, 0).Z(20);
             continue;
         }
-        const FanPlace place = i < std::ssize(kFan) ? kFan[i] : FanPlace{};
-        slot.At(Point(115 + 10 * i, 0) + place.offset).Rotate(place.degrees).Z(15);
+        // Each turns about its lower-left corner, so the fan leans left to stand upright.
+        const float fromMiddle = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
+        const float rowMiddle = cardSize.width * kFullRowSize / 2;
+        slot.At(rowMiddle + 4 * fromMiddle, -8).Rotate(kFanStepDegrees * fromMiddle - 22).Z(15);
     }
 }
 

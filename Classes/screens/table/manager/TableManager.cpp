@@ -60,17 +60,12 @@ CZunTableMng* CZunTableMng::create() {
 
 bool CZunTableMng::init() {
     Add(Picture("BigBkg/bkg_play001.png")).Centered().Z(1);
-    top_bar_ = Add(engine::create<CZunTableMngTop>(*this)).At(width() / 2, height(), anchor::kTop).Z(20);
-    PushTouchLyr(top_bar_);
-
-    CZunButton* menu = Add(Button({56, 52}, "BtnImg/btn_friendChat01.png", "BtnImg/btn_friendChat02.png")).At(7, 585);
-    menu->AddImgLabel("BtnImg/btn_Table_left.png");
-    PushTouchLyr(Describe(menu).Z(4).OnClick({this, &CZunTableMng::OnClickLeftMenu}));
-    PushTouchLyr(Add(Button("BtnImg/btn_storeNew.png"))
-                     .At(1076, 585)
-                     .Z(10)
-                     .Grows()
-                     .OnTap({this, &CZunTableMng::OnClickStoreBtn}));
+    top_bar_ = AddLayer(engine::create<CZunTableMngTop>(*this), 20).At(width() / 2, height(), anchor::kTop);
+    AddLayer(Button({56, 52}, "BtnImg/btn_friendChat01.png", "BtnImg/btn_friendChat02.png"), 4)
+        .At(7, 585)
+        .OnClick({this, &CZunTableMng::OnClickLeftMenu})
+        ->AddImgLabel("BtnImg/btn_Table_left.png");
+    AddLayer(Button("BtnImg/btn_storeNew.png"), 10).At(1076, 585).Grows().OnTap({this, &CZunTableMng::OnClickStoreBtn});
     return true;
 }
 
@@ -192,12 +187,10 @@ void CZunTableMng::ShowSomeBTN(bool show) {
     if (Node* button = child(kCoveredButton)) button->setVisible(show);
 }
 
-void CZunTableMng::OpenAddTable() {
+void CZunTableMng::OnClickAddTable() {
     CloseTableTop();
     if (child(kAddTableChooser)) return;
-    CZunLyrAddTable* chooser = Add(CZunLyrAddTable::create()).Z(100).Tag(kAddTableChooser);
-    PushTouchLyr(chooser);
-    chooser->NtfEnterScene();
+    AddLayer(CZunLyrAddTable::create(), 100).Tag(kAddTableChooser)->NtfEnterScene();
 }
 
 void CZunTableMng::CloseAddTable() {

@@ -50,7 +50,7 @@ public:
     /// Calls off the exit.
     void ReuseMe();
 
-    void OpenAddTable();
+    void OnClickAddTable();
     void CloseAddTable();
     /// Closes the active table's chat panels.
     void CloseTableTop();
@@ -84,6 +84,11 @@ public:
 
     /// The layer is offered touches before the tables, and before the layers pushed earlier.
     void PushTouchLyr(CZunLayer* layer) { touch_list_.PushFront(layer); }
+    template <class T>
+    Placed<T> AddLayer(T* layer, int z) {
+        PushTouchLyr(layer);
+        return Add(layer).Z(z);
+    }
     /// The next gesture goes to the tables only.
     void SuppressOwnButtons() { own_buttons_suppressed_ = true; }
     bool touchBegan(const Touch& touch) override;

@@ -118,7 +118,7 @@ void CZunTableMng::RefFourColorCrd() {
 
 void CZunTableMng::RefTopBar(int32_t tableId) {
     CZunLyrTable* table = GetActiveTable();
-    if (table && table->TableId() == tableId) table->ShowMatchDetailBtn();
+    if (table && table->TableId() == tableId) table->RefTableBaseInf();
 }
 
 void CZunTableMng::RefDealNum(int32_t tableId) {

@@ -21,7 +21,7 @@ bool CZunTableMngTop::init() {
     add_button_ = Add(Button("BtnImg/btnTableAdd01.png", "BtnImg/btnTableAdd02.png"))
                       .At(ButtonX(0), height(), anchor::kUpperLeft)
                       .Z(10)
-                      .OnClick({&manager_, &CZunTableMng::OpenAddTable});
+                      .OnClick({&manager_, &CZunTableMng::OnClickAddTable});
     SetBlocked(false);
     return true;
 }

@@ -32,7 +32,7 @@ bool CZunLyrTable::init() {
     for (int i = 0; i < kSeatCount; ++i) seats_.at(i) = Add(CZunLyrSeat::create(*this, CZnSeatId{i})).Z(51 + i);
     flying_chips_ = Add(Group()).Z(500);
     CreateUIItem();
-    RequestChampInf();
+    RecvReqChampInf();
     return true;
 }
 

@@ -168,9 +168,9 @@ public:
     void ShowRebuyTimeMsg(int seconds);
     void RefTableAnte(int32_t ante);
     void RecvMyRankNum();
-    void ShowMatchDetailBtn();
+    void RefTableBaseInf();
     /// Asks for the tournament's detail, and shows its break half a second later.
-    void RequestChampInf();
+    void RecvReqChampInf();
     void RefMine() override { ShowMidRestTimer(); }
     void CloseMidRestTimer();
     bool IsTableRest() const;

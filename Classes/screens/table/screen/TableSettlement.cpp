@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kRowScoreSeconds = 2;
 constexpr int kChipsPerFlight = 7;
+constexpr float kLabelStep = 34;
 
 Point ToPoint(CZunOverJn::ScreenPoint point) {
     return {point.x, point.y};
@@ -73,8 +74,8 @@ void CZunLyrTable::EnableflyJeton() {
     // A player can win from both others, so each pair's amount has a height of its own.
     if (settlement_.size() >= 2) RunflyJetonAnima(settlement_[0], settlement_[1], 0);
     if (settlement_.size() == 3) {
-        RunflyJetonAnima(settlement_[1], settlement_[2], -30);
-        RunflyJetonAnima(settlement_[2], settlement_[0], 30);
+        RunflyJetonAnima(settlement_[1], settlement_[2], -kLabelStep);
+        RunflyJetonAnima(settlement_[2], settlement_[0], kLabelStep);
     }
     if (rebuy_offered_ && !SelfHas(JoinFlag::LeaveAfterRound) && !SelfHas(JoinFlag::AutoBuyIn)) ShowNotEnoughMsg();
 }
@@ -89,6 +90,7 @@ void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float
     FlyChips(ToPoint(loser.chipPoint), ToPoint(winner.chipPoint));
     Node* label = Group();
     AddNumImg2(label, DigitStyle::Gain, "+" + std::to_string(std::abs(amount)));
+    AddTo(label, Picture("SmallImg/bkgTableWords.png")).Centered().Stretch({label->width() + 70, kLabelStep}).Z(-1);
     AddTo(flying_chips_, label)
         .At(ToPoint(winner.labelPoint) + Point(0, labelLift), anchor::kCenter)
         .Z(1)

@@ -31,7 +31,7 @@ void CZunLyrTable::AddTournamentButtons() {
     match_detail_ =
         AddControl(Button("BtnImg/imgBtnDetail.png"), {12, 9}, 30).OnClick({this, &CZunLyrTable::OnClickMatchDetail});
     place_text_ = AddLabelAndFigure(match_detail_, "比赛详情", color::kOrangeOutline, 22);
-    ShowMatchDetailBtn();
+    RefTableBaseInf();
     RecvMyRankNum();
 
     rebuy_ = AddControl(Button("BtnImg/btn_rebuy.png"), {12, 81}, 100)
@@ -47,7 +47,7 @@ void CZunLyrTable::AddTournamentButtons() {
 
 // The own place
 
-void CZunLyrTable::ShowMatchDetailBtn() {
+void CZunLyrTable::RefTableBaseInf() {
     match_detail_->setVisible(GetTable() && GetTable()->IsChamp());
 }
 
@@ -59,7 +59,8 @@ void CZunLyrTable::RequestRanking() const {
 void CZunLyrTable::RecvMyRankNum() {
     const CZunTable* table = GetTable();
     if (!table || !table->IsChamp()) return;
-    place_text_->SetTextValueW(Format("第%d名", g_pDTMng->GetRankNum(table->kindId, GetMasterID()).rank));
+    const int32_t rank = g_pDTMng->GetRankNum(table->kindId, GetMasterID()).rank;
+    place_text_->SetTextValueW(rank > 0 ? Format("第%d名", rank) : "--");
 }
 
 void CZunLyrTable::OnClickMatchDetail() {
@@ -176,7 +177,7 @@ void CZunLyrTable::CloseAddonTMPicker() {
 
 // The break
 
-void CZunLyrTable::RequestChampInf() {
+void CZunLyrTable::RecvReqChampInf() {
     const CZunTable* table = GetTable();
     if (!table || !table->IsChamp() || !GetChampInI(table->kindId)) return;
     CZnCSReqChmpDT::PostToSever(table->kindId, ChampData::Detail);

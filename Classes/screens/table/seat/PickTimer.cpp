@@ -16,6 +16,8 @@ constexpr int kDigitsTag = 1;
 }  // namespace
 
 bool PickTimer::init() {
+    const float halo = large_ ? 1 : 0.82f;
+    NtfRepeatScale(AddTo(this, Picture("SmallImg/imgTurnHalo.png")).Scale(halo), 0.6f, halo * 1.07f, 0.6f, halo);
     mask_ = AddTo(this, Picture("ImgIcon/imgTimerMask.png")).Scale(large_ ? 1 : 0.84f);
     AddTo(this, Picture(large_ ? "SmallImg/img_jindu_02.png" : "SmallImg/img_jindu_03.png"));
     red_ring_ = AddTo(this, Picture(large_ ? "SmallImg/img_jindu_red01.png" : "SmallImg/img_jindu_red03.png"));

@@ -136,6 +136,7 @@ void CZunLyrSeat::RefSeatMine(CZunJoin& join, bool full) {
 void CZunLyrSeat::ResetSeatLyr() {
     ShowAutoImg(false);
     user_id_ = 0;
+    dealt_ = false;
     StopDeal();
     ClearLastHand();
     head_->ClearHeadInfor();

@@ -196,7 +196,7 @@ private:
 
     bool rebuilt_ = true;  // the seat shows a hand that began before we looked
     bool deal_started_ = false;
-    bool dealt_ = false;
+    bool dealt_ = false;  // there are cards to clear when the player is ready again
     bool round_effects_done_ = true;
     bool moved_aside_ = false;
 };

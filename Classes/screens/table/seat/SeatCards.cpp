@@ -73,11 +73,11 @@ void CZunLyrSeat::ShowHandCard() {
     if (!join) return;
     ClearNewPick();
     IsRealSelf() ? ShowHandBottom(*join, true) : ShowOtherHand(*join);
-    dealt_ = true;
     EndDeal();
 }
 
 void CZunLyrSeat::EndDeal() {
+    dealt_ = IsPlay();
     if (const CZunJoin* join = GetMyJoin()) table_.SeatDealfinish(*this, *join);
 }
 
@@ -239,6 +239,7 @@ void CZunLyrSeat::AntiPickOver() {
 
 void CZunLyrSeat::InitPickedCard(const CZunJoin& join) {
     if (!join.Has(JoinFlag::InHand) || join.Has(JoinFlag::Ready)) return;
+    dealt_ = true;
     int nextIndex = 0;
     for (size_t i = 0; i < kRowCount; ++i) rows_[i]->InitPokerCards(nextIndex, join.rows[i], IsRealSelf());
     ShowBustAnti(join);

@@ -25,7 +25,7 @@ constexpr SeatLayout kLeft{
     .foulWord = {150, 233},
     .foulPicture = {150, 240},
     .discards = {58, -42},
-    .roundScore = {295, 85},
+    .roundScore = {295, 81},
     .chipPoint = {60, 365},
     .labelPoint = {140, 435},
 };
@@ -53,7 +53,7 @@ constexpr SeatLayout kRight{
     .foulWord = {315, 233},
     .foulPicture = {326, 236},
     .discards = {215, -42},
-    .roundScore = {110, 85},
+    .roundScore = {110, 81},
     .chipPoint = {1080, 365},
     .labelPoint = {1000, 435},
 };

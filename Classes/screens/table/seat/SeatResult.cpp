@@ -53,7 +53,6 @@ void CZunLyrSeat::ShowRoundOver() {
 
     // The word would hide the middle row, which everybody now wants to see.
     IsBottom() ? table_.ShowBTNAnti(false) : fantasy_word_->setVisible(false);
-    dealt_ = true;
     table_.AddfinishAnimaJn(id_, *join);
     ShowOtherDrop(*join);
     if (!IsRealSelf() || !join->Has(JoinFlag::Fantasy) || !table_.IsActiveTBL()) return AddRoundEff();

@@ -58,7 +58,7 @@ bool CZunLyrSeat::RefHelpTips() {
         AddTo(waiting_tip_, Picture(file)).Centered();
 
     if (state == SeatWait::Resting) {
-        table_.RequestChampInf();
+        table_.RecvReqChampInf();
     } else if (!table_.IsTableRest()) {
         table_.CloseMidRestTimer();
     }

@@ -1,0 +1,138 @@
+// The table manager: switching, opening and closing tables.
+
+#include "GavoCtrl/Button.h"
+#include "screens/table/manager/TopBar.h"
+#include "tests/table/TableTest.h"
+
+namespace {
+
+using namespace drive;
+
+class SeveralTablesTest : public TableTest {
+protected:
+    void Open(int count) {
+        Server().options.housePlayers = 1;
+        JoinTable(*this);
+        for (int i = 1; i < count; ++i) AddTable(*this);
+    }
+
+    /// The index of the table that shows, which must be the only one, in its place and touchable.
+    int Shown() {
+        Wait(0.5f);
+        for (CZunLyrTable* table : TableManager().Tables()) EXPECT_EQ(table->isVisible(), table->IsActiveTBL());
+        EXPECT_EQ(ActiveTable().position(), Point());
+        EXPECT_FALSE(ActiveTable().IsBlocked());
+        return TableManager().GetLyrTableIndex(&ActiveTable());
+    }
+
+    int ShownAfterSwipe(Point distance) {
+        const Point start(distance.x > 0 ? 380 : 760, 500);
+        Drag(start, start + distance);
+        return Shown();
+    }
+
+    void CloseOnServer(int index) { Server().tables.Find(TableManager().Tables().at(index)->TableId())->Close(); }
+};
+
+TEST_F(SeveralTablesTest, ASwipeOrAButtonSwitchesAndACardDragNever) {
+    Open(4);
+    EXPECT_EQ(Shown(), 3);
+    EXPECT_FALSE(ShowsPicture("btnTableAdd"));
+
+    EXPECT_EQ(ShownAfterSwipe({-400, 0}), 3);
+    EXPECT_EQ(ShownAfterSwipe({339, 0}), 3);
+    EXPECT_EQ(ShownAfterSwipe({340, -340}), 3);
+    EXPECT_EQ(ShownAfterSwipe({340, -339}), 2);
+    Tap(TableManager().GetMngTop().SwitchButton(0));
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_EQ(ShownAfterSwipe({-400, 0}), 1);
+
+    AwaitOwnTurn(*this);
+    const Point card = PointOfSlot(RowId::Bottom, 0);
+    Drag(card, card + Point(500, 0));
+    EXPECT_EQ(Shown(), 1);
+}
+
+TEST_F(SeveralTablesTest, AHiddenTablesLightShowsItsTurnAndFollowsItWhenAnotherCloses) {
+    Open(3);
+    const CZunTableMngTop& bar = TableManager().GetMngTop();
+    Tap(bar.SwitchButton(1));
+    AwaitOwnTurn(*this);
+    EXPECT_FALSE(bar.IsLit(1));
+    SubmitCards(*this);
+    Tap(bar.SwitchButton(2));
+    EXPECT_FALSE(bar.IsLit(1));
+    Await([&] { return bar.IsLit(1); });
+    EXPECT_TRUE(TableManager().Tables()[1]->GetJoinSelf()->Has(JoinFlag::Dealt));
+
+    const int32_t watched = ActiveTable().TableId();
+    CloseOnServer(0);
+    EXPECT_EQ(Shown(), 1);
+    EXPECT_EQ(ActiveTable().TableId(), watched);
+    EXPECT_TRUE(bar.IsLit(0));
+    EXPECT_FALSE(bar.IsLit(1));
+}
+
+TEST_F(SeveralTablesTest, QuickChangeLeavesOneTouchableTable) {
+    for (const int tables : {1, 2}) {
+        tables == 1 ? Open(1) : AddTable(*this);
+        const int32_t left = ActiveTable().TableId();
+        Tap("快速换桌");
+        EXPECT_EQ(Shown(), tables - 1);
+        EXPECT_EQ(TableManager().GetTableNum(), tables);
+        EXPECT_NE(ActiveTable().TableId(), left);
+        EXPECT_EQ(Stack(), std::vector{StageTag::Tables});
+        PlayStreet(*this);
+    }
+}
+
+TEST_F(SeveralTablesTest, ATableThatClosesDuringASlideLeavesTheOthersInOrder) {
+    Open(3);
+    Tap(TableManager().GetMngTop().SwitchButton(0));
+    ASSERT_TRUE(ActiveTable().IsSliding());
+    CloseOnServer(0);
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_EQ(ShownAfterSwipe({-400, 0}), 1);
+}
+
+TEST_F(SeveralTablesTest, LeavingTheLastTableReturnsToTheHall) {
+    Server().options.housePlayers = 0;
+    JoinTable(*this);
+    AddTable(*this);
+    TapTableMenu(*this, "btnSetB01");
+    EXPECT_EQ(Shown(), 0);
+    TapTableMenu(*this, "btnSetB01");
+    Await(StageTag::Hall);
+    EXPECT_FALSE(ShowsAnimation("jixupaiju"));
+    JoinTable(*this);
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(SeveralTablesTest, TheHallsContinueButtonReturnsToEveryTable) {
+    Open(3);
+    PlayStreet(*this);
+    const Texts rows = ShownRows();
+    TapTableMenu(*this, "btnSetHall01");
+    Await(StageTag::Hall);
+    ASSERT_TRUE(ShowsAnimation("jixupaiju"));
+
+    Tap(Point(530, 175));
+    AwaitTable(*this);
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_EQ(ShownRows(), rows);
+    PlayStreet(*this);
+    Tap(TableManager().GetMngTop().SwitchButton(0));
+    EXPECT_EQ(Shown(), 0);
+    PlayStreet(*this);
+}
+
+TEST_F(SeveralTablesTest, ATableThatClosesWhileTheHallMakesWayLeavesTheHallUsable) {
+    TapPicture("txtQuick");
+    Await([] { return FindTableManager() != nullptr; });
+    CloseOnServer(0);
+    Wait(2);
+    Await(StageTag::Hall);
+    JoinTable(*this);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// What only a tournament's table shows.
+
+#include "protocol/wire/TournamentMessages.h"
+#include "tests/table/TableTest.h"
+
+namespace {
+
+using namespace drive;
+
+class TournamentControlsTest : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        table_ = &SitAtTournamentTable(*this);
+    }
+    ChipPurchase LastPurchase() { return ChipPurchase{Operations(PlayOp::BuyChips).at(0).value}; }
+
+    server::Table* table_ = nullptr;
+};
+
+TEST_F(TournamentControlsTest, ThePlaceAndTheAnteFollowTheServer) {
+    for (const char* absent : {"快速换桌", "下局离开", "邀请入座", "立 即 加 购"})
+        EXPECT_FALSE(Shows(absent)) << absent;
+    EXPECT_TRUE(Shows("底注:100"));
+    ChampRankingBody ranking{.champId = table_->Setup().kindId, .page = PageMode::Only};
+    ranking.entries = {{.accountId = 9, .chips = 5000, .rank = 1}, {.accountId = Me(*this).id, .chips = 30, .rank = 2}};
+    Server().Send(Me(*this), ranking);
+    table_->SetAnte(200);
+    Await("第2名");
+    EXPECT_TRUE(Shows("底注提升到200") && Shows("底注：200"));
+}
+
+TEST_F(TournamentControlsTest, ARebuyIsConfirmedFirst) {
+    table_->SetFlag(MySeat(), JoinFlag::CanRebuy, true);
+    Tap("立 即 加 购");
+    Await("确定增加游戏币吗？");
+    Tap("确定");
+    Await("您购入游戏币3000");
+    EXPECT_EQ(LastPurchase(), ChipPurchase::SingleRebuy);
+    EXPECT_EQ(SeatAt().Head().Chips(), 6000);
+}
+
+TEST_F(TournamentControlsTest, TheAddOnAndTheBreakCountDownAndGo) {
+    table_->SetFlag(MySeat(), JoinFlag::CanRebuy, true);
+    BeginBreak(*this, 65);
+    Await("剩余时间：01分01秒");
+    Await("0:59");
+    EXPECT_FALSE(Shows("立 即 加 购"));
+    Tap("增       购");
+    Tap("购买");
+    EXPECT_EQ(LastPurchase(), ChipPurchase::AddOn);
+
+    table_->RefreshFor(Me(*this));
+    Await("0:50");
+    Await([] { return !Shows("增       购") && !Shows("剩余时间") && !ShowsPicture("text_rest"); }, 70);
+}
+
+}  // namespace

@@ -2,10 +2,10 @@
 
 #include "config/Lookups.h"
 #include "screens/tutorial/FixedCards.h"
-#include "screens/tutorial/Welcome.h"
 #include "screens/tutorial/lesson/LessonSeat.h"
 #include "screens/tutorial/lesson/Script.h"
 #include "tests/tutorial/TutorialTest.h"
+#include "tools/drive/LobbySteps.h"
 
 namespace drive {
 namespace {
@@ -129,7 +129,9 @@ TEST_F(Lesson, SkippingLeadsToTheTestOnlyWhileTheRewardIsOpen) {
     TapPicture("btn_BackNew");
     Tap("确定");
     Await([] { return g_pSelf->NoFlag(CAcf::TutorialPending); });
-    CGavoHelpMain::create();
+    OpenSettingsMenu(*this);
+    TapPicture("txt_playset01");
+    Await(StageTag::TutorialWelcome);
     Tap("开始教学");
     Tap("跳过教学");
     EXPECT_THAT(Stack(), ElementsAre(StageTag::Hall));

@@ -2,6 +2,8 @@
 
 #include "screens/tutorial/FixedCards.h"
 #include "tools/drive/Journeys.h"
+#include "tools/drive/LobbySteps.h"
+#include "tools/drive/TableSteps.h"
 
 namespace drive {
 namespace {
@@ -28,6 +30,19 @@ void ReachWelcome(Driver& game) {
     TapLoginButton(game);
     game.Await(StageTag::TutorialWelcome);
     game.Wait(0.2f);
+}
+
+void OpenRulesViewer(Driver& game) {
+    OpenSettingsMenu(game);
+    ScrollSettingsMenu(game);
+    game.TapPicture("txt_playset05");
+    game.Await("玩法介绍");
+}
+
+void OpenRulesPanel(Driver& game) {
+    JoinTable(game);
+    TapTableMenu(game, "btnSetPX");
+    game.Await(StageTag::TableRules);
 }
 
 engine::Point PointOfFace(Driver& game, std::string_view card) {

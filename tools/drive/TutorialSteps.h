@@ -1,6 +1,6 @@
 #pragma once
 
-// Going through the tutorial, by touch. Cards are written as "As", "Td" or "9c".
+// Going through the tutorial and the rules, by touch. Cards are written as "As", "Td" or "9c".
 
 #include <functional>
 
@@ -11,6 +11,11 @@ namespace drive {
 
 /// Logs in a player for whom the tutorial is pending, and waits for its welcome.
 void ReachWelcome(Driver& game);
+
+/// From the hall, through the settings menu.
+void OpenRulesViewer(Driver& game);
+/// From the hall, through a table's menu.
+void OpenRulesPanel(Driver& game);
 
 /// Where a card lies face up; of two, the one that is drawn on top.
 engine::Point PointOfFace(Driver& game, std::string_view card);

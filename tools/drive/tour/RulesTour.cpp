@@ -1,15 +1,14 @@
-#include "screens/tutorial/rules/RulesPanel.h"
 #include "screens/tutorial/rules/RulesViewer.h"
-#include "tools/drive/BareStage.h"
+#include "tools/drive/Journeys.h"
 #include "tools/drive/Tour.h"
+#include "tools/drive/TutorialSteps.h"
 
 namespace drive {
 namespace {
 
 const TourStop kPanel("rules-panel", [](Tour& tour) {
-    ClearStage();
-    CZunRule::create();
-    tour.Await(StageTag::TableRules);
+    EnterHall(tour);
+    OpenRulesPanel(tour);
     tour.Show("royalties");
     tour.TapPicture("btnStyle");
     tour.Wait(0.3f);
@@ -26,8 +25,9 @@ void ScrollOn(Tour& tour) {
 }
 
 const TourStop kViewer("rules-viewer", [](Tour& tour) {
-    ClearStage();
-    const CZunLyrHelp* viewer = PushBlankScreen()->Add(CZunLyrHelp::create());
+    EnterHall(tour);
+    OpenRulesViewer(tour);
+    const CZunLyrHelp* viewer = Topmost<CZunLyrHelp>();
     const struct {
         std::string_view tab;
         std::string name;

@@ -9,6 +9,7 @@
 #include "screens/lobby/settings/WebPages.h"
 #include "screens/login/account/AccountSettings.h"
 #include "screens/shop/rewards/GiftCode.h"
+#include "screens/tutorial/Welcome.h"
 #include "screens/tutorial/rules/RulesViewer.h"
 
 namespace {
@@ -67,6 +68,7 @@ void CZunLyrPlaySet::ShowPage(playSet_tag page) {
 }
 
 void CZunLyrPlaySet::OnClickLearn() {
+    CGavoHelpMain::create();
     Close();
 }
 

@@ -6,12 +6,14 @@
 #include "GavoUtil/text/Format.h"
 #include "bench/game/Measure.h"
 #include "bench/game/Screens.h"
+#include "config/Lookups.h"
 #include "engine/base/Clock.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Snapshot.h"
 #include "host/desktop/RunningGame.h"
 #include "host/desktop/Window.h"
 #include "model/store/DataStore.h"
+#include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
 #include "screens/table/cards/CardRow.h"
 #include "screens/table/cards/CardSlot.h"
@@ -79,7 +81,7 @@ void MeasureOpening() {
         TimeFrame(game);
         for (const auto& [when, limit] : {std::pair("the first time", 33), {"again", 16}}) {
             const double time = Milliseconds(open) + TimeFrame(game);
-            Report(Format("opening %s %s, to the end of its first frame", name, when), time, "ms", limit);
+            Report(Format("opening and drawing %s %s", name, when), time, "ms", limit);
             for (int frame = 0; frame < 60; ++frame) TimeFrame(game);
             g_stage->PopIfNot(g_stage->GetLayer(StageTag::Hall));
             game.Wait(2);
@@ -120,10 +122,9 @@ size_t RoundsPlayed() {
 }
 
 void KeepFourTables(Driver& game) {
-    while (g_pDTMng->runningTables.size() < 4) {
-        if (FindScreen(StageTag::MessageBox)) g_stage->PopLyrByTag(StageTag::MessageBox);
+    for (int tries = 0; tries < 10 && g_pDTMng->runningTables.size() < 4; ++tries) {
+        CZnCSQuik::PostToSever(JoinKind::AddLevel, GetBoardMap().begin()->first);
         game.Wait(3);
-        g_pDTMng->runningTables.empty() ? JoinTable(game) : AddTable(game);
     }
 }
 

@@ -22,13 +22,16 @@ png_image describePng(int width = 0, int height = 0) {
     return png;
 }
 
+bool readHeader(png_image& png, std::string_view bytes) {
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
+    if (png.width <= kMaxSide && png.height <= kMaxSide) return true;
+    png_image_free(&png);
+    return false;
+}
+
 std::optional<Image> decodePng(std::string_view bytes) {
     png_image png = describePng();
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    if (png.width > kMaxSide || png.height > kMaxSide) {
-        png_image_free(&png);
-        return std::nullopt;
-    }
+    if (!readHeader(png, bytes)) return std::nullopt;
     png.format = PNG_FORMAT_RGBA;
     Image image{static_cast<int>(png.width), static_cast<int>(png.height), std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
     if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) return std::nullopt;
@@ -55,6 +58,13 @@ size_t offsetOf(const Image& image, int x, int y) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8") ? decodeJpeg(bytes) : decodePng(bytes);
+}
+
+std::optional<Size> Image::sizeOfPng(std::string_view bytes) {
+    png_image png = describePng();
+    if (!readHeader(png, bytes)) return std::nullopt;
+    png_image_free(&png);
+    return Size(png.width, png.height);
 }
 
 std::string Image::encodePng() const {

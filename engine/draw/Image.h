@@ -18,6 +18,8 @@ struct Image {
 
     /// Decodes a PNG or JPEG file's bytes.
     static std::optional<Image> decode(std::string_view bytes);
+    /// The size that a PNG file states, without decoding it.
+    static std::optional<Size> sizeOfPng(std::string_view bytes);
     std::string encodePng() const;
     [[nodiscard]] bool savePng(const std::string& path) const;
 

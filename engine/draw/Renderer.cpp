@@ -87,7 +87,7 @@ void Renderer::drawPart(const SpriteFrame& frame, const std::array<Point, 4>& co
     addQuad(frame.texture, pixels, coordinates, paint);
 }
 
-bool Renderer::hides(const Texture* texture, const Paint& paint) const {
+bool Renderer::hides(Texture* texture, const Paint& paint) const {
     return paint.opacity == 255 && !paint.additive && !mask_.texture && (!texture || texture->isOpaque());
 }
 

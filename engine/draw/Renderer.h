@@ -92,7 +92,7 @@ private:
                  const Paint& paint);
     void addQuad(Texture* texture, const std::array<Point, 4>& pixels, const std::array<Point, 4>& coordinates,
                  const Paint& paint);
-    bool hides(const Texture* texture, const Paint& paint) const;
+    bool hides(Texture* texture, const Paint& paint) const;
 
     Transform worldToPixels_;
     Rect viewport_;

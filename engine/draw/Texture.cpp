@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <map>
 
 #include "engine/services/Files.h"
@@ -13,21 +14,25 @@ namespace {
 
 std::map<std::string, Ref<Texture>, std::less<>> cache;
 
+constexpr std::string_view kNotAPicture = "not a picture";
+/// A screen's larger pictures are decoded side by side; for smaller ones a thread costs more than it saves.
+constexpr float kPixelsWorthAThread = 100 * 100;
+
 }  // namespace
 
-Texture::Texture(Image image, std::string name)
-    : name_(std::move(name)),
-      width_(image.width),
-      height_(image.height),
-      opaque_(true),
-      pixels_(std::move(image.rgba)) {
-    int left = width_, right = 0, top = height_, bottom = 0;
-    uint8_t* pixel = pixels_.data();
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x, pixel += 4) {
+struct Texture::Decoding {
+    std::future<Content> result;
+};
+
+Texture::Content Texture::Content::of(Image image) {
+    Content content{std::move(image.rgba), {}, image.width > 0};
+    int left = image.width, right = 0, top = image.height, bottom = 0;
+    uint8_t* pixel = content.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x, pixel += 4) {
             const int alpha = pixel[3];
             if (alpha != 255) {
-                opaque_ = false;
+                content.opaque = false;
                 for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
                 if (alpha == 0) continue;
             }
@@ -38,15 +43,31 @@ Texture::Texture(Image image, std::string name)
         }
     }
     // One transparent pixel around the ink keeps its edges smooth when it is scaled or turned.
-    if (right > 0) inked_ = {left - 1, top - 1, right - left + 2, bottom - top + 2};
+    if (right > 0) content.inked = {left - 1, top - 1, right - left + 2, bottom - top + 2};
+    return content;
+}
+
+Texture::Texture(Image image, std::string name)
+    : name_(std::move(name)), width_(image.width), height_(image.height), content_(Content::of(std::move(image))) {}
+
+Texture::Texture(std::string png, Size size, std::string name)
+    : name_(std::move(name)), width_(static_cast<int>(size.width)), height_(static_cast<int>(size.height)) {
+    auto decode = [png = std::move(png)] { return Content::of(Image::decode(png).value_or(Image())); };
+    decoding_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, std::move(decode))});
 }
 
 Texture::Texture(int side)
     : width_(side),
       height_(side),
       coverage_(true),
-      inked_(0, 0, side, side),
-      pixels_(static_cast<size_t>(side * side)) {}
+      content_{std::vector<uint8_t>(static_cast<size_t>(side * side)), {0, 0, side, side}} {}
+
+void Texture::finishDecoding() {
+    content_ = std::exchange(decoding_, nullptr)->result.get();
+    if (!content_.pixels.empty()) return;
+    files::reportBadResource(name_, kNotAPicture);
+    content_.pixels.resize(static_cast<size_t>(width_ * height_) * 4);
+}
 
 Texture::~Texture() {
     if (id_) glDeleteTextures(1, &id_);
@@ -54,10 +75,13 @@ Texture::~Texture() {
 
 Texture* Texture::load(std::string_view file) {
     if (Texture* cached = find(file)) return cached;
-    const auto bytes = files::readResource(file);
+    auto bytes = files::readResource(file);
     if (!bytes) return nullptr;
+    if (const auto size = Image::sizeOfPng(*bytes); size && size->width * size->height > kPixelsWorthAThread) {
+        return cache[std::string(file)] = make<Texture>(std::move(*bytes), *size, std::string(file));
+    }
     if (auto image = Image::decode(*bytes)) return add(file, std::move(*image));
-    files::reportBadResource(file, "not a picture");
+    files::reportBadResource(file, kNotAPicture);
     return nullptr;
 }
 
@@ -85,7 +109,7 @@ void Texture::forgetAll() {
 
 void Texture::setCoverage(int x, int y, int width, int height, const uint8_t* values, int pitch) {
     for (int row = 0; row < height; ++row) {
-        std::copy_n(values + row * pitch, width, pixels_.begin() + (y + row) * width_ + x);
+        std::copy_n(values + row * pitch, width, content().pixels.begin() + (y + row) * width_ + x);
     }
     firstDirtyRow_ = endDirtyRow_ > firstDirtyRow_ ? std::min(firstDirtyRow_, y) : y;
     endDirtyRow_ = std::max(endDirtyRow_, y + height);
@@ -101,11 +125,11 @@ void Texture::bind() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE,
-                     pixels_.data());
-        if (!coverage_) pixels_ = std::vector<uint8_t>();
+                     content().pixels.data());
+        if (!coverage_) content_.pixels = std::vector<uint8_t>();
     } else if (endDirtyRow_ > firstDirtyRow_) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstDirtyRow_, width_, endDirtyRow_ - firstDirtyRow_, format,
-                        GL_UNSIGNED_BYTE, pixels_.data() + firstDirtyRow_ * width_);
+                        GL_UNSIGNED_BYTE, content().pixels.data() + firstDirtyRow_ * width_);
     }
     firstDirtyRow_ = endDirtyRow_ = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace engine {
 class Texture final : public Object {
 public:
     explicit Texture(Image image, std::string name = {});
+    /// Decodes a PNG file of that size on another thread, and waits for it only when the pixels are needed.
+    Texture(std::string png, Size size, std::string name);
     /// An empty sheet of coverage values, for glyphs.
     explicit Texture(int side);
     ~Texture() override;
@@ -30,10 +33,10 @@ public:
 
     const std::string& name() const { return name_; }
     Size size() const { return {width_, height_}; }
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() { return content().opaque; }
     bool isCoverage() const { return coverage_; }
     /// The part that is not wholly transparent, from the upper left.
-    const Rect& inkedArea() const { return inked_; }
+    const Rect& inkedArea() { return content().inked; }
 
     /// Writes a block of a coverage sheet.
     void setCoverage(int x, int y, int width, int height, const uint8_t* values, int pitch);
@@ -41,13 +44,27 @@ public:
     void bind();
 
 private:
+    struct Content {
+        std::vector<uint8_t> pixels;  ///< Premultiplied.
+        Rect inked;
+        bool opaque = false;
+
+        static Content of(Image image);
+    };
+    struct Decoding;
+
+    Content& content() {
+        if (decoding_) finishDecoding();
+        return content_;
+    }
+    void finishDecoding();
+
     std::string name_;
     int width_;
     int height_;
-    bool opaque_ = false;
     bool coverage_ = false;
-    Rect inked_;
-    std::vector<uint8_t> pixels_;
+    Content content_;
+    std::unique_ptr<Decoding> decoding_;
     int firstDirtyRow_ = 0;
     int endDirtyRow_ = 0;
     unsigned id_ = 0;

@@ -162,11 +162,13 @@ TEST_F(Drawing, ParticlesStayWhereTheyWereLetGo) {
 
 TEST_F(Drawing, MissingAndDamagedFilesGiveEmptyNodesAndOneReportEach) {
     WriteFile("cut.png", readWholeFile(folder_ / "halves.png")->substr(0, 90));
+    WriteFile("large.png", Image{200, 200, std::vector<uint8_t>(200 * 200 * 4, 255)}.encodePng().substr(0, 120));
     WriteFile("odd0.plist", R"({"image": "red.png", "frames": {}})");
     WriteFile("odd.ExportJson", R"({"movements": [{"duration": 1, "bones": [{"parent": 7}]}]})");
     WriteFile("odd.plist", R"({"frames": 3)");
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Add<Sprite>("cut.png")->size(), Size());
+        Add<Sprite>("large.png");
         Add<Sprite>("none.png");
         Add<Skeleton>("odd.ExportJson")->play();
         Add<Particles>("odd.plist");
@@ -174,7 +176,7 @@ TEST_F(Drawing, MissingAndDamagedFilesGiveEmptyNodesAndOneReportEach) {
     Wait(1);
     renderWindowToImage();
     EXPECT_EQ(frameStatistics().quads, 0);
-    EXPECT_THAT(files::badResources(), ElementsAre("cut.png", "none.png", "odd.ExportJson", "odd.plist"));
+    EXPECT_THAT(files::badResources(), ElementsAre("cut.png", "large.png", "none.png", "odd.ExportJson", "odd.plist"));
 }
 
 TEST_F(Drawing, ThePurgeDropsOnlyUnusedTextures) {

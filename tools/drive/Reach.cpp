@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "GavoCtrl/Button.h"
 #include "GavoCtrl/Tab.h"
 #include "GavoCtrl/helpers/Sprites.h"
@@ -35,15 +37,19 @@ bool Covers(const Node& node, const CZunButton& button, Point centre) {
 }
 
 /// Touches the button in a copy of the process, so that whatever else the touch sets off is thrown away.
-bool TouchReaches(CZunButton& button) {
+bool TouchReaches(CZunButton& button, int tries = 3) {
     const pid_t copy = fork();
     if (copy == 0) {
+        alarm(5);
         close_range(STDERR_FILENO + 1, ~0u, 0);
         engine::input::touchDown(0, button.worldBounds().center());
         _exit(button.IsPressed() ? 0 : 1);
     }
     int status = 1;
-    return copy > 0 && waitpid(copy, &status, 0) == copy && status == 0;
+    if (copy < 0 || waitpid(copy, &status, 0) != copy) return false;
+    // The copy has only this thread, and hangs if another held a lock at that moment.
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM && tries > 1) return TouchReaches(button, tries - 1);
+    return status == 0;
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ const TourStop kPagedList("lists-paged", [](Tour& tour) {
     CZunLyrPlaybz::create();
     TurnCarousel(tour);
     tour.Wait(1);
-    tour.Show("second-page");
+    tour.Show("turned");
 });
 
 const ScreenOpener kPagedStandardOpener("CZunLyrPlaybz", CZunLyrPlaybz::create);

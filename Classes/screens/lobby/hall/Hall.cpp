@@ -13,6 +13,7 @@
 #include "screens/lobby/hall/ModePanel.h"
 #include "screens/lobby/hall/TopList.h"
 #include "screens/shop/rewards/LoginCalendar.h"
+#include "screens/table/history/HistoryList.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/tutorial/Welcome.h"
 
@@ -147,6 +148,10 @@ void CZunLyrMain::OnShowTableMng() {
     if (!tables) return NtfExecute();  // the table has closed while the hall was making way
     g_stage->PopAllIfNot(tables);
     tables->NtfEnterScene2();
+}
+
+void CZunLyrMain::OnClickPokerHis() {
+    CZunLyrHisList::create();
 }
 
 void CZunLyrMain::RefDynamicValue() {

@@ -41,6 +41,8 @@ private:
     void OnFadeInOver();
     void ShowContinueLogin();
     void OnShowTableMng();
+    /// The hall has no button for the history at present; the player card has.
+    static void OnClickPokerHis();
 
     CZunLyrLeft* top_list_ = nullptr;
     CZunLyrRight* modes_ = nullptr;

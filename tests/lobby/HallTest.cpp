@@ -1,0 +1,142 @@
+#include "screens/lobby/hall/Hall.h"
+#include "tests/lobby/LobbyTest.h"
+#include "tools/drive/TableSteps.h"
+
+namespace drive {
+namespace {
+
+using Hall = LobbyTest;
+using testing::HasSubstr;
+
+bool PanelsShow() {
+    return ShowsPicture("txtQuick") && ShowsPicture("txtBlood") && ShowsPicture("down_btm11") &&
+           ShowsPicture("icnList01");
+}
+
+/// The count on a button of the bar; empty without a badge.
+std::string BadgeOn(std::string_view picture) {
+    const Rect button = FindPictures(picture).at(0)->worldBounds();
+    for (const Label* label : Visible<Label>()) {
+        if (button.contains(label->worldBounds().center())) return label->text();
+    }
+    return {};
+}
+
+TEST_F(Hall, PanelsLeaveForEachListAndReturn) {
+    EnterHall(game);
+    for (const auto& [button, list] :
+         {std::pair{"txtStandard", StageTag::StandardTables}, {"txtBlood", StageTag::BloodTables}}) {
+        ASSERT_TRUE(PanelsShow());
+        game.TapPicture(button);
+        game.Tap({1040, 40});  // the settings button has not left yet, but the hall is locked
+        game.Wait(0.3f);
+        EXPECT_EQ(game.Stack(), std::vector{StageTag::Hall});
+        for (const char* gone : {"txtQuick", "txtBlood", "A1_dibubeijing", "icnList01"})
+            EXPECT_FALSE(ShowsPicture(gone)) << gone;
+
+        game.Await(list, 1);
+        LeaveTableList(game);
+    }
+    EXPECT_TRUE(PanelsShow());
+    OpenSettingsMenu(game);
+}
+
+TEST_F(Hall, CountersChangeLive) {
+    Player().mails.clear();
+    Player().offlineChat.clear();
+    EnterHall(game);
+    EXPECT_EQ(BadgeOn("down_btm09"), "");
+    EXPECT_EQ(BadgeOn("down_btm03"), "");
+
+    SetValue(CZnVType::Coins, 123456);
+    SetValue(CZnVType::FantasyBeans, 789);
+    EXPECT_THAT(CoinDigits(), HasSubstr("12p34w789"));
+
+    for (const auto& [more, shown] : {std::pair{5, "5"}, {115, "99"}}) {
+        for (int i = 0; i < more; ++i) server::DeliverMail(game.Server(), Player(), {.title = "通知"});
+        game.Wait(0.5f);
+        EXPECT_EQ(BadgeOn("down_btm09"), shown);
+    }
+
+    const server::Account& sender = *game.Server().accounts.Find(Player().contacts.front().id);
+    game.Server().Send(Player(),
+                       OfflineChatBody{{server::DescribeChat(sender, "在吗"), server::DescribeChat(sender, "来一局")}});
+    game.Wait(0.1f);
+    EXPECT_EQ(BadgeOn("down_btm03"), "2");
+}
+
+TEST_F(Hall, BindButtonGoesForGood) {
+    server::SetFlag(game.Server(), Player(), CAcf::Guest, true);
+    EnterHall(game);
+    game.Tap({125, 107});  // where it overlaps the avatar's button
+    game.Await(StageTag::BindAccount);
+    CloseDialog(game);
+
+    for (const bool guest : {false, true}) {
+        server::SetFlag(game.Server(), Player(), CAcf::Guest, guest);
+        game.Wait(0.1f);
+        EXPECT_FALSE(ShowsPicture("btnRegist01"));
+    }
+}
+
+TEST_F(Hall, UnansweredQuickStartEndsAfterFiveSeconds) {
+    EnterHall(game);
+    Ignore(MessageId::TakeSeat);
+    game.Tap({960, 612});  // the button's upper edge
+    game.Wait(4.5f);
+    EXPECT_TRUE(Shows("正在准备牌桌 ..."));
+    game.Wait(0.6f);
+    EXPECT_FALSE(Shows("正在准备牌桌 ..."));
+
+    game.Server().controls.ignored.clear();
+    JoinTable(game);
+    game.Wait(0.5f);
+    EXPECT_EQ(CZunLyrMain::Find(), nullptr);
+}
+
+TEST_F(Hall, ContinueButtonLeadsBackToTheTable) {
+    EnterHall(game);
+    EXPECT_FALSE(ShowsAnimation("jixupaiju"));
+    JoinTable(game);
+    TapTableMenu(game, "btnSetHall");
+    game.Await(StageTag::Hall);
+    ASSERT_TRUE(ShowsAnimation("jixupaiju"));
+
+    game.Tap({530, 140});  // over the hostess and within the bar's rectangle
+    EXPECT_FALSE(ShowsAnimation("jixupaiju"));
+    EXPECT_EQ(Received<TakeSeatBody>().back().kind, JoinKind::BackToTable);
+    AwaitTable(game);
+}
+
+TEST_F(Hall, EmptyTopListSaysSoAndKeepsAsking) {
+    Ignore(MessageId::RequestData);
+    EnterHall(game);
+    EXPECT_TRUE(Shows("没有排行信息"));
+    game.Tap("没有排行信息");
+    EXPECT_TRUE(Received<ViewPlayerBody>().empty());
+    EXPECT_EQ(game.Stack(), std::vector{StageTag::Hall});
+
+    game.Server().controls.ignored.clear();
+    game.AwaitPicture("icnList03", 11);
+    const long asked = RequestsFor(DataSet::LobbyTopList);
+    game.Wait(6);
+    EXPECT_EQ(RequestsFor(DataSet::LobbyTopList), asked);
+}
+
+TEST_F(Hall, OwnRowOpensOwnCardWithoutARequest) {
+    SetValue(CZnVType::Coins, 900'000'000);
+    EnterHall(game);
+    OpenRichestPlayersCard(game);
+    EXPECT_TRUE(Shows("我的道具"));
+    EXPECT_TRUE(Received<ViewPlayerBody>().empty());
+}
+
+TEST_F(Hall, HostessNodsWhenTouched) {
+    EnterHall(game);
+    game.Wait(2);
+    game.Tap({570, 350});
+    game.AwaitPicture("imgWomanUp", 0.5f);
+}
+
+}  // namespace
+}  // namespace drive

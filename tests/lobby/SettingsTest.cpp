@@ -1,0 +1,131 @@
+#include "config/TableMng.h"
+#include "engine/services/Audio.h"
+#include "model/player/Player.h"
+#include "tests/lobby/LobbyTest.h"
+#include "tools/drive/TableSteps.h"
+
+namespace drive {
+namespace {
+
+constexpr Point kThirdBack{691, 142};
+constexpr Point kFourthFace{851, 334};
+
+class Settings : public LobbyTest {
+protected:
+    /// Of the system and the privacy tab, from 0.
+    void FlipSwitch(int row) { game.Tap({912, 412 - 100 * row}); }
+};
+
+TEST_F(Settings, GiftCodeRowFollowsItsKey) {
+    EnterHall(game);
+    OpenSettingsMenu(game);
+    game.TapPicture("txt_playset03");
+    game.Await(StageTag::GiftCode);
+    game.Tap({50, 50});
+    game.Wait(0.2f);
+    CloseDialog(game);
+
+    g_TableMng->keys.at("SHOW_EXC_BTN").number = 0;
+    OpenSettingsMenu(game);
+    EXPECT_FALSE(ShowsPicture("txt_playset03"));
+    EXPECT_TRUE(ShowsPicture("txt_playset06"));
+}
+
+TEST_F(Settings, WebPagesShowTheirTextAndLogoutWorks) {
+    EnterHall(game);
+    OpenSettingsMenu(game);
+    ScrollSettingsMenu(game);
+    for (const auto& [row, text] :
+         {std::pair{"txt_playset06", "关于Gavo"}, {"txt_playset07", "请妥善保管帐号和密码"}}) {
+        game.TapPicture(row);
+        game.Await(text);
+        CloseDialog(game);
+        EXPECT_FALSE(Shows(text));
+    }
+
+    game.TapPicture("txt_playset04");
+    game.Await(StageTag::Login);
+    EXPECT_FALSE(game.IsOpen(StageTag::Hall));
+    EXPECT_EQ(Received<LogoutBody>().size(), 1U);
+}
+
+TEST_F(Settings, MusicAndEffectsObeyAndNothingIsSent) {
+    EnterHall(game);
+    OpenSystemSettings(game);
+    for (const bool on : {false, true}) {
+        FlipSwitch(0);
+        EXPECT_EQ(engine::audio::isMusicPlaying(), on);
+        FlipSwitch(1);
+        engine::audio::takeRecentEffects();
+        FlipSwitch(2);
+        EXPECT_EQ(engine::audio::takeRecentEffects().empty(), !on);
+    }
+    game.Tap("选  牌");
+    game.TapPicture("btn_BackNew");
+    EXPECT_FALSE(game.IsOpen(StageTag::SystemSettings));
+    EXPECT_TRUE(Received<ChangeValueBody>().empty());
+}
+
+TEST_F(Settings, FourColoursReachTheTableAfterAChangeOfTab) {
+    game.Server().controls.StackDeck({"Ac Kd Qs Jh 9c"});
+    EnterHall(game);
+    JoinTable(game);
+    AwaitOwnTurn(game);
+    ASSERT_TRUE(ShowsPicture("blackClub"));
+
+    TapTableMenu(game, "btnSetSe");
+    game.Await(StageTag::SystemSettings);
+    FlipSwitch(2);
+    game.Tap("隐  私");
+    game.TapPicture("btn_BackNew");
+    game.Await("正在同步设置 ...");
+    game.Wait(1.2f);
+    CloseDialog(game);
+    EXPECT_FALSE(ShowsPicture("blackClub"));
+    EXPECT_TRUE(ShowsPicture("one_club"));
+}
+
+TEST_F(Settings, BoughtBackAndPrivacySurviveANewLogin) {
+    server::SetFlag(game.Server(), Player(), CAcf::RefuseVoice, true);
+    SetValue(CZnVType::Coins, 25000);
+    EnterHall(game);
+    OpenSystemSettings(game);
+    game.Tap("隐  私");
+    FlipSwitch(1);
+    game.Tap("选  牌");
+
+    game.Tap(kThirdBack);
+    game.Await("您将花费20000解锁新的牌样式，是否确认？");
+    game.Tap("确定");
+    game.Await(StageTag::PurchaseSuccess);
+    game.Await([this] { return game.Stack().front() == StageTag::SystemSettings; });
+    game.Tap(kThirdBack);
+    CloseDialog(game);
+
+    game.Restart();
+    EnterHall(game);
+    EXPECT_EQ(g_pSelf->GetINT64(CZnVType::Coins), 5000);
+    EXPECT_TRUE(g_pSelf->HasFlag(CAcf::RefuseVoice));
+    OpenOwnCard(game);
+    EXPECT_EQ(FindPictures("bkg_playboard03").size(), 13U);
+    CloseDialog(game);
+    OpenSystemSettings(game);
+    game.Tap("隐  私");
+    ASSERT_EQ(FindPictures("btn_playseton02").size(), 1U);
+    EXPECT_NEAR(FindPictures("btn_playseton02")[0]->worldBounds().center().y, 312, 20);
+}
+
+TEST_F(Settings, UnaffordableStyleStaysLocked) {
+    EnterHall(game);
+    SetValue(CZnVType::Coins, 59999);
+    OpenSystemSettings(game);
+    game.Tap("选  牌");
+    game.Tap(kFourthFace);
+    game.Tap("确定");
+    game.Await("游戏币不足");
+    EXPECT_FALSE(game.IsOpen(StageTag::PurchaseSuccess));
+    EXPECT_EQ(FindPictures("bkg_huisebacj").size(), 4U);
+}
+
+}  // namespace
+}  // namespace drive

@@ -6,6 +6,9 @@
 /// Every host, id and key that differs between deployments. The defaults point at the local server (tools/server).
 /// A release changes them here; a host or a test overrides them in g_deployment before launch.
 struct Deployment {
+    /// The game's name as the player reads it.
+    std::string gameTitle = "Gavo";
+
     /// The game server used when the server list has no usable entry.
     std::string gameHost = "127.0.0.1";
     uint16_t gamePort = 7460;
@@ -19,6 +22,9 @@ struct Deployment {
 
     /// Serves the update notice and the about and agreement pages.
     std::string webSite = "http://127.0.0.1:7461/";
+
+    /// The social network on whose page a share picture can be posted.
+    std::string shareSite = "http://127.0.0.1:7461/";
 
     /// Takes the player's own avatar photo as the body of a POST.
     std::string avatarUploadUrl = "http://127.0.0.1:7461/avatar";

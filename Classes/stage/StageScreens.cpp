@@ -7,6 +7,8 @@
 #include "model/store/DataStore.h"
 #include "net/Connection.h"
 #include "protocol/client/AccountSenders.h"
+#include "screens/community/chat/WorldChat.h"
+#include "screens/community/share/Share.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/hall/Hall.h"
 #include "screens/login/Login.h"
@@ -26,7 +28,9 @@ CZunTableMng* CZunStage::GetTableLyrMng() const {
     return GetLayer<CZunTableMng>(StageTag::Tables);
 }
 
-void CZunStage::ShowChampOver(const CZnChmpEnd& /*result*/) {}
+void CZunStage::ShowChampOver(const CZnChmpEnd& result) {
+    CZunLyrShare::createJBS(result);
+}
 
 void CZunStage::UpdateMailNum() {
     for (CZunLyrBtm* bar : CZunLyrBtm::All()) bar->RefMailNum();
@@ -50,6 +54,7 @@ void CZunStage::OpenRechargePage() {
 }
 
 void ClearGameData() {
+    ClearChatLst();
     if (g_GmNet2) g_GmNet2->ClearCacheMsg();
     g_pDTMng->SaveTableHis();
     g_pDTMng->ClearMng();

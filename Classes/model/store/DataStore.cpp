@@ -38,6 +38,7 @@ void CZunDTMng::destroy() {
 void CZunDTMng::ClearMng() {
     mails.clear();
     friends.clear();
+    lastInvitationTime.reset();
     bag.clear();
     goods.clear();
     address = {};

@@ -63,6 +63,8 @@ public:
     /// A known player is updated where he stands.
     void Addfriend(const CZnfrnDB& record, bool atFront);
     void Delefriend(int32_t accountId);
+    /// When the player last invited anybody to a table, by GetCurTM.
+    std::optional<int64_t> lastInvitationTime;
 
     // Friend chat. Lines that came while the player was away go to the front, live ones to the back.
     ChatList chat;

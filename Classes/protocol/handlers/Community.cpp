@@ -1,6 +1,8 @@
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "screens/community/friends/Friends.h"
+#include "screens/community/friends/SearchResults.h"
 #include "stage/Stage.h"
 
 namespace {
@@ -59,6 +61,7 @@ void CZnSCMailRef::Execute() {
 void CZnSCfriendA::Execute() {
     if (body.page == FriendPage::First || body.page == FriendPage::Only) g_pDTMng->friends.clear();
     for (const CZnfrnDT& record : body.friends) g_pDTMng->Addfriend(CopyToLocalfrind(record), /*atFront=*/false);
+    if (body.page == FriendPage::Only || body.page == FriendPage::Last) CZunLyrAddFriend::UpdatefriendLyr();
 }
 
 void CZnSCfriend::Execute() {
@@ -67,9 +70,13 @@ void CZnSCfriend::Execute() {
     } else {
         g_pDTMng->Addfriend(CopyToLocalfrind(body), /*atFront=*/true);
     }
+    if (body.type == CfrnType::Friend && g_stage) g_stage->PopLyrByTag(StageTag::SearchResults);
+    CZunLyrAddFriend::UpdatefriendLyr();
 }
 
-void CZnSCfndA::Execute() {}
+void CZnSCfndA::Execute() {
+    NtfRecvfnd(body.items);
+}
 
 void CZnSCOffChat::Execute() {
     for (const CZnChatA& chat : body.items) g_pDTMng->chat.push_front({.receiverId = GetMasterID(), .chat = chat});

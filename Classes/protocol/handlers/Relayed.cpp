@@ -5,6 +5,7 @@
 #include "GavoUtil/FileData.h"
 #include "model/player/Player.h"
 #include "protocol/client/RelayedSenders.h"
+#include "screens/community/friends/Friends.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/screen/TableScreen.h"
 #include "stage/ChatCommands.h"
@@ -57,7 +58,9 @@ bool CMsgChaFrnd::PostToSever(int friendId, std::string_view text) {
     return PostChat(message, message.body.chat, text);
 }
 
-void CMsgChaFrnd::Execute() {}
+void CMsgChaFrnd::Execute() {
+    RecvWorldChatVisFri(body);
+}
 
 void CZnMsgUseItem::PostToSever(int tableId, int targetId, int itemId, int count) {
     Post({{.tableId = tableId, .throwerId = GetMasterID(), .targetId = targetId, .itemId = itemId, .count = count}});

@@ -14,20 +14,14 @@ constexpr float kValueX = 473;
 constexpr float kNameY = 398;
 constexpr float kNumberY = 313;
 
-template <class Dialog>
-Dialog* OpenOnce(StageTag tag, int roomId) {
-    Dialog* open = FindOpenScreen<Dialog>(tag);
-    return open ? open : PushScreen<Dialog>(tag, roomId);
-}
-
 }  // namespace
 
 CZunLyrApplyJoin* CZunLyrApplyJoin::create(int roomId) {
-    return OpenOnce<CZunLyrApplyJoin>(StageTag::JoinRoom, roomId);
+    return KeepOrPushScreen<CZunLyrApplyJoin>(StageTag::JoinRoom, roomId);
 }
 
 CZunLyrApplySider* CZunLyrApplySider::create(int roomId) {
-    return OpenOnce<CZunLyrApplySider>(StageTag::WatchRoom, roomId);
+    return KeepOrPushScreen<CZunLyrApplySider>(StageTag::WatchRoom, roomId);
 }
 
 bool RoomDialog::init() {

@@ -1,6 +1,9 @@
 // Where the bottom bar's buttons lead.
 
 #include "screens/Screen.h"
+#include "screens/community/friends/Friends.h"
+#include "screens/community/mail/Mail.h"
+#include "screens/community/ranks/RankLists.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/lobby/settings/SettingsMenu.h"
@@ -32,10 +35,12 @@ void CZunLyrBtm::OnClickStore() {
 
 void CZunLyrBtm::OnClickPaiH() {
     Leave("点主排行");
+    CZunLyrRankList::create(CRankTag::Wealth);
 }
 
 void CZunLyrBtm::OnClickFri() {
     Leave("点主好友");
+    CZunLyrAddFriend::create();
 }
 
 void CZunLyrBtm::OnClickAct() {
@@ -45,6 +50,7 @@ void CZunLyrBtm::OnClickAct() {
 
 void CZunLyrBtm::OnClickMail() {
     Leave("点主信箱");
+    CZunLyrMail::create();
 }
 
 void CZunLyrBtm::OnClickINI() {

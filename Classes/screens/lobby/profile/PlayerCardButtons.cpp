@@ -7,7 +7,10 @@
 #include "protocol/client/CommunitySenders.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/community/friends/Friends.h"
+#include "screens/community/friends/Spares.h"
 #include "screens/community/rooms/WatchList.h"
+#include "screens/community/share/Share.h"
 #include "screens/lobby/profile/CardPanels.h"
 #include "screens/lobby/profile/ChangeNickname.h"
 #include "screens/lobby/profile/PlayerCard.h"
@@ -78,6 +81,7 @@ void CZunLyrUserInfo::DreamBox() {
 }
 
 void CZunLyrUserInfo::ShareBest() {
+    CZunLyrShare::create(0);
     g_GmAnaly->NtfOnEvent("点击分享按钮");
 }
 
@@ -107,14 +111,13 @@ void CZunLyrUserInfo::ShowWatchList(const std::vector<COneMyJn>& tables) {
 }
 
 void CZunLyrUserInfo::Invitation() {
-    const auto blacklist = [id = account_id_] { CZnCSfrndOp::PostToSever(FriendOp::Blacklist, id); };
-    ShowQuestion("您确认将玩家" + g_ViewDT->nickname + "添加到黑名单？拉黑后无法收到对方消息！", {"确定", blacklist},
-                 {"取消"});
+    AskToBlacklist(*g_ViewDT);
     Close();
 }
 
 void CZunLyrUserInfo::ChatFriend() {
     if (!g_pDTMng->Hasfrnd(account_id_)) return ShowRedTip("对方不是您的好友");
+    CZunLyrAddFriend::create();
     Close();
 }
 

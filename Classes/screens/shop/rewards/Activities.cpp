@@ -6,6 +6,7 @@
 #include "config/TableMng.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/community/ranks/RankLists.h"
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/lobby/rooms/RoomList.h"
 #include "screens/shop/common/Fittings.h"
@@ -33,6 +34,9 @@ void TravelTo(Destination destination) {
             break;
         case Destination::FriendRooms: CZunLyrPlayFriend::create(); break;
         case Destination::OwnCard: CZunLyrUserInfo::createMyself(); break;
+        case Destination::WealthRank: CZunLyrRankList::create(CRankTag::Wealth); break;
+        case Destination::LevelRank: CZunLyrRankList::create(CRankTag::Level); break;
+        case Destination::HandRank: CZunLyrRankList::create(CRankTag::BestHand); break;
         default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "protocol/client/ShopSenders.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/community/share/Share.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/lists/TableLists.h"
 #include "screens/shop/common/BalanceLine.h"
@@ -41,6 +42,7 @@ void TravelTo(TaskKind kind) {
             NtfBeginWait("正在准备牌桌 ...", 5);
             CZnCSQuik::PostToSever(JoinKind::QuickStart);
             break;
+        case TaskKind::OnShare: CZunLyrShare::create(0); break;
         case TaskKind::OnInvite: CZunLyrReward::create(); break;
         default: CZunLyrPlaybz2::create2();
     }

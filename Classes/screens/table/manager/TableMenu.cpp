@@ -2,6 +2,8 @@
 
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/community/friends/Friends.h"
+#include "screens/community/mail/Mail.h"
 #include "screens/lobby/settings/SettingsMenu.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/screen/TableScreen.h"
@@ -57,9 +59,13 @@ void CZunLyrReturn::OnClickPaiXing() {
     CZunRule::create();
 }
 
-void CZunLyrReturn::OnClickFriBtn() {}
+void CZunLyrReturn::OnClickFriBtn() {
+    CZunLyrAddFriend::create();
+}
 
-void CZunLyrReturn::OnClickMailBtn() {}
+void CZunLyrReturn::OnClickMailBtn() {
+    CZunLyrMail::create();
+}
 
 void CZunLyrReturn::OnClickSysetBtn() {
     CZunLyrPlaySet::create(playSet_tag::System);

@@ -6,6 +6,7 @@
 #include "model/table/Table.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/community/rooms/Invitation.h"
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/FantasyEffects.h"
@@ -181,7 +182,9 @@ void CZunLyrSeat::ShowSitEffectPic() {
     FadeAway(Replace(kSitEffect, Animation("ruozuotexiao01")).At(layout_.head).Z(1001), 2.5f, 0.5f, 3);
 }
 
-void CZunLyrSeat::OnClickInviteBtn() {}
+void CZunLyrSeat::OnClickInviteBtn() {
+    CZunLyrInviteSeat::create();
+}
 
 void CZunLyrSeat::OnClickSitDown() {
     CZnCSPlayOp::PostToSever(table_.TableId(), PlayOp::SitDown);

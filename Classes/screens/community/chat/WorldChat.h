@@ -1,0 +1,32 @@
+#pragma once
+
+#include <list>
+
+#include "protocol/wire/RelayedMessages.h"
+#include "stage/PopupLayer.h"
+
+class CZunEditor;
+class CZunView;
+
+/// The lines that the world-chat panel lists, oldest first.
+extern std::list<CZnChatA> g_ChatLst;
+void ClearChatLst();
+
+/// A world-chat panel that slides up from the bottom edge. No screen opens it: the tables have a chat of their own.
+class CZunLyrChat final : public PopupLayer {
+public:
+    static CZunLyrChat* create();
+
+    void NtfEnterScene() override;
+    void NtfExitScene() override;
+    bool touchBegan(const Touch& touch) override { return TouchInsideOrClose(touch); }
+
+private:
+    bool init() override;
+    void AddLine(const CZnChatA& chat);
+    void OpenPicker();
+    void Send();
+
+    CZunView* lines_ = nullptr;
+    CZunEditor* field_ = nullptr;
+};

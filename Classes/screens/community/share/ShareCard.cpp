@@ -1,0 +1,122 @@
+#include "screens/community/share/ShareCard.h"
+
+#include "GavoUtil/Clock.h"
+#include "config/Lookups.h"
+#include "model/player/CardPictures.h"
+#include "model/rules/Scoring.h"
+#include "protocol/wire/TournamentMessages.h"
+#include "screens/Screen.h"
+
+namespace {
+
+/// The line on which the place and the achievement are centred.
+constexpr float kMiddleX = 594;
+constexpr int kContentZ = 10;
+constexpr int kPlace = 1000;
+
+Node* BigNumber(int64_t number) {
+    return AddNumImg2(number, DigitStyle::Share);
+}
+
+/// A picture followed by a number, the two level with each other.
+Node* SignedNumber(std::string_view sign, int number, float digitScale) {
+    Node* row = Group();
+    const Sprite* picture = AddTo(row, Picture(sign)).CornerAt(0, 0);
+    const Node* digits =
+        AddTo(row, BigNumber(number)).At(picture->width(), picture->height() / 2, anchor::kLeft).Scale(digitScale);
+    row->setSize({digits->bounds().right(), picture->height()});
+    return row;
+}
+
+Sprite* FullCard(const CZnCard& card) {
+    return Picture(card.IsValid() ? GetCardFace(card.suit, card.rank) : GetCrdBkgA());
+}
+
+}  // namespace
+
+Point PlaceInHand(size_t index, Point topMiddle, Size step) {
+    // The top row is the middle three of five places, like the two rows below it.
+    const int place = static_cast<int>(index) + (index < 3 ? 1 : 2);
+    const int row = place / 5;
+    return topMiddle + Point(step.width * (place % 5 - 2), -step.height * row);
+}
+
+void AddCardA(Node& parent, std::span<const CZnCard> hand, Point topMiddle) {
+    for (size_t index = 0; index < kPlacedCardCount; ++index) {
+        AddTo(&parent, FullCard(index < hand.size() ? hand[index] : CZnCard()))
+            .At(PlaceInHand(index, topMiddle, {45, 68}))
+            .Stretch(Size(72, 96) * 0.6f)
+            .Z(50);
+    }
+}
+
+ShareCard::ShareCard(std::string_view background, const Owner& owner) {
+    setSize({kWidth, kHeight});
+    AddTo(this, Picture(background)).CornerAt(0, 0).Z(1);
+    AddTo(this, Picture("ImgTxt/txtShareSlogan.png")).At(489, 20, anchor::kBottom).Z(2);
+
+    const std::tm today = GetZnTM();
+    AddPlate(owner.nickname, 45);
+    AddPlate(Format("%d-%d-%d", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday), 17);
+    const std::string icon = owner.icon.empty() ? "ImgIcon/bkgIconCircle01.png" : owner.icon;
+    AddTo(this, RoundAvatar::create(icon, 80)->WithRing()).At(63, 45).Z(9);
+}
+
+void ShareCard::AddPlate(std::string_view text, float y) {
+    const Sprite* plate = AddTo(this, Picture("SmallImg/bkgShareName.png")).CornerAt(114, y).Z(2);
+    AddTo(this, OutlinedText(text, 18)).At(plate->bounds().center(), anchor::kCenter).Z(5);
+}
+
+void ShareCard::ShowPlace(int place) {
+    Node* number = ReplaceIn(this, kPlace, Group()).Z(kContentZ);
+    const bool ranked = place >= 0;
+    AddTo(number, BigNumber(ranked ? place : 99)).At(ranked ? kMiddleX : 578, 272, anchor::kBottom).Scale(0.75f);
+    if (!ranked) AddTo(number, Picture("ImgNum/N011_+.png")).CornerAt(624, 284).Scale(0.55f);
+}
+
+void ShareCard::AddBestHand(int score, std::span<const CZnCard> hand) {
+    AddTo(this, SignedNumber("ImgNum/N011_+.png", score, 0.72f)).At(679, 209).Scale(0.5f).Z(kContentZ);
+    AddCardA(*this, hand, {597, 228});
+}
+
+void ShareCard::AddWealth(int64_t coins) {
+    AddCoins(coins, 150);
+}
+
+void ShareCard::AddLevel(int level) {
+    AddTo(this, SignedNumber("ImgTxt/imgLevel001.png", level, 0.6f))
+        .At(kMiddleX, 80, anchor::kBottom)
+        .Scale(0.8f)
+        .Z(kContentZ);
+    AddTo(this, AddRingImg(level, 0.8f, /*sparkle=*/true)).CenterAt(kMiddleX, 195).Z(kContentZ);
+}
+
+void ShareCard::AddPrizes(const CZnChmpEnd& result) {
+    const bool hasCoins = result.coinsWon > 0;
+    const float itemY = hasCoins ? 216 : 166;
+    bool hasItem = false;
+    for (size_t slot = 0; slot < result.itemIds.size(); ++slot) {
+        const CZnItmInI* item = result.itemCounts[slot] > 0 ? GetItmInI(result.itemIds[slot]) : nullptr;
+        if (!item) continue;
+        AddTo(this, Picture(item->GetIcon())).At(kMiddleX, itemY).Scale(hasCoins ? 0.7f : 0.8f).Z(kContentZ);
+        hasItem = true;
+    }
+
+    if (hasItem) {
+        AddWonWords(111, itemY);
+    } else if (hasCoins) {
+        AddWonWords(50, 238);
+    } else {
+        AddTo(this, Picture("ImgTxt/imgJingCai.png")).At(kMiddleX, 184).Z(kContentZ);
+    }
+    if (hasCoins) AddCoins(result.coinsWon, hasItem ? 90 : 124);
+}
+
+void ShareCard::AddCoins(int64_t coins, float y) {
+    AddTo(this, BigNumber(coins)).At(kMiddleX, y, anchor::kBottom).Scale(0.55f).Z(kContentZ);
+}
+
+void ShareCard::AddWonWords(float distance, float y) {
+    AddTo(this, Picture("ImgTxt/imgTxtHuo.png")).At(kMiddleX - distance, y).Z(kContentZ);
+    AddTo(this, Picture("ImgTxt/imgTxtDe.png")).At(kMiddleX + distance, y).Z(kContentZ);
+}

@@ -1,0 +1,226 @@
+#include "model/store/DataStore.h"
+#include "screens/community/chat/ExpressionPicker.h"
+#include "tests/community/CommunityTest.h"
+#include "tools/drive/TableSteps.h"
+
+namespace {
+
+using namespace drive;
+
+class Friends : public CommunityTest {
+protected:
+    /// Two peers who are the only friends, in rows 0 and 1.
+    std::pair<Peer, Peer> OpenWithTwoFriends() {
+        std::pair<Peer, Peer> peers{AddPeer("小甲"), AddPeer("小乙")};
+        Me().contacts = {{peers.first.account.id}, {peers.second.account.id}};
+        Me().offlineChat.clear();
+        peers.first.account.contacts = peers.second.account.contacts = {{Me().id}};
+        EnterHall(*this);
+        OpenFriends(*this);
+        return peers;
+    }
+
+    void Write(Peer& peer, std::string_view text) {
+        peer.client->Send(FriendChatBody{{Me().id, {.text = text}}});
+        Wait(0.2f);
+    }
+
+    /// Those on the list's rows; the bar's badges use the same picture.
+    static size_t UnreadDots() {
+        return std::ranges::count_if(FindPictures("Number02"),
+                                     [](auto* dot) { return dot->worldBounds().left() < 140; });
+    }
+};
+
+TEST_F(Friends, OfflineLinesAreShownInOrderAndBecomeRead) {
+    const int32_t writer = Me().contacts.front().id;
+    Me().offlineChat = {{writer, "第一句"}, {writer, "第二句"}};
+    Me().mails.clear();
+    EnterHall(*this);
+    EXPECT_TRUE(ShowsPicture("Number02"));
+    OpenFriends(*this);
+    EXPECT_EQ(UnreadDots(), 1U);
+
+    Tap(PointOfPlayerRow(0));
+    EXPECT_GT(PlaceOf("第一句").y, PlaceOf("第二句").y);
+    EXPECT_EQ(UnreadDots(), 0U);
+    Await([&] { return Me().offlineChat.empty(); });
+
+    TapPicture("btn_friendface01");
+    Wait(0.2f);
+    TapPicture("imgExpression14");
+    Wait(0.3f);
+    EXPECT_EQ(Requests<FriendChatBody>().at(0).chat.text.View(), "#14#");
+    ASSERT_EQ(FindPictures("ImgExpre").size(), 1U);
+    EXPECT_GT(FindPictures("imgExpression14").at(0)->worldBounds().left(), 750);
+    EXPECT_FALSE(ShowsPicture("img_mychat"));
+
+    CloseDialog(*this);
+    EXPECT_FALSE(ShowsPicture("Number02"));
+}
+
+TEST_F(Friends, TheConversationKeepsItsPartnerWhileAnotherPlayerIsViewed) {
+    auto [first, second] = OpenWithTwoFriends();
+    Write(second, "乙的留言");
+    Tap(PointOfPlayerRow(0));
+    OpenPlayerPopup(*this, 1);
+    Tap({900, 300});
+    EXPECT_FALSE(Shows("个人信息"));
+
+    Say(*this, "只给甲");
+    EXPECT_EQ(first.client->Received<FriendChatBody>().at(0).chat.text.View(), "只给甲");
+    EXPECT_EQ(second.client->Received<FriendChatBody>().size(), 1U) << "only the echo of his own line";
+    EXPECT_GT(PlaceOf("只给甲").x, 750);
+
+    TapPicture("btn_dustbin");
+    EXPECT_FALSE(Shows("只给甲"));
+    ASSERT_EQ(g_pDTMng->chat.size(), 1U);
+    EXPECT_EQ(g_pDTMng->chat.front().chat.senderId, second.account.id);
+}
+
+TEST_F(Friends, ALiveLineIsDrawnOnlyInItsOwnConversation) {
+    auto [first, second] = OpenWithTwoFriends();
+    Tap(PointOfPlayerRow(0));
+    Write(first, "你好");
+    Write(second, "请转账");
+    EXPECT_LT(PlaceOf("你好").x, 750);
+    EXPECT_FALSE(Shows("请转账"));
+    EXPECT_FALSE(ShowsPicture("imgRiskTips"));
+    EXPECT_EQ(UnreadDots(), 1U);
+    EXPECT_EQ(g_pDTMng->GetUrdMsgLst().size(), 1U);
+
+    // By the popup, so that the selected row is still the other friend's.
+    OpenPlayerPopup(*this, 1);
+    Tap("发送消息");
+    EXPECT_TRUE(Shows("请转账"));
+    EXPECT_TRUE(ShowsPicture("imgRiskTips"));
+    EXPECT_FALSE(Shows("你好"));
+    EXPECT_EQ(UnreadDots(), 0U);
+}
+
+TEST_F(Friends, AStrangerWhoWritesIsListedAndCanBeAdded) {
+    Peer stranger = AddPeer("路人");
+    stranger.account.contacts = {{Me().id}};
+    EnterHall(*this);
+    OpenFriends(*this);
+    Write(stranger, "交个朋友");
+    Tap(PointOfPlayerRow(0));
+    Await("交个朋友");
+    Tap("陌生人");
+    Await("已添加路人为好友");
+    Tap(PointOfPlayerRow(0));
+    Await("普通好友");
+}
+
+TEST_F(Friends, EmptyAndBlockedTextsAreNotSent) {
+    EnterHall(*this);
+    OpenFriends(*this);
+    Tap(PointOfPlayerRow(0));
+    Tap("发送");
+    EXPECT_TRUE(Shows("无法发送空消息"));
+    Say(*this, "你这傻瓜");
+    EXPECT_TRUE(Shows("含有不合法字符"));
+    EXPECT_TRUE(Shows("你这傻瓜"));
+    EXPECT_TRUE(Requests<FriendChatBody>().empty());
+}
+
+TEST_F(Friends, ATouchBesideThePickerOnlyClosesIt) {
+    EnterHall(*this);
+    OpenFriends(*this);
+    Tap(PointOfPlayerRow(0));
+    TapPicture("btn_friendface01");
+    Wait(0.2f);
+    EXPECT_EQ(Topmost<CZunLyrExpression>()->GetExpressionW(), "#0#");
+    Tap(PointOfPlayerRow(1));
+    Wait(0.2f);
+    EXPECT_FALSE(Topmost<CZunLyrExpression>());
+    EXPECT_EQ(Requests<ViewPlayerBody>().size(), 1U);
+}
+
+TEST_F(Friends, AFoundPlayerIsAddedFromThePopupAndRemovedAgain) {
+    EnterHall(*this);
+    OpenFriends(*this);
+    Tap(PointOfPlayerRow(0));
+    Await("普通好友");
+    SearchPlayers(*this, "老船长");
+    Tap(PointOfPlayerRow(0));
+    Tap("发送");
+    EXPECT_TRUE(Shows("只有添加好友才能发消息哦"));
+    EXPECT_FALSE(Shows("普通好友"));
+
+    OpenPlayerPopup(*this, 0);
+    Tap("添加好友");
+    Await("已添加老船长为好友");
+    EXPECT_FALSE(IsOpen(StageTag::SearchResults));
+    EXPECT_EQ(g_pDTMng->friends.front().nickname, "老船长");
+
+    OpenPlayerPopup(*this, 0);
+    Tap("删除好友");
+    Await("已将老船长从好友中删除");
+    EXPECT_EQ(g_pDTMng->friends.front().nickname, "江南老周");
+}
+
+TEST_F(Friends, ASearchReadsALeadingNumberAsAnIdAndLocksTheButton) {
+    const int32_t id = Me().contacts.at(1).id;
+    EnterHall(*this);
+    OpenFriends(*this);
+    SearchPlayers(*this, std::to_string(id) + "x");
+    TapPicture("imgSearch");
+    ASSERT_EQ(Requests<SearchPlayersBody>().size(), 1U);
+    EXPECT_EQ(Requests<SearchPlayersBody>()[0].accountId, id);
+    Wait(5);
+    TapPicture("imgSearch");
+    EXPECT_EQ(Requests<SearchPlayersBody>().size(), 2U);
+
+    Tap({1007, 561});
+    EXPECT_EQ(Stack().front(), StageTag::Friends) << "the back button closes the results first";
+}
+
+TEST_F(Friends, ThePopupOpensTheCardOfTheHeldProfile) {
+    EnterHall(*this);
+    OpenFriends(*this);
+    OpenPlayerPopup(*this, 1);
+    Tap("个人信息");
+    Await(StageTag::PlayerCard);
+    EXPECT_EQ(Requests<ViewPlayerBody>().size(), 1U);
+    CloseDialog(*this);
+    EXPECT_FALSE(Shows("赠送礼物"));
+
+    OpenPlayerPopup(*this, 1);
+    Tap("赠送礼物");
+    Await(StageTag::FriendGift);
+}
+
+TEST_F(Friends, AFriendsTableIsListedAndWatched) {
+    const server::Account& player = *Server().accounts.Find(Me().contacts.front().id);
+    const std::vector<server::Table*> tables = Server().tables.SeatedAt(player);
+    ASSERT_FALSE(tables.empty());
+    EnterHall(*this);
+    OpenFriends(*this);
+    OpenPlayerPopup(*this, 0);
+    Tap("前往旁观");
+    Await("底注:" + std::to_string(tables.front()->Setup().ante));
+    EXPECT_EQ(FindPictures("btn_watch_normal").size(), tables.size());
+
+    Tap(FindPictures("btn_watch_normal").front());
+    AwaitTable(*this);
+    EXPECT_EQ(ServerTable(*this).Spectators(), std::vector{&Me()});
+}
+
+TEST_F(Friends, TheServerNamesTheSenderAndHeedsPrivacy) {
+    auto [first, second] = OpenWithTwoFriends();
+    first.client->Send(FriendChatBody{{Me().id, {.senderId = second.account.id, .text = "冒名"}}});
+    Wait(0.2f);
+    EXPECT_EQ(g_pDTMng->chat.back().chat.senderId, first.account.id);
+
+    Me().blacklist.insert(second.account.id);
+    Write(second, "被拉黑");
+    EXPECT_EQ(g_pDTMng->chat.size(), 1U);
+
+    first.client->Close();
+    Tap(PointOfPlayerRow(0));
+    Say(*this, "留言");
+    EXPECT_EQ(first.account.offlineChat.back(), (server::ChatLine{Me().id, "留言"}));
+}
+
+}  // namespace

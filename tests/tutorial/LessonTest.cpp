@@ -2,6 +2,8 @@
 
 #include "config/Lookups.h"
 #include "screens/tutorial/FixedCards.h"
+#include "screens/tutorial/lesson/Lesson.h"
+#include "screens/tutorial/lesson/LessonFantasy.h"
 #include "screens/tutorial/lesson/LessonSeat.h"
 #include "screens/tutorial/lesson/Script.h"
 #include "tests/tutorial/TutorialTest.h"
@@ -135,6 +137,17 @@ TEST_F(Lesson, SkippingLeadsToTheTestOnlyWhileTheRewardIsOpen) {
     Tap("开始教学");
     Tap("跳过教学");
     EXPECT_THAT(Stack(), ElementsAre(StageTag::Hall));
+}
+
+TEST_F(Lesson, ItsFantasyLandHandsThirteenCardsToTheOwnSeat) {
+    CZunHelpAnti::create(*CGavoHelpTable::create());
+    Wait(0.2f);
+    Tap("确 认");
+    EXPECT_TRUE(Shows("十三张牌"));
+    Tap("自动摆牌");
+    Tap("确 认");
+    Await([] { return !Topmost<CZunHelpAnti>(); }, 1);
+    EXPECT_TRUE(std::ranges::all_of(RowsOf(*Topmost<CZunHelpSeat>()), &CZnPickCrd::isCardValid));
 }
 
 }  // namespace

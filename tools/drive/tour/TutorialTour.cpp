@@ -1,4 +1,7 @@
 #include "GavoUtil/text/Format.h"
+#include "screens/tutorial/lesson/Lesson.h"
+#include "screens/tutorial/lesson/LessonFantasy.h"
+#include "tools/drive/Journeys.h"
 #include "tools/drive/Tour.h"
 #include "tools/drive/TutorialSteps.h"
 
@@ -20,6 +23,16 @@ const TourStop kLesson("tutorial-lesson", [](Tour& tour) {
         tour.Tap("确 定");
     }
     HearTheScore(tour, look);
+});
+
+const ScreenOpener kFantasyOpener("CZunHelpAnti", [] { CZunHelpAnti::create(*CGavoHelpTable::create()); });
+
+const TourStop kFantasy("tutorial-fantasy", [](Tour& tour) {
+    EnterHall(tour);
+    ScreenOpener::Open("CZunHelpAnti");
+    tour.Wait(0.3f);
+    tour.Tap("葫芦");
+    tour.Show("board", Topmost<CZunHelpAnti>());
 });
 
 const TourStop kTest("tutorial-test", [](Tour& tour) {

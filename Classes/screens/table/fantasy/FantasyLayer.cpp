@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/table/Table.h"
+#include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
 #include "screens/table/fantasy/FantasyBoard.h"
 #include "screens/table/fantasy/FantasyTimer.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float kPopScale = 0.01f;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kWarningSeconds = 30;
 /// Of the layer's width.
@@ -25,7 +25,7 @@ bool IsSideways(Point way) {
 
 }  // namespace
 
-CZunLyrAnti::CZunLyrAnti(CZunLyrTable& table, const CZunJoin& own) : table_(table), arrangement_(own.hand) {}
+CZunLyrAnti::CZunLyrAnti(CZunLyrTable& table, const CZunJoin& own) : FantasyPanel(own.hand), table_(table) {}
 
 CZunLyrAnti* CZunLyrAnti::create(CZunLyrTable& table) {
     const CZunJoin* own = table.GetJoinSelf();
@@ -33,25 +33,10 @@ CZunLyrAnti* CZunLyrAnti::create(CZunLyrTable& table) {
 }
 
 bool CZunLyrAnti::init() {
+    FantasyPanel::init();
     setVisible(false);
-    Add(Picture("BigBkg/bkgFantasy.png")).Centered().Z(1);
-    Add(Picture("SmallImg/GongyongBar.png")).CornerAt(0, 54).Z(2);
-    Add(Picture("SmallImg/bkgPaiXing.png")).CornerAt(775, 520).Z(8);
-    score_ = Add(BoxedText("0", 20, {50, 50}, HAlign::Center)).CornerAt(777, 518).Z(10);
-    Add(Picture("SmallImg/bkgAntiWord.png")).CornerAt(6, 177).Z(10);
-    Add(BoxedText("在成牌情况下，头道摆出三条或底道摆出四条以及更大牌型时，下局将继续梦幻大陆哦!", 14, {280, 50}))
-        .CornerAt(16, 180)
-        .Z(50);
-    board_ = Add(engine::create<FantasyBoard>(arrangement_)).Z(100);
-    // On the board, so that it lies between the empty places and the cards.
-    title_ = AddTo(board_, Picture("ImgIcon/biaoTi_Fantasy.png")).At(570, 378).Z(20);
     timer_ = Add(engine::create<FantasyTimer>(kWarningSeconds)).At(568, 558).Z(10);
-
-    AddRowButtons();
-    AddHandButtons();
-    AddMadeHandButtons();
     AddOpponents();
-    RefItems();
     return true;
 }
 
@@ -131,6 +116,22 @@ void CZunLyrAnti::AddPickedCrdToTable() {
     table_.RecvTempPickAnti(arrangement_.CopyToTempPick());
 }
 
+void CZunLyrAnti::OnClickfinish() {
+    const CZunJoin* own = table_.GetJoinSelf();
+    if (!own) return ShowRedTip("出错了");
+    if (!Finish()) return;
+
+    CZnPickArg pick{.tableId = own->tableId};
+    const int count = CopyPickAryToMsg(pick, *own, arrangement_.CopyToTempPick(), kPlacedCardCount);
+    CZnCSPick::PostToSever(pick);
+    own->SafeTestSendPikup(count, pick);
+
+    AddPickedCrdToTable();
+    table_.ShowBTNSubmit(true);
+    table_.ShowBTNAutoPick(false);
+    NtfExitScene();
+}
+
 // Touches: a button takes one, or a card, or else it drags the whole layer.
 
 bool CZunLyrAnti::touchBegan(const Touch& touch) {
@@ -159,13 +160,6 @@ void CZunLyrAnti::touchCancelled(const Touch& touch) {
     if (!board_->Dragged()) return;
     board_->Refresh();
     SubmitTempPick();
-}
-
-void CZunLyrAnti::OnTouchCrdNdEnd() {
-    const FantasyBoard::Drop drop = board_->Release();
-    if (drop == FantasyBoard::Drop::Moved) SubmitTempPick();
-    if (drop != FantasyBoard::Drop::Selected) arrangement_.UpTreeLargeCrd();
-    RefItems();
 }
 
 void CZunLyrAnti::OnTouchSelfEnd(const Touch& touch) {

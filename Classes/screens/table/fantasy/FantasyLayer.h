@@ -1,25 +1,16 @@
 #pragma once
 
-#include <array>
+#include "screens/table/fantasy/FantasyPanel.h"
 
-#include "GavoCtrl/GavoLayer.h"
-#include "screens/table/fantasy/FantasyHand.h"
-
-class CZunButton;
 class CZunJoin;
 class CZunLyrJoinFantasy;
 class CZunLyrTable;
-class CZunText;
-class FantasyBoard;
 class FantasyTimer;
 
 /// Where the player arranges a Fantasy Land deal. It covers its table screen, and can be swiped aside for a look at
-/// the table. The buttons are in FantasyControls.cpp.
-class CZunLyrAnti final : public CZunLayer {
+/// the table.
+class CZunLyrAnti final : public FantasyPanel {
 public:
-    /// A made-hand button's tag is this plus its CCrdPoker.
-    static constexpr int kMadeHandTags = 1022;
-
     CZunLyrAnti(CZunLyrTable& table, const CZunJoin& own);
     /// Null when the player has no seat at the table.
     static CZunLyrAnti* create(CZunLyrTable& table);
@@ -54,44 +45,20 @@ private:
     Point Beside(Side side) const { return {static_cast<float>(side) * width(), 0}; }
     void Leave(Action exit);
     void NtfShowMngBTN(bool show);
-    void OnTouchCrdNdEnd();
     void OnTouchSelfEnd(const Touch& touch);
 
     /// The server takes this arrangement when the time runs out.
-    void SubmitTempPick();
+    void SubmitTempPick() override;
     /// Mirrors the arrangement onto the own seat.
     void AddPickedCrdToTable();
 
-    void AddRowButtons();
-    void AddHandButtons();
-    void AddMadeHandButtons();
-    /// Shows the arrangement as it now is.
-    void RefItems();
-    void EnablePokerBTN();
-    void RefScoreTxt();
-
-    void OnClickGrp() { Sort(FantasyHand::Order::BySuit); }
-    void OnClickNum() { Sort(FantasyHand::Order::ByNumber); }
-    void Sort(FantasyHand::Order order);
-    void OnClickAuto(CZunButton* button);
-    void OnClickRow(RowId row);
-    void OnClickCancle(RowId row);
-    void QuickPickCrd();
-    void OnClickfinish();
+    void OnClickfinish() override;
 
     CZunLyrTable& table_;
-    FantasyHand arrangement_;
     Side exit_side_ = Side::None;
     bool holds_touch_ = false;
 
-    FantasyBoard* board_ = nullptr;
     FantasyTimer* timer_ = nullptr;
     CZunLyrJoinFantasy* left_player_ = nullptr;
     CZunLyrJoinFantasy* right_player_ = nullptr;
-    Sprite* title_ = nullptr;
-    CZunText* score_ = nullptr;
-    CZunButton* by_suit_ = nullptr;
-    CZunButton* by_number_ = nullptr;
-    CZunButton* confirm_ = nullptr;
-    std::array<CZunButton*, kRowCount> undo_{};
 };

@@ -1,11 +1,7 @@
-// The buttons of the Fantasy Land layer, and what they do to the arrangement.
+#include "screens/table/fantasy/FantasyPanel.h"
 
-#include "model/table/Join.h"
-#include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
 #include "screens/table/fantasy/FantasyBoard.h"
-#include "screens/table/fantasy/FantasyLayer.h"
-#include "screens/table/screen/TableScreen.h"
 
 namespace {
 
@@ -22,7 +18,7 @@ struct MadeHandButton {
     std::string_view label;
     float fontSize = 22;
 
-    int Tag() const { return CZunLyrAnti::kMadeHandTags + static_cast<int>(poker); }
+    int Tag() const { return FantasyPanel::kMadeHandTags + static_cast<int>(poker); }
 };
 /// From the left.
 constexpr MadeHandButton kMadeHandButtons[] = {
@@ -35,7 +31,27 @@ constexpr MadeHandButton kMadeHandButtons[] = {
 
 }  // namespace
 
-void CZunLyrAnti::AddRowButtons() {
+bool FantasyPanel::init() {
+    Add(Picture("BigBkg/bkgFantasy.png")).Centered().Z(1);
+    Add(Picture("SmallImg/GongyongBar.png")).CornerAt(0, 54).Z(2);
+    Add(Picture("SmallImg/bkgPaiXing.png")).CornerAt(775, 520).Z(8);
+    score_ = Add(BoxedText("0", 20, {50, 50}, HAlign::Center)).CornerAt(777, 518).Z(10);
+    Add(Picture("SmallImg/bkgAntiWord.png")).CornerAt(6, 177).Z(10);
+    Add(BoxedText("在成牌情况下，头道摆出三条或底道摆出四条以及更大牌型时，下局将继续梦幻大陆哦!", 14, {280, 50}))
+        .CornerAt(16, 180)
+        .Z(50);
+    board_ = Add(engine::create<FantasyBoard>(arrangement_)).Z(100);
+    // On the board, so that it lies between the empty places and the cards.
+    title_ = AddTo(board_, Picture("ImgIcon/biaoTi_Fantasy.png")).At(570, 378).Z(20);
+
+    AddRowButtons();
+    AddHandButtons();
+    AddMadeHandButtons();
+    RefItems();
+    return true;
+}
+
+void FantasyPanel::AddRowButtons() {
     const auto add = [this](std::string_view label, float x, float y) {
         return Add(Button({50, 50}, "BtnImg/btn_friendChat02.png")).At(x, y).Z(20).Caption(label, 20).Grows();
     };
@@ -46,23 +62,23 @@ void CZunLyrAnti::AddRowButtons() {
     }
 }
 
-void CZunLyrAnti::AddHandButtons() {
+void FantasyPanel::AddHandButtons() {
     const auto add = [this] { return Add(Button("BtnImg/btnFantasy01.png")).Z(10).Grows(); };
-    by_suit_ = add().At(width() / 2, 180, anchor::kBottom).OnClick({this, &CZunLyrAnti::OnClickGrp});
+    by_suit_ = add().At(width() / 2, 180, anchor::kBottom).OnClick({this, &FantasyPanel::OnClickGrp});
     by_suit_->AddImgLabel("BtnImg/btnFantasyImg02.png");
-    by_number_ = add().At(by_suit_->position()).OnClick({this, &CZunLyrAnti::OnClickNum});
+    by_number_ = add().At(by_suit_->position()).OnClick({this, &FantasyPanel::OnClickNum});
     by_number_->AddImgLabel("BtnImg/btnFantasyImg01.png");
-    add().At(842, 180).Caption("自动摆牌").OnClick({this, &CZunLyrAnti::QuickPickCrd});
+    add().At(842, 180).Caption("自动摆牌").OnClick({this, &FantasyPanel::QuickPickCrd});
     confirm_ =
         Add(Button({101, 43}, "BtnImg/Fantasy_cellButtonBeijing02.png", {}, "BtnImg/Fantasy_cellButtonBeijing03.png"))
             .At(1026, 180)
             .Z(10)
             .Grows()
             .Caption("确 认")
-            .OnClick({this, &CZunLyrAnti::OnClickfinish});
+            .OnClick({this, &FantasyPanel::OnClickfinish});
 }
 
-void CZunLyrAnti::AddMadeHandButtons() {
+void FantasyPanel::AddMadeHandButtons() {
     float x = 13;
     for (const MadeHandButton& button : kMadeHandButtons) {
         Add(Button({100, 40}, "BtnImg/Fantasy_cellButtonBeijing01.png", "BtnImg/Fantasy_cellButtonBeijing02.png",
@@ -70,12 +86,12 @@ void CZunLyrAnti::AddMadeHandButtons() {
             .At(x, 9)
             .Z(10)
             .Tag(button.Tag())
-            .OnClick({this, &CZunLyrAnti::OnClickAuto});
+            .OnClick({this, &FantasyPanel::OnClickAuto});
         x += 112;
     }
 }
 
-void CZunLyrAnti::RefItems() {
+void FantasyPanel::RefItems() {
     board_->Refresh();
     title_->setVisible(arrangement_.GetCurPick() == 0);
     by_suit_->setVisible(arrangement_.CurrentOrder() == FantasyHand::Order::ByNumber);
@@ -85,7 +101,7 @@ void CZunLyrAnti::RefItems() {
     RefScoreTxt();
 }
 
-void CZunLyrAnti::EnablePokerBTN() {
+void FantasyPanel::EnablePokerBTN() {
     for (const MadeHandButton& made : kMadeHandButtons) {
         auto* button = child<CZunButton>(made.Tag());
         const bool possible = arrangement_.HasPoker(made.poker);
@@ -96,23 +112,23 @@ void CZunLyrAnti::EnablePokerBTN() {
     }
 }
 
-void CZunLyrAnti::RefScoreTxt() {
+void FantasyPanel::RefScoreTxt() {
     Rows rows = arrangement_.CopyToTempPick();
     for (CZnPickCrd& row : rows) row.makePokerScore();
     score_->SetTextValueW(arrangement_.IsComplete() && IsFoul(rows) ? "倒配" : GavoToString(RoyaltyTotal(rows)));
 }
 
-void CZunLyrAnti::Sort(FantasyHand::Order order) {
+void FantasyPanel::Sort(FantasyHand::Order order) {
     arrangement_.Sort(order);
     RefItems();
 }
 
-void CZunLyrAnti::OnClickAuto(CZunButton* button) {
+void FantasyPanel::OnClickAuto(CZunButton* button) {
     arrangement_.Suggest(CCrdPoker{button->tag() - kMadeHandTags});
     RefItems();
 }
 
-void CZunLyrAnti::OnClickRow(RowId row) {
+void FantasyPanel::OnClickRow(RowId row) {
     if (!confirm_->IsEnable()) return;
     if (arrangement_.Selection().size() > RowSize(row)) {
         return NtfShowTipsW(row == RowId::Top ? "最多可选择{0xFF0000三张牌}" : "最多可选择{0xFF0000五张牌}");
@@ -123,32 +139,31 @@ void CZunLyrAnti::OnClickRow(RowId row) {
     RefItems();
 }
 
-void CZunLyrAnti::OnClickCancle(RowId row) {
+void FantasyPanel::OnClickCancle(RowId row) {
     if (!confirm_->IsEnable()) return;
     arrangement_.ClearPick(row);
     SubmitTempPick();
     RefItems();
 }
 
-void CZunLyrAnti::QuickPickCrd() {
+void FantasyPanel::QuickPickCrd() {
     arrangement_.FillWithHighest();
     RefItems();
 }
 
-void CZunLyrAnti::OnClickfinish() {
-    const CZunJoin* own = table_.GetJoinSelf();
-    if (!own) return ShowRedTip("出错了");
-    if (!arrangement_.IsComplete()) return NtfShowTipsW("请布置{0xFF0000十三张牌}");
+void FantasyPanel::OnTouchCrdNdEnd() {
+    const FantasyBoard::Drop drop = board_->Release();
+    if (drop == FantasyBoard::Drop::Moved) SubmitTempPick();
+    if (drop != FantasyBoard::Drop::Selected) arrangement_.UpTreeLargeCrd();
+    RefItems();
+}
 
-    CZnPickArg pick{.tableId = own->tableId};
-    const int count = CopyPickAryToMsg(pick, *own, arrangement_.CopyToTempPick(), kPlacedCardCount);
-    CZnCSPick::PostToSever(pick);
-    own->SafeTestSendPikup(count, pick);
-
+bool FantasyPanel::Finish() {
+    if (!arrangement_.IsComplete()) {
+        NtfShowTipsW("请布置{0xFF0000十三张牌}");
+        return false;
+    }
     confirm_->SetEnable(false);
     board_->Lock();
-    AddPickedCrdToTable();
-    table_.ShowBTNSubmit(true);
-    table_.ShowBTNAutoPick(false);
-    NtfExitScene();
+    return true;
 }

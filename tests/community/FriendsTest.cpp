@@ -205,6 +205,10 @@ TEST_F(Friends, AFriendsTableIsListedAndWatched) {
     Tap(FindPictures("btn_watch_normal").front());
     AwaitTable(*this);
     EXPECT_EQ(ServerTable(*this).Spectators(), std::vector{&Me()});
+    EXPECT_FALSE(IsOpen(StageTag::Friends)) << "it would take the profiles that the table asks for";
+
+    TapTableMenu(*this, "btnSetF0");
+    Await(StageTag::Friends);
 }
 
 TEST_F(Friends, TheServerNamesTheSenderAndHeedsPrivacy) {

@@ -1,6 +1,8 @@
 #include "screens/lobby/settings/DropDownMenu.h"
 
 #include "screens/Screen.h"
+#include "screens/community/friends/Friends.h"
+#include "screens/community/mail/Mail.h"
 #include "screens/lobby/settings/SettingsMenu.h"
 #include "screens/shop/store/Store.h"
 
@@ -14,10 +16,10 @@ bool CZunLyrSubSet::init() {
     Add(Picture("SmallImg/play_card_set.png")).Centered();
 
     const std::pair<std::string_view, Callback<void()>> entries[] = {
-        {"好友", {}},
+        {"好友", CZunLyrAddFriend::create},
         {"商城", [] { CZunLyrStore::create(CStoreTag::Recharge); }},
         {"设置", [] { CZunLyrPlaySet::create(playSet_tag::System); }},
-        {"邮件", {}},
+        {"邮件", CZunLyrMail::create},
         {"帮助", [] { CZunLyrPlaySet::create(playSet_tag::Rules); }},
     };
     float y = 305;

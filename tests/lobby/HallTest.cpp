@@ -41,6 +41,33 @@ TEST_F(Hall, PanelsLeaveForEachListAndReturn) {
     OpenSettingsMenu(game);
 }
 
+TEST_F(Hall, EachButtonOfTheBarOpensItsScreen) {
+    const std::pair<const char*, StageTag> buttons[] = {{"GongYong_shangcheng01", StageTag::Store},
+                                                        {"down_btm01", StageTag::RankLists},
+                                                        {"down_btm03", StageTag::Friends},
+                                                        {"down_btm07", StageTag::Activities},
+                                                        {"down_btm09", StageTag::Mail},
+                                                        {"down_btm11", StageTag::SettingsMenu}};
+    EnterHall(game);
+    for (const auto& [button, screen] : buttons) {
+        game.TapPicture(button);
+        game.Await(screen);
+        g_stage->PopLayer();
+        game.Wait(1.5f);
+    }
+}
+
+TEST_F(Hall, TutorialComesBeforeTheLoginCalendar) {
+    server::SetFlag(game.Server(), Player(), CAcf::DailyRewardTaken, false);
+    for (const auto& [pending, screen] :
+         {std::pair{true, StageTag::TutorialWelcome}, {false, StageTag::LoginCalendar}}) {
+        server::SetFlag(game.Server(), Player(), CAcf::TutorialPending, pending);
+        EnterHall(game);
+        EXPECT_EQ(game.Stack(), (std::vector{screen, StageTag::Hall}));
+        game.Restart();
+    }
+}
+
 TEST_F(Hall, CountersChangeLive) {
     Player().mails.clear();
     Player().offlineChat.clear();
@@ -123,9 +150,11 @@ TEST_F(Hall, EmptyTopListSaysSoAndKeepsAsking) {
     EXPECT_EQ(RequestsFor(DataSet::LobbyTopList), asked);
 }
 
-TEST_F(Hall, OwnRowOpensOwnCardWithoutARequest) {
+TEST_F(Hall, OwnRowMayHideItsCoinsAndOpensOwnCardWithoutARequest) {
     SetValue(CZnVType::Coins, 900'000'000);
+    server::SetFlag(game.Server(), Player(), CAcf::RefuseWorth, true);
     EnterHall(game);
+    EXPECT_TRUE(ShowsPicture("imgTxtHide"));
     OpenRichestPlayersCard(game);
     EXPECT_TRUE(Shows("我的道具"));
     EXPECT_TRUE(Received<ViewPlayerBody>().empty());

@@ -41,6 +41,19 @@ TEST_F(Profile, SignatureIsSentOnClosingWhenItIsNewAndFits) {
     EXPECT_TRUE(Shows(longest));
 }
 
+TEST_F(Profile, StrangerBecomesAFriendAndIsRemoved) {
+    Player().contacts.clear();
+    Player().offlineChat.clear();
+    EnterHall(game);
+    for (const char* offer : {"添加好友", "删除好友", "添加好友"}) {
+        OpenRichestPlayersCard(game);
+        ASSERT_TRUE(Shows(offer));
+        game.Tap(offer);
+        game.Wait(4);
+    }
+    EXPECT_EQ(Player().contacts.size(), 1U);
+}
+
 TEST_F(Profile, RefilledCardShowsOnlyTheNewPlayer) {
     EnterHall(game);
     OpenOwnCard(game);

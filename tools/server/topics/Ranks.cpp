@@ -17,6 +17,10 @@ void AnswerWithRanks(Server& server, DataSet set, CZnTopType type, CZnVType rank
         }
         std::ranges::stable_sort(list.entries, std::greater{}, &CZnTopDT::GetI64);
         list.entries.resize(std::min(list.entries.size(), length));
+        // A player who hides his wealth keeps his place.
+        for (CZnTopDT& entry : list.entries) {
+            if (rankedBy == CZnVType::Coins && entry.accountFlags.Has(CAcf::RefuseWorth)) entry.value = 0;
+        }
         server.Send(player, list);
     });
 }

@@ -7,7 +7,7 @@ namespace {
 using namespace drive;
 using PlacingTest = TableTest;
 
-constexpr engine::Point kBareFelt{900, 200};
+constexpr engine::Point kBareFelt{190, 180};
 
 TEST_F(PlacingTest, TheServerReceivesTheLayoutShownAfterDraggingAndSwapping) {
     Deal({"As Js 8s 9h 9d  4s 9c 2d  2s 7h 3c  Kd 6c 3d  6d 5h 4h", ""});

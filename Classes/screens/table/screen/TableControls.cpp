@@ -80,7 +80,7 @@ void CZunLyrTable::AddTopBaseInfo() {
     Add(Picture("SmallImg/bkgTop002.png")).At(top, anchor::kUpperLeft).Z(5);
     const CZunTable* table = GetTable();
     const auto addLine = [this](const std::string& text, float y) {
-        return Add(OutlinedText(text, 20, color::kWhite, kStripOutline)).At(width() / 2 + 10, y, anchor::kLeft).Z(110);
+        return Add(OutlinedText(text, 20, color::kWhite, kStripOutline)).At(width() / 2 + 10, y, anchor::kLeft).Z(6);
     };
     addLine(Format("房间ID:%d", table_id_), 571);
     ante_text_ = addLine(Format("底注:%d", table ? table->ante : 0), 547);
@@ -88,7 +88,7 @@ void CZunLyrTable::AddTopBaseInfo() {
 }
 
 void CZunLyrTable::JudgeTableType() {
-    if (const CZunTable* table = GetTable()) Replace(kTableType, Picture(TableTypePicture(*table))).At(470, 559).Z(110);
+    if (const CZunTable* table = GetTable()) Replace(kTableType, Picture(TableTypePicture(*table))).At(470, 559).Z(6);
 }
 
 // What shows

@@ -24,7 +24,7 @@ constexpr SeatLayout kLeft{
     .fantasyMark = {1, 105},
     .foulWord = {150, 233},
     .foulPicture = {150, 240},
-    .discards = {58, -42},
+    .discards = {78, -42},
     .roundScore = {295, 81},
     .chipPoint = {60, 365},
     .labelPoint = {140, 435},

@@ -1,5 +1,6 @@
 #include "protocol/client/ShopSenders.h"
 #include "tests/shop/ShopTest.h"
+#include "tools/server/World.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ protected:
     const server::Mail& Give() {
         game.Tap("赠   送");
         game.Await("礼物已送出");
-        return game.Server().accounts.Find(me.contacts.front().id)->mails.back();
+        return Receiver().mails.back();
+    }
+    const server::Account& Receiver() {
+        return *std::ranges::max(server::HousePlayers(game.Server()), {}, &server::Account::Coins);
     }
 };
 
@@ -97,7 +101,7 @@ TEST_F(GiftTest, ABlockedWordKeepsTheGiftBack) {
 }
 
 TEST_F(GiftTest, TheServerTakesNothingForWhatItRefuses) {
-    const int friendId = me.contacts.front().id;
+    const int friendId = Receiver().id;
     const int eggs = server::BagKeyOf(item::kEgg);
     const SendGiftBody gifts[] = {{.friendId = friendId},
                                   {.friendId = friendId, .coins = -10'000},
@@ -114,7 +118,7 @@ TEST_F(GiftTest, TheServerTakesNothingForWhatItRefuses) {
     CZnCSTask::PostToSever(1);
     game.Await("任务还没有完成");
     EXPECT_TRUE(me == before);
-    EXPECT_THAT(game.Server().accounts.Find(friendId)->mails, IsEmpty());
+    EXPECT_THAT(Receiver().mails, IsEmpty());
 }
 
 }  // namespace

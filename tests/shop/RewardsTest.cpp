@@ -6,7 +6,6 @@
 #include "protocol/wire/CommunityRequests.h"
 #include "protocol/wire/ShopRequests.h"
 #include "screens/shop/avatar/AvatarDetail.h"
-#include "screens/shop/rewards/FantasyRewards.h"
 #include "screens/shop/rewards/RewardPopup.h"
 #include "screens/shop/tasks/Tasks.h"
 #include "tests/shop/ShopTest.h"
@@ -86,6 +85,7 @@ TEST_F(ShopTest, AGiftCodeArrivesInUpperCaseAndWorksOnce) {
         game.Await(answer);
         game.Wait(4);
         EXPECT_FALSE(game.IsOpen(StageTag::GiftCode));
+        CloseDialog(game);
     }
     EXPECT_THAT(Received<RedeemCodeBody>(), ElementsAre(FieldsAre("LUCKY888"), FieldsAre("LUCKY888")));
     EXPECT_EQ(me.mails.size(), mails + 1);
@@ -101,18 +101,20 @@ class ActivityTest : public ShopTest, public testing::WithParamInterface<Trip> {
 TEST_P(ActivityTest, LeadsToItsTarget) {
     EnterHall(game);
     OpenActivities(game);
-    const std::string title = GetActiveIni(GetParam().activityId)->title;
+    const std::string icon = GetImgRes(GetActiveIni(GetParam().activityId)->icon);
     if (GetParam().activityId > 4) {
         game.Drag({280, 80}, {280, 500});
         game.Wait(2);
     }
-    game.Tap(title);
+    game.Tap(FindPictures(icon).at(0));
     game.Tap("立即参与");
     game.Await(GetParam().target);
     EXPECT_FALSE(game.IsOpen(StageTag::Activities));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shop, ActivityTest, testing::Values(Trip{2, StageTag::Tables}, Trip{4, StageTag::Store}),
+INSTANTIATE_TEST_SUITE_P(Shop, ActivityTest,
+                         testing::Values(Trip{1, StageTag::FriendRooms}, Trip{2, StageTag::Tables},
+                                         Trip{4, StageTag::Store}, Trip{8, StageTag::PlayerCard}),
                          [](const auto& trip) { return std::to_string(trip.param.activityId); });
 
 TEST_F(ShopTest, AnActivityThatIsOverCannotBeJoined) {
@@ -129,17 +131,26 @@ TEST_F(ShopTest, UnlockingAnAvatarSpendsItsCardBeforeCoins) {
     SetCoins(50'000);
     me.bag = {{item::kAvatarCard, 1}};
     EnterHall(game);
-    for (const auto& [avatar, question] : {std::pair{kFirst, "需要使用头像道具"}, {kSecond, "需要花费2万"}}) {
-        CZunLyrIconDetail::create2(*GetIconInI(avatar));
-        game.Await(StageTag::AvatarDetail);
+    OpenPricedAvatars(game);
+    const auto unlock = [&](std::string_view picture, std::string_view question) {
+        game.TapPicture(picture);
         game.Tap("购  买");
         EXPECT_TRUE(Shows(question));
         game.Tap("确定");
-        EXPECT_TRUE(me.avatars.contains(avatar));
-        EXPECT_EQ(me.Coins(), avatar == kFirst ? 50'000 : 30'000);
-        game.Tap(Point(50, 300));
-        EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Hall));
-    }
+        game.AwaitPicture("imgTxtSuccessUnLock");
+        game.Wait(2.5f);
+    };
+    unlock("ImgHead/head05", "需要使用头像道具");
+    EXPECT_THAT(me.bag, IsEmpty());
+    EXPECT_EQ(me.Coins(), 50'000);
+    unlock("ImgHead/head06", "需要花费2万");
+    EXPECT_EQ(me.Coins(), 30'000);
+    EXPECT_THAT(me.avatars, ElementsAre(kFirst, kSecond));
+
+    game.TapPicture("ImgHead/head05");
+    EXPECT_TRUE(ShowsPicture("portrait05") && !Shows("购  买"));
+    game.Tap(Point(50, 300));
+    EXPECT_EQ(game.Stack().front(), StageTag::AvatarChoice);
 
     CZunLyrIconDetail::create(*GetIconInI(kFirst));
     game.Await(StageTag::AvatarDetail);
@@ -152,7 +163,7 @@ TEST_F(ShopTest, ALevelShowsTheAwardOfTheRowBefore) {
     g_TableMng->levels.at(1).award = 111;
     g_TableMng->levels.at(50).award = 5050;
     g_TableMng->levels.erase(51);
-    CZunLyrDreamAward::create();
+    OpenFantasyRewards(game);
     game.Tap("梦幻奖励");
     const std::vector<std::string> texts = Texts();
     const std::string rows[] = {"1", "0", "51", "5050", "2", "111", "52", "0"};

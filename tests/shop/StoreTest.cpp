@@ -1,7 +1,6 @@
 #include "config/TableMng.h"
 #include "protocol/wire/ShopRequests.h"
 #include "screens/shop/keypad/Keypad.h"
-#include "screens/shop/rewards/FantasyRewards.h"
 #include "screens/shop/store/ItemShop.h"
 #include "tests/shop/ShopTest.h"
 
@@ -150,15 +149,16 @@ TEST_F(StoreTest, NoExchangeIsLeftBehind) {
     game.Wait(0.2f);
     EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Hall));
 
-    CZunLyrDreamAward::create();
+    OpenFantasyRewards(game);
     game.Tap("兑  换");
     game.Tap("梦幻豆");
     EXPECT_FALSE(Shows("总价格为："));
     game.Tap("兑  换");
     EXPECT_TRUE(Shows("总价格为："));
     game.TapPicture("btn_BackNew");
-    EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Hall));
+    EXPECT_THAT(game.Stack(), ElementsAre(StageTag::PlayerCard, StageTag::Hall));
     EXPECT_FALSE(FindScreen(StageTag::ScoreShop));
+    CloseDialog(game);
 
     // As when the player is led to a table.
     OpenStore(game);

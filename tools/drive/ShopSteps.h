@@ -4,14 +4,10 @@
 
 #include <string_view>
 
-#include "GavoCtrl/Button.h"
-#include "screens/shop/bag/Bag.h"
-#include "screens/shop/gift/FriendGift.h"
-#include "screens/shop/rewards/GiftCode.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Journeys.h"
+#include "tools/drive/LobbySteps.h"
 #include "tools/drive/Sight.h"
-#include "tools/server/accounts/Account.h"
 
 namespace drive {
 
@@ -42,25 +38,41 @@ inline void OpenActivities(Driver& game) {
 }
 
 inline void OpenBag(Driver& game) {
-    CZunLyrMyItems::create();
+    OpenOwnCard(game);
+    game.Tap("我的道具");
     game.Await(StageTag::Bag);
 }
 
 inline void OpenGiftCode(Driver& game) {
-    CZunLyrExchGift::create();
+    OpenSettingsMenu(game);
+    game.TapPicture("txt_playset03");
     game.Await(StageTag::GiftCode);
 }
 
-/// For the player's first friend.
+inline void OpenFantasyRewards(Driver& game) {
+    OpenOwnCard(game);
+    game.Tap("梦幻奖励");
+    game.Await(StageTag::FantasyRewards);
+}
+
+/// The avatar choice, scrolled to the first avatars that cost something.
+inline void OpenPricedAvatars(Driver& game) {
+    OpenAvatarChoice(game);
+    game.Drag({950, 420}, {250, 420}, 1);
+    game.Wait(1);
+}
+
+/// For the richest player.
 inline void OpenGiftScreen(Driver& game) {
-    CZunLyrfndGift::create(Me(game).contacts.front().id);
+    OpenRichestPlayersCard(game);
+    game.Tap("赠    送");
     game.Await(StageTag::FriendGift);
 }
 
 /// Presses the use button below an item's picture.
 inline void UseItem(Driver& game, std::string_view picture) {
     game.AwaitPicture(picture);
-    game.Tap(FindPictures(picture).back()->worldBounds().center() - Point(0, 100));
+    game.Tap(FindPictures(picture).back()->worldBounds().center() - engine::Point(0, 100));
 }
 
 /// Taps the topmost quantity field, and waits for its keypad.

@@ -1,10 +1,8 @@
 #include "config/Lookups.h"
 #include "model/store/Records.h"
-#include "screens/shop/avatar/AvatarDetail.h"
 #include "screens/shop/bag/AddressEditor.h"
 #include "screens/shop/bag/PrizeRecords.h"
 #include "screens/shop/gift/GiftQuantity.h"
-#include "screens/shop/rewards/FantasyRewards.h"
 #include "screens/shop/rewards/LuckyDraw.h"
 #include "screens/shop/rewards/RewardPopup.h"
 #include "screens/shop/store/BuySuccess.h"
@@ -18,8 +16,6 @@
 
 namespace drive {
 namespace {
-
-constexpr int kCaptainAvatar = 207;
 
 // Neither has a tag of its own.
 void OpenAddressEditor() {
@@ -123,18 +119,20 @@ const TourStop kRewards("shop-rewards", [](Tour& tour) {
 
 const TourStop kProfile("shop-profile", [](Tour& tour) {
     EnterHall(tour);
-    CZunLyrDreamAward::create();
+    OpenFantasyRewards(tour);
     tour.Show("beans");
     tour.Tap("梦幻奖励");
     tour.Show("awards");
     tour.Tap("兑  换");
     tour.Show("exchange");
-    tour.TapPicture("btn_BackNew");
-    CZunLyrIconDetail::create(*GetIconInI(kCaptainAvatar));
-    Glance(tour, "avatar");
-    CZunLyrIconDetail::create2(*GetIconInI(kCaptainAvatar));
+    CloseDialog(tour);
+    CloseDialog(tour);
+    OpenPricedAvatars(tour);
+    tour.TapPicture("ImgHead/head05");
     Glance(tour, "avatar-compact");
-    CZunBuySuccess::create2(GetIconInI(kCaptainAvatar)->bigIcon, true);
+    tour.Tap(FindPictures("ImgHead/head05").back()->worldBounds().center() - Point(0, 158));  // its button
+    tour.Show("avatar");
+    tour.Tap("购  买");
     Glance(tour, "avatar-unlocked");
 });
 

@@ -1,5 +1,6 @@
 #include "screens/lobby/rooms/RoomList.h"
 
+#include "GavoCtrl/helpers/Fit.h"
 #include "GavoCtrl/scroll/View.h"
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
@@ -19,8 +20,7 @@ constexpr float kWidestText = 224;
 
 void AddColumns(Node* parent, const Columns& texts, Point first, float fontSize) {
     for (const std::string& text : texts) {
-        CZunText* label = AddTo(parent, PlainText(text, fontSize)).At(first).Z(5);
-        if (label->width() > kWidestText) label->setScale(kWidestText / label->width());
+        ShrinkToWidth(AddTo(parent, PlainText(text, fontSize)).At(first).Z(5).get(), kWidestText);
         first.x += kColumnPitch;
     }
 }

@@ -114,7 +114,9 @@ TEST_P(ActivityTest, LeadsToItsTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Shop, ActivityTest,
                          testing::Values(Trip{1, StageTag::FriendRooms}, Trip{2, StageTag::Tables},
-                                         Trip{4, StageTag::Store}, Trip{8, StageTag::PlayerCard}),
+                                         Trip{4, StageTag::Store}, Trip{5, StageTag::RankLists},
+                                         Trip{6, StageTag::RankLists}, Trip{7, StageTag::RankLists},
+                                         Trip{8, StageTag::PlayerCard}),
                          [](const auto& trip) { return std::to_string(trip.param.activityId); });
 
 TEST_F(ShopTest, AnActivityThatIsOverCannotBeJoined) {

@@ -56,5 +56,11 @@ protected:
         return received;
     }
 
+    /// Also waits for the news, which would cut a tap short.
+    void SetCoins(int64_t coins) {
+        server::SetValue(Server(), drive::Me(*this), CZnVType::Coins, coins);
+        Wait(0.1f);
+    }
+
     static bool MayAutoPlace() { return drive::ShowsPicture("btn_Auto_Pick.png"); }
 };

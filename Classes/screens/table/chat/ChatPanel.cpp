@@ -14,6 +14,7 @@ bool TableChatPanel::touchBegan(const Touch& touch) {
 
 void TableChatPanel::AddEditorBox(const Rect& area, std::string_view placeholder) {
     input_ = Add(CZunEditor::create(placeholder, Getfont(), 18)).Z(20).OnTap({this, &TableChatPanel::OnClickEnter});
+    input_->setAlignment(HAlign::Left, VAlign::Center);
     input_->SetEditRect(area);
     input_->filter.maxCharacters = 24;
 }

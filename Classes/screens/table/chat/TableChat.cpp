@@ -74,7 +74,7 @@ void CZunTableChat::AddTabs() {
 void CZunTableChat::AddInputRow() {
     Add(Picture("SmallImg/imgChatBlue.png")).At(0, height() - 49, anchor::kUpperLeft).Z(5);
     input_mask_ = Add(Picture("SmallImg/imgChatMask.png")).At(0, height() - 49, anchor::kUpperLeft).Z(50);
-    AddEditorBox({16, height() - 100, 204, 45}, "聊天内容");
+    AddEditorBox({10, height() - 100, 217, 45}, "聊天内容");
     mention_ = Add(Button("BtnImg/btnAT.png", {}, "BtnImg/btnAT02.png"))
                    .At(width() - 195, 480)
                    .Z(45)

@@ -45,6 +45,7 @@ RowId RowAt(Point point) {
 }  // namespace
 
 bool FantasyBoard::init() {
+    setSize(kDesignSize);
     for (const RowLayout& layout : kRows) {
         for (size_t index = 0; index < RowSize(layout.row); ++index) {
             const Point home = layout.first + Point(77 * index, 0);

@@ -77,7 +77,7 @@ void CZunLyrPokerHis::AddMarks(JoinFlags flags) {
     if (flags.Has(JoinFlag::Dealer)) add("SmallImg/imgDealer.png", {Either(289, 37), 170});
     if (flags.Has(JoinFlag::Fouled)) {
         add("BigBkg/bkg_daopei_01.png", {Either(176.5f, 151.5f), 110}).Scale(0.85f).Opacity(175);
-        add("SmallImg/imgBust.png", {Either(289, 27), 210});
+        add("SmallImg/imgBust.png", {Either(289, 25), 205});
     }
     if (fantasy_) {
         add("ImgAnim/A_bkg_playDream02.png", {Either(172.5f, 141.5f), 110});

@@ -61,7 +61,7 @@ CZunTableMng* CZunTableMng::create() {
 bool CZunTableMng::init() {
     Add(Picture("BigBkg/bkg_play001.png")).Centered().Z(1);
     top_bar_ = AddLayer(engine::create<CZunTableMngTop>(*this), 20).At(width() / 2, height(), anchor::kTop);
-    AddLayer(Button({56, 52}, "BtnImg/btn_friendChat01.png", "BtnImg/btn_friendChat02.png"), 4)
+    AddLayer(Button({56, 52}, "BtnImg/btn_friendChat01.png", "BtnImg/btn_friendChat02.png"), 10)
         .At(7, 585)
         .OnClick({this, &CZunTableMng::OnClickLeftMenu})
         ->AddImgLabel("BtnImg/btn_Table_left.png");

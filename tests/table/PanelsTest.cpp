@@ -1,0 +1,82 @@
+#include "GavoUtil/Clock.h"
+#include "screens/table/panels/CardCounter.h"
+#include "tests/table/TableTest.h"
+
+namespace {
+
+using namespace drive;
+
+class PanelsTest : public TableTest {
+protected:
+    static CZunLyrRightCard& Counter() { return ActiveTable().Counter(); }
+
+    /// The count that is drawn for a suit, read from its digit pictures.
+    static int ShownCount(CCrdGrp suit) {
+        int count = 0;
+        for (const engine::Sprite* digit : FindPictures("N007_")) {
+            const float fromTop = Counter().worldBounds().top() - digit->worldBounds().center().y;
+            if (static_cast<int>(fromTop - 15) / 39 + 1 != static_cast<int>(suit)) continue;
+            for (int value = 0; value <= 9; ++value) {
+                if (std::ranges::count(FindPictures("N007_" + std::to_string(value)), digit)) count = 10 * count + value;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(PanelsTest, TheCounterDimsEachSeenCardOnce) {
+    Deal({kFlush, kFoul});
+    for (int street = 0; street < 4; ++street) {
+        PlayStreet(*this);
+        std::vector<CZnCard> seen = server::ParseCards(kFlush);
+        seen.resize(5 + 3 * street);
+        for (const std::string& row : ShownRows(CZnSeatId::Left)) {
+            for (const CZnCard& card : server::ParseCards(row)) seen.push_back(card);
+        }
+        for (const CZnCard& card : seen) EXPECT_FALSE(Counter().IsLit(card));
+        for (const CCrdGrp suit : {CCrdGrp::Spade, CCrdGrp::Heart, CCrdGrp::Club, CCrdGrp::Diamond}) {
+            EXPECT_EQ(ShownCount(suit), 13 - std::ranges::count(seen, suit, &CZnCard::suit)) << street;
+        }
+    }
+
+    ActiveTable().GetJoinSelf()->discards.push_back({CCrdGrp::Spade, 113});  // would be the heart king's tag
+    ActiveTable().GetJoinSelf()->discards.push_back({CCrdGrp{9}, 5});
+    const int hearts = ShownCount(CCrdGrp::Heart);
+    Counter().Judge();
+    EXPECT_EQ(ShownCount(CCrdGrp::Heart), hearts);
+}
+
+TEST_F(PanelsTest, TheCounterFoldsForTheResultAndStaysFoldedByThePlayer) {
+    Deal({kFlush, kFoul});
+    PlayHand(*this);
+    Wait(0.5f);
+    EXPECT_FALSE(Counter().IsOpen());
+    Tap({1120, 200});
+    EXPECT_FALSE(Counter().IsOpen());
+
+    AwaitOwnTurn(*this);
+    EXPECT_TRUE(Counter().IsOpen());
+    Tap({800, 200});
+    PlayStreet(*this);
+    AwaitOwnTurn(*this);
+    EXPECT_FALSE(ShowsPicture("bkg_jipaiqi_number_07"));
+    Tap({1120, 200});
+    Wait(0.3f);
+    EXPECT_TRUE(ShowsPicture("bkg_jipaiqi_number_07"));
+}
+
+TEST_F(PanelsTest, TheInformationPanelTellsTheTimePlayed) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    for (const auto& [seconds, text] : {std::pair{307, "05分0"}, {3600, "1小时00分"}}) {
+        ActiveTable().GetJoinSelf()->roundValue = static_cast<int32_t>(GetCurTM() - seconds);
+        Tap("牌桌详情");
+        Wait(0.4f);
+        EXPECT_TRUE(Shows(text) && Shows("最大牌型"));
+        TapPicture("btn_BackNew");
+        Wait(0.3f);
+        EXPECT_FALSE(Shows("最大牌型"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "tools/drive/TalkSteps.h"
+
+#include "protocol/wire/RelayedMessages.h"
+#include "screens/table/seat/Seat.h"
+#include "tools/drive/TableSteps.h"
+#include "tools/server/Player.h"
+
+namespace drive {
+
+server::Account& PlayerAt(Driver& game, CZnSeatId seat) {
+    return *game.Server().accounts.Find(SeatAt(seat).UserId());
+}
+
+void OpenTableChat(Driver& game) {
+    game.TapPicture("btn_Chat_back01");
+    game.Wait(0.4f);
+}
+
+void HearAtTable(Driver& game, const server::Account& speaker, std::string_view text) {
+    server::Table& table = ServerTable(game);
+    table.Broadcast(TableChatBody{{table.Id(), server::DescribeChat(speaker, text)}});
+    game.Wait(0.1f);
+}
+
+void OpenPlayerPopup(Driver& game, CZnSeatId seat) {
+    game.Tap({seat == CZnSeatId::Left ? 52 : 1082, 350});
+    game.AwaitPicture("btnUserInfo");
+    game.Wait(0.6f);  // the seat takes no touches for a while
+}
+
+void SeeThrow(Driver& game, int32_t itemId, CZnSeatId from, CZnSeatId to) {
+    server::Table& table = ServerTable(game);
+    table.Broadcast(ThrowItemBody{{table.Id(), SeatAt(from).UserId(), SeatAt(to).UserId(), itemId, 1}});
+    game.Wait(0.05f);
+}
+
+}  // namespace drive

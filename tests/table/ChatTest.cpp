@@ -40,9 +40,14 @@ TEST_F(ChatTest, AMentionIsForTheLongestNicknameAfterTheSign) {
     table.GetJoin(SeatAt(Right).UserId())->nickname = "测试玩家二";
 
     const std::tuple<int32_t, std::string_view, bool> cases[] = {
-        {other, "@测试玩家 你好", true},    {other, "你好 @测试玩家", true},       {other, "@测试玩家二 你好", false},
-        {other, "@测试 别让测试玩家看", false}, {other, "测试玩家不在 @测试 你好", false}, {other, "@ 测试 你好", true},
-        {other, "@所有人 你好", true},     {me, "@测试玩家二 你好", true},
+        {other, "@测试玩家 你好", true},
+        {other, "你好 @测试玩家", true},
+        {other, "@测试玩家二 你好", false},
+        {other, "@测试 别让测试玩家看", false},
+        {other, "测试玩家不在 @测试 你好", false},
+        {other, "@ 测试 你好", true},
+        {other, "@所有人 你好", true},
+        {me, "@测试玩家二 你好", true},
     };
     for (const auto& [sender, text, shown] : cases) {
         EXPECT_EQ(IsShowChat(&table, {.senderId = sender, .text = text}), shown) << text;

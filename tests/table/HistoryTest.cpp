@@ -62,7 +62,8 @@ protected:
     static std::string OwnCards() {
         std::vector<CZnCard> cards;
         for (const CZunCardNd* slot : Visible<CZunCardNd>()) {
-            if (dynamic_cast<CZunLyrPokerHis*>(slot->parent()) && slot->parent()->scaleX() > 1) cards.push_back(slot->Card());
+            if (dynamic_cast<CZunLyrPokerHis*>(slot->parent()) && slot->parent()->scaleX() > 1)
+                cards.push_back(slot->Card());
         }
         return CardsText(cards);
     }

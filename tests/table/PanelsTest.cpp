@@ -17,7 +17,8 @@ protected:
             const float fromTop = Counter().worldBounds().top() - digit->worldBounds().center().y;
             if (static_cast<int>(fromTop - 15) / 39 + 1 != static_cast<int>(suit)) continue;
             for (int value = 0; value <= 9; ++value) {
-                if (std::ranges::count(FindPictures("N007_" + std::to_string(value)), digit)) count = 10 * count + value;
+                if (std::ranges::count(FindPictures("N007_" + std::to_string(value)), digit))
+                    count = 10 * count + value;
             }
         }
         return count;

@@ -41,7 +41,8 @@ TEST_F(ThrownItemsTest, EachItemPlaysThroughAndGoes) {
     int32_t item = 0;
     for (const auto& animations : stages) {
         SeeThrow(*this, ++item, Left, Right);
-        for (const std::string_view name : animations) EXPECT_TRUE(Until([&] { return ShowsAnimation(name); }, 3)) << name;
+        for (const std::string_view name : animations)
+            EXPECT_TRUE(Until([&] { return ShowsAnimation(name); }, 3)) << name;
         EXPECT_TRUE(Until([] { return !IsPlaying(); }, 5)) << item;
     }
 }

@@ -90,8 +90,9 @@ const TourStop kItems("table-items", [](Tour& tour) {
 const TourStop kThrows("table-throws", [](Tour& tour) {
     EnterHall(tour);
     JoinTable(tour);
-    const std::pair<const char*, float> moments[] = {{"rose", 1.7f},  {"glass", 1.15f}, {"egg", 2.2f},    {"tank", 1.7f},
-                                                     {"ghost", 1.7f}, {"ring", 1.3f},   {"missile", 3.3f}};
+    const std::pair<const char*, float> moments[] = {{"rose", 1.7f},   {"glass", 1.15f}, {"egg", 2.2f},
+                                                     {"tank", 1.7f},   {"ghost", 1.7f},  {"ring", 1.3f},
+                                                     {"missile", 3.3f}};
     int item = 0;
     for (const auto& [name, seconds] : moments) {
         ++item;

@@ -110,6 +110,11 @@ void CZunTableChat::OnChangeView(Page page) {
     }
 }
 
+void CZunTableChat::ShowBottons(bool show) {
+    for (CZunButton* tab : tabs_) tab->setVisible(show);
+    mention_->setVisible(show);
+}
+
 void CZunTableChat::ShowSendBtn(bool show) {
     send_->setVisible(show);
     mention_->SetEnable(show);

@@ -21,6 +21,8 @@ public:
     /// Call FlushAdd afterwards. An expression is not listed.
     void AddMsgCell(const CZnChatTblShow& line);
     void FlushAdd();
+    /// The tabs and the mention button.
+    void ShowBottons(bool show);
 
     void NtfEnterScene() override;
     void NtfExitScene() override;

@@ -116,6 +116,10 @@ void CZunLyrAnti::AddPickedCrdToTable() {
     table_.RecvTempPickAnti(arrangement_.CopyToTempPick());
 }
 
+void CZunLyrAnti::OnAutoPick() {
+    table_.GetJoinSelf() && arrangement_.IsComplete() ? OnClickfinish() : NtfExitScene();
+}
+
 void CZunLyrAnti::OnClickfinish() {
     const CZunJoin* own = table_.GetJoinSelf();
     if (!own) return ShowRedTip("出错了");

@@ -20,6 +20,9 @@ public:
     /// Draws the dragged card over everything else.
     void DrawTopNode(engine::Renderer& renderer);
 
+    /// Confirms a complete arrangement, and closes the layer over any other without a tip.
+    void OnAutoPick();
+
     // News of the players.
 
     void UpdateAntiPickTimer(const CZunJoin& join);

@@ -76,6 +76,8 @@ public:
     void NtfRecvReturn(int32_t tableId, std::string_view text);
     void NtfRefChampDetail(int32_t champId);
     void NtfRecvWorldChat(const CZnChatA& chat);
+    /// Lists the line in that table's chat panel, if it is open, without logging it.
+    void RefChatView(int32_t tableId, const CZnChatA& chat);
     void RefFourColorCrd();
     void RefTopBar(int32_t tableId);
     void RefDealNum(int32_t tableId);

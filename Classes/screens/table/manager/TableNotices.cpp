@@ -1,6 +1,7 @@
 // The server's notices, each handed to the screen of its table.
 
 #include "model/store/DataStore.h"
+#include "screens/table/chat/TableChat.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/manager/TopBar.h"
 #include "screens/table/screen/TableScreen.h"
@@ -103,6 +104,14 @@ void CZunTableMng::NtfRecvReturn(int32_t tableId, std::string_view text) {
 
 void CZunTableMng::NtfRecvWorldChat(const CZnChatA& chat) {
     for (CZunLyrTable* table : tables_) table->RecvWorldChat(chat);
+}
+
+void CZunTableMng::RefChatView(int32_t tableId, const CZnChatA& chat) {
+    const CZunLyrTable* table = GetTableLyr(tableId);
+    auto* panel = table ? table->child<CZunTableChat>(CZunLyrTable::kTableChat) : nullptr;
+    if (!panel) return;
+    panel->AddMsgCell({.chat = chat});
+    panel->FlushAdd();
 }
 
 void CZunTableMng::NtfRefChampDetail(int32_t champId) {

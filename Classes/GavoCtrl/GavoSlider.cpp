@@ -17,21 +17,28 @@ bool CZunUISlider::initWithSprites(Sprite* background, Sprite* progress, Sprite*
         !RequireSprite(thumb, "Thumb sprite must be not nil")) {
         return false;
     }
-    removeAllChildren();
-    background_ = background;
-    progress_ = progress;
-    thumb_ = thumb;
     setPlacedByCorner(false);
     setSize(background->bounds().united(thumb->bounds()).size);
-
-    background->setAnchor(anchor::kCenter);
-    background->setPosition(size().center());
-    progress->setAnchor(anchor::kLeft);
-    progress->setPosition(0, height() / 2);
-    thumb->setPosition(0, height() / 2);
-    for (Sprite* sprite : {background, progress, thumb}) addChild(sprite);
+    setBackgroundSprite(background);
+    setProgressSprite(progress);
+    setThumbSprite(thumb);
     setEnabled(true);
     return true;
+}
+
+void CZunUISlider::setBackgroundSprite(Sprite* sprite) {
+    background_ = Replace(kBackground, sprite).Centered().Z(kBackground);
+    needsLayout();
+}
+
+void CZunUISlider::setProgressSprite(Sprite* sprite) {
+    progress_ = Replace(kProgress, sprite).At(0, height() / 2, anchor::kLeft).Z(kProgress);
+    needsLayout();
+}
+
+void CZunUISlider::setThumbSprite(Sprite* sprite) {
+    thumb_ = Replace(kThumb, sprite).At(0, height() / 2).Z(kThumb);
+    needsLayout();
 }
 
 void CZunUISlider::setValue(float value) {
@@ -52,7 +59,7 @@ void CZunUISlider::setMaximumValue(float maximum) {
 }
 
 void CZunUISlider::needsLayout() {
-    if (!thumb_) return;
+    if (!background_ || !progress_ || !thumb_) return;
     thumb_->setX((value_ - minimum_) / (maximum_ - minimum_) * background_->width());
     thumb_->setOpacity(ControlOpacity(isEnabled()));
     thumb_->setColor(ThumbTint(isSelected()));

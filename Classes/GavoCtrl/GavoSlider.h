@@ -14,6 +14,10 @@ public:
     Sprite* getBackgroundSprite() const { return background_; }
     Sprite* getProgressSprite() const { return progress_; }
     Sprite* getThumbSprite() const { return thumb_; }
+    // Each replaces one sprite; the slider keeps its size.
+    void setBackgroundSprite(Sprite* sprite);
+    void setProgressSprite(Sprite* sprite);
+    void setThumbSprite(Sprite* sprite);
 
     float getValue() const { return value_; }
     void setValue(float value);
@@ -38,6 +42,9 @@ public:
     void touchCancelled(const Touch&) override { setSelected(false); }
 
 private:
+    /// In the order of drawing.
+    enum Child { kBackground, kProgress, kThumb };
+
     Sprite* background_ = nullptr;
     Sprite* progress_ = nullptr;
     Sprite* thumb_ = nullptr;

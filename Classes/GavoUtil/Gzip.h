@@ -14,6 +14,10 @@ inline std::optional<std::string> g_Ungzip(std::string_view compressed) {
     return g_httpgzdecompress(compressed, kMaxInflatedBytes);
 }
 
+// The same two under their short names.
+inline constexpr auto& httpgzdecompress = g_httpgzdecompress;
+inline constexpr auto& Ungzip = g_Ungzip;
+
 inline bool IsGzipTag(std::string_view text) {
     return text.find("#gzip") != std::string_view::npos;
 }

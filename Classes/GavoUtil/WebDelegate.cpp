@@ -7,7 +7,6 @@
 #include "GavoUtil/Log.h"
 #include "GavoUtil/text/Strings.h"
 #include "engine/base/Clock.h"
-#include "platform/account/GameAccount.h"
 
 namespace {
 
@@ -54,13 +53,6 @@ void WebDelegate::UploadUserImg(const std::string& url, std::string_view bytes, 
         if (callback) callback(result);
     };
     HttpPostRequest(url, bytes, {Type::UploadImage, passResult});
-}
-
-void WebDelegate::IOSPay_Purchase(const std::string& url, std::string_view /*receipt*/) {
-    constexpr int kPriceInYuan = 6;
-    const std::string bill = g_GmAcc->GenBillNo();
-    EngineLog("Account:%s  Bill:%s", g_GmAcc->Name().c_str(), bill.c_str());
-    HttpPostRequest(url, g_GmAcc->PayReport(kPriceInYuan), {Type::StoreReceipt, {}});
 }
 
 const WebDelegateData* WebDelegate::GetData(std::string_view tag) const {

@@ -41,6 +41,7 @@ public:
     void UploadUserImg(const std::string& url, std::string_view bytes, std::function<void(int result)> callback);
 
     /// Reports a store purchase. The service matches it by the bill number; the receipt itself stays here.
+    /// Defined with the other purchases, in platform/account/Payment.cpp.
     void IOSPay_Purchase(const std::string& url, std::string_view receipt);
 
     /// Forgets every waiting request, at shut-down.

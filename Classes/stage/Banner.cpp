@@ -28,13 +28,16 @@ void CZunRolTxt::AddRollTextW(std::string_view text) {
 void CZunRolTxt::ShowTips(bool show) {
     if (std::exchange(shows_tips_, show) == show || show) return;
     ResartRoll();
+    restarted_ = false;
     if (current_) std::exchange(current_, nullptr)->removeFromParent();
 }
 
 void CZunRolTxt::UpdateRoll() {
     if (!pending_ && !queue_.empty()) BuildPending();
     if (!current_) current_ = std::exchange(pending_, nullptr);
-    if (queue_.empty() && shows_tips_) QueueNextTip();
+    // The server announces something by putting it first in the table and restarting the banner.
+    const bool announces = std::exchange(restarted_, false);
+    if (queue_.empty() && (shows_tips_ || announces)) QueueNextTip();
     child(kBackground)->setVisible(current_ || !queue_.empty());
 
     if (current_ && current_->bounds().right() < 0) std::exchange(current_, nullptr)->removeFromParent();
@@ -58,6 +61,7 @@ void CZunRolTxt::QueueNextTip() {
 }
 
 void CZunRolTxt::ResartRoll() {
+    restarted_ = true;
     next_tip_ = 0;
     queue_.clear();
     if (pending_) std::exchange(pending_, nullptr)->removeFromParent();

@@ -14,7 +14,7 @@ public:
 
     /// Queues a line in the HTML form.
     void AddRollTextW(std::string_view text);
-    /// Without the tips it rolls only real announcements. Switching them off empties the banner.
+    /// Without the tips it rolls only the one line that ResartRoll asks for. Switching them off empties the banner.
     void ShowTips(bool show);
     /// One frame: the lines move by one point.
     void UpdateRoll();
@@ -28,6 +28,7 @@ private:
     void QueueNextTip();
 
     bool shows_tips_ = true;
+    bool restarted_ = false;
     size_t next_tip_ = 0;
     Node* current_ = nullptr;
     Node* pending_ = nullptr;

@@ -158,7 +158,7 @@ void Window::FollowKeyboardFocus() {
     composing_ = composing_ && field;
 
     const engine::Rect area = field ? DesignToMouse().apply(field->worldBounds()) : engine::Rect();
-    if (std::exchange(candidatesAt_, area) == area || !field) return;
+    if (std::exchange(candidates_at_, area) == area || !field) return;
     const SDL_Rect candidates{static_cast<int>(area.left()), static_cast<int>(area.bottom()),
                               static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
     SDL_SetTextInputRect(&candidates);

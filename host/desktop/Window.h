@@ -32,7 +32,7 @@ private:
     void* context_ = nullptr;
     bool minimised_ = false;
     bool composing_ = false;
-    engine::Rect candidatesAt_;
+    engine::Rect candidates_at_;
 };
 
 /// Makes an off-screen window current, once for the process.

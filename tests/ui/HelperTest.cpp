@@ -110,6 +110,30 @@ TEST_F(Helpers, ACardTurnsOverAndBothSidesHaveItsSize) {
     EXPECT_NEAR(card->Back()->worldBounds().size.width, 60, 0.01);
 }
 
+TEST_F(Helpers, TheOtherFlipCardsEndFaceUpAndTheRightWayRound) {
+    engine::Texture::add("face", {.width = 2, .height = 1, .rgba = {255, 0, 0, 255, 0, 0, 0, 255}});
+    engine::Texture::add("back", Filled(color::kGreen));
+    CZunLayer* screen = PushBlankScreen();
+    CZunScaleTo* squeezed = screen->Add(CZunScaleTo::create("face", "back")).At(200, 200).Scale(100);
+    CZunOrbitImgOther* composed = screen->Add(CZunOrbitImgOther::create("face", "face", "back")).At(600, 200);
+    composed->SetScale({60, 80});
+
+    squeezed->openCard();
+    composed->openCard(1, Note("opened"));
+    Wait(0.2f);
+    for (const int x : {200, 600}) EXPECT_EQ(Capture().colorAt(x, 200), color::kGreen) << x;
+    Wait(1.1f);
+    EXPECT_EQ(Capture().colorAt(110, 200), color::kRed) << "the face's left half";
+    EXPECT_NE(Capture().colorAt(600, 200), color::kGreen);
+    EXPECT_TRUE(composed->Face()->isVisible());
+    EXPECT_THAT(Heard(), ElementsAre("opened"));
+
+    squeezed->openInCard(true);
+    EXPECT_EQ(Capture().colorAt(110, 200), color::kRed);
+    squeezed->openInCard(false);
+    EXPECT_EQ(Capture().colorAt(200, 200), color::kGreen);
+}
+
 TEST_F(Helpers, AShakeLeavesTheNodeWhereItWasAlsoWhenStopped) {
     Node* node = PushBlankScreen()->Add(Group()).At(50, 50).Run(ShakeAction::actionWithDuration(1, 10));
     Wait(0.3f);

@@ -107,6 +107,20 @@ TEST_F(Prompts, TheBusyIndicatorSwallowsTouchesUntilItsTimeOut) {
     EXPECT_FALSE(Shows("三"));
 }
 
+TEST_F(Prompts, EveryReportOfAPaymentEndsTheWaitAndOnlyAFailureIsShown) {
+    RechargeDelegate& sdk = *g_stage;
+    const auto textsAfter = [this](const std::function<void()>& report) {
+        NtfBeginWait("支付中");
+        report();
+        Frame();
+        return drive::Texts();
+    };
+    EXPECT_THAT(textsAfter([&] { sdk.requestTimeout(); }), IsEmpty());
+    EXPECT_THAT(textsAfter([&] { sdk.rechargeCancel(1, "已取消"); }), IsEmpty());
+    EXPECT_THAT(textsAfter([&] { sdk.rechargeResult(RechargeDelegate::Result::ServiceBusy, "", 6); }), IsEmpty());
+    EXPECT_THAT(textsAfter([&] { sdk.rechargeFailed(1, "余额不足"); }), ElementsAre("余额不足", "确定"));
+}
+
 TEST_F(Prompts, APanelsIndicatorBlocksTheWholeScreen) {
     CZnWaitND* wait = screen_->Add(CZnWaitND::create({300, 300})).At(600, 200);
     Tap(kOnProbe);

@@ -1,5 +1,6 @@
 #include "GavoCtrl/scroll/Combo.h"
 #include "GavoCtrl/scroll/Gallery.h"
+#include "GavoCtrl/scroll/GalleryCenter.h"
 #include "GavoCtrl/scroll/Vertical.h"
 #include "GavoCtrl/scroll/ViewLRCenter.h"
 #include "tests/ui/UiTest.h"
@@ -170,6 +171,15 @@ TEST_F(Scroll, TheGallerySnapsToThePageWhoseMiddleIsInSight) {
     EXPECT_FALSE(gallery->GetPage(1)->isVisible());
     EXPECT_EQ(switched_, (std::vector<int64_t>{1, 2, 3}));
     EXPECT_TRUE(tapped_.empty());
+}
+
+TEST_F(Scroll, TheHalfPageOptionCentresANarrowPageAfterItsSnap) {
+    CZunGalleryCenter* gallery = PushBlankScreen()->Add(CZunGalleryCenter::create({400, 100}));
+    gallery->halfPage = true;
+    for (int page = 0; page < 4; ++page) gallery->AddPage(CZunCell::create({200, 100}));
+    gallery->ActivePage(3);
+    Wait(0.6f);
+    EXPECT_EQ(gallery->GetPage(3)->worldBounds().center().x, 200);
 }
 
 TEST_F(Scroll, AnEmptyCarouselOrGalleryDoesNothing) {

@@ -75,6 +75,21 @@ TEST_F(Text, TheBannerCyclesThroughTheTipsAndRestarts) {
     EXPECT_TRUE(Shows("急"));
 }
 
+TEST_F(Text, OverTheTablesTheBannerRollsOnlyAnAnnouncementAndThatOnce) {
+    g_TableMng->tips = {"甲"};
+    g_stage->ShowRollText(true);
+    Await("甲");
+    PushScreen<CZunLayer>(StageTag::Tables);
+    Wait(0.1f);
+    EXPECT_THAT(drive::Texts(), IsEmpty());
+
+    g_TableMng->tips.insert(g_TableMng->tips.begin(), "急");
+    g_stage->ResetRoll();
+    Await("急");
+    Await([] { return !Shows("急"); });
+    EXPECT_FALSE(Until([] { return !drive::Texts().empty(); }, 3));
+}
+
 TEST_F(Text, TheBannerDrawsOnlyInsideItsStrip) {
     PushBlankScreen()->Add(engine::create<engine::ColorBox>(kDesignSize, color::kGreen));
     g_TableMng->tips.clear();

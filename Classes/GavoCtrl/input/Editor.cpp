@@ -99,6 +99,10 @@ void CZunEditor::setText(std::string_view text) {
 
 void CZunEditor::SetPassword(std::string_view secret) {
     secret_ = secret;
+    UpdateCursorPosPsw();
+}
+
+void CZunEditor::UpdateCursorPosPsw() {
     setText(std::string(ZunCalcCharCount(secret_), '*'));
 }
 
@@ -210,7 +214,11 @@ void CZunEditor::ShowCursor(bool shown) {
     cursor_->stopAllActions();
     cursor_->setVisible(shown);
     cursor_->setOpacity(255);
-    if (shown) cursor_->runAction(act::forever({act::fadeOut(0.5), act::fadeIn(0.5)}));
+    if (shown) RunSplash();
+}
+
+void CZunEditor::RunSplash() {
+    cursor_->runAction(act::forever({act::fadeOut(0.5), act::fadeIn(0.5)}));
 }
 
 void CZunEditor::RefCursorPos() {

@@ -71,7 +71,11 @@ private:
 
     void CreateCursor();
     void ShowCursor(bool shown);
+    /// Makes the cursor blink.
+    void RunSplash();
     void RefCursorPos();
+    /// Shows the secret as stars, with the cursor behind them.
+    void UpdateCursorPosPsw();
 
     Handler on_return_;
     KeyboardHandler on_keyboard_;

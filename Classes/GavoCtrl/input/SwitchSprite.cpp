@@ -16,14 +16,15 @@ bool CZnSwitchSprite::init() {
     setCascadesOpacity(true);
     parts_.mask->setPosition(size().center());
 
-    auto* window = engine::create<engine::MaskNode>(parts_.mask);
-    window->setCascadesOpacity(true);
-    for (Node* part : std::initializer_list<Node*>{parts_.on, parts_.off, parts_.onLabel, parts_.offLabel}) {
-        if (part) window->addChild(part);
-    }
-    addChild(window);
-    addChild(parts_.thumb);
-    needsLayout();
+    window_ = engine::create<engine::MaskNode>(parts_.mask);
+    window_->setCascadesOpacity(true);
+    addChild(window_);
+    setOnSprite(parts_.on);
+    setOffSprite(parts_.off);
+    setThumbSprite(parts_.thumb);
+    setOnLabel(parts_.onLabel);
+    setOffLabel(parts_.offLabel);
+    setOffPosition(parts_.thumb->width() / 2 - onSideWidth());
     return true;
 }
 

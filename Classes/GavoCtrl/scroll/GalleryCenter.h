@@ -21,7 +21,11 @@ private:
     }
 
     void OnSnapped() override {
+        if (halfPage) AdjustScrollView4();
+    }
+
+    void AdjustScrollView4() {
         const CZunCell* page = GetPage(CurrentPageNumber());
-        if (halfPage && page) SlideTo(GetContainerPos() + OnAxis(page->width() / 2), kPageTurnSeconds);
+        if (page) SlideTo(GetContainerPos() + OnAxis(page->width() / 2), kPageTurnSeconds);
     }
 };

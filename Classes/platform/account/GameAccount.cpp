@@ -7,17 +7,15 @@
 #include "GavoUtil/Settings.h"
 #include "GavoUtil/text/Strings.h"
 #include "model/store/DataStore.h"
+#include "platform/account/Credentials.h"
 #include "platform/java/CallFunctionImmediately.h"
 #include "platform/java/JavaMethods.h"
-#include "screens/login/Login.h"
 #include "stage/Stage.h"
 #include "stage/prompts/MessageBox.h"
 
 CZunGmAcc* g_GmAcc = nullptr;
 
 namespace {
-
-constexpr int kNoLoginType = -1;
 
 std::unique_ptr<CZunGmAcc> g_owner;
 
@@ -66,10 +64,6 @@ void CZunGmAcc::NtfAccLogin(const std::string& account, const std::string& passw
     OnLoginGameSvr();
 }
 
-void CZunGmAcc::OnLoginGameSvr() {
-    if (auto* login = CZunLyrLgn::Find()) login->DoLoginGame();
-}
-
 void CZunGmAcc::NtfLoginFailed(const std::string& text) {
     ZunShowMsgBoxA("登陆失败", text, BoxStyle::OneButton)->SetBtnTextA(BoxButton::Middle, "确定");
 }
@@ -91,7 +85,7 @@ void CZunGmAcc::NtfReset() {
     login_reserve_ = kNoLogin;
     server_id_ = 0;
 
-    SetZunInt(setting::kLoginType, kNoLoginType);
+    credentials::StoreLoginType(credentials::LoginType::Never);
     for (const auto key : {setting::kAccessToken, setting::kOpenId, setting::kNickName, setting::kAvatarUrl}) {
         SetZunString(key, "");
     }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "GavoUtil/Log.h"
+#include "GavoUtil/WebDelegate.h"
 #include "GavoUtil/text/Format.h"
 #include "GavoUtil/text/Strings.h"
 #include "config/Deployment.h"
@@ -59,4 +61,11 @@ bool CZunGmAcc::OnPayTest() {
 
 void CZunGmAcc::CallRPCPost(const std::string& host, uint16_t port, const std::string& text) {
     zun_rpc_post(host, port, text);
+}
+
+void WebDelegate::IOSPay_Purchase(const std::string& url, std::string_view /*receipt*/) {
+    constexpr int kPriceInYuan = 6;
+    const std::string bill = g_GmAcc->GenBillNo();
+    EngineLog("Account:%s  Bill:%s", g_GmAcc->Name().c_str(), bill.c_str());
+    HttpPostRequest(url, g_GmAcc->PayReport(kPriceInYuan), {WebDelegateData::Type::StoreReceipt, {}});
 }

@@ -2,14 +2,12 @@
 
 #include "GavoCtrl/helpers/Sprites.h"
 #include "GavoCtrl/text/Text.h"
-#include "GavoUtil/BuildSwitches.h"
 #include "GavoUtil/Log.h"
 #include "GavoUtil/Settings.h"
 #include "config/Deployment.h"
 #include "config/TableMng.h"
 #include "engine/scene/Progress.h"
 #include "platform/update/DownloadThread.h"
-#include "screens/login/Login.h"
 #include "stage/prompts/Wait.h"
 
 namespace {
@@ -71,7 +69,7 @@ void CZnUpdateEngine::TryUpdate() {
     thread_->Begin();
 }
 
-void CZnUpdateEngine::updateHanle() {
+void CZnUpdateEngine::handleMsg() {
     for (const CZnThrdMsg& message : thread_->getMsg()) {
         std::visit([this](const auto& kind) { msg_handle(kind); }, message);
     }
@@ -101,12 +99,5 @@ void CZnUpdateEngine::endUpdate() {
     thread_->cleanupcurl();
     NtfEndWait();
     removeFromParent();
-
-    CZunLyrLgn* login = CZunLyrLgn::Find();
-    if (!login) return;
-    if (thread_->HasItemsLeft()) {
-        login->ShowNoticeLayer();
-    } else if (IsOnAutoLogin()) {
-        login->QuickLogin();
-    }
+    ContinueLogin(thread_->HasItemsLeft());
 }

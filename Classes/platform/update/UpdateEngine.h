@@ -32,7 +32,8 @@ private:
     enum Child { kOperation = 100, kPercent, kGround };
 
     bool init() override;
-    void updateHanle();
+    void updateHanle() { handleMsg(); }
+    void handleMsg();
     void msg_handle(const CZnTMsgDwnCode& message) { OnProcessCode(message.code, ""); }
     void msg_handle(const CZnTMsgFileOp& message) { OnProcessCode(message.code, message.file); }
     void msg_handle(const CZnTMsgOpProg& message) { RefProgress(message.percent); }
@@ -42,6 +43,8 @@ private:
     void RefOpText(const std::string& text);
     void RefProgress(int percent);
     void endUpdate();
+    /// In platform/PlatformScreens.cpp.
+    static void ContinueLogin(bool updateUnfinished);
 
     std::unique_ptr<CZunDownThrd> thread_;
     bool started_ = false;

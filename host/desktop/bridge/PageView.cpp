@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "GavoCtrl/text/Labels.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "platform/java/Natives.h"
@@ -62,7 +63,7 @@ void PageView::Show(const std::vector<Paragraph>& page) {
     float depth = kMargin;
     for (const auto& [text, isHeading] : page) {
         auto* label =
-            engine::create<engine::Label>(text, "微软雅黑", isHeading ? kHeadingSize : kTextSize,
+            engine::create<engine::Label>(text, Getfont(), isHeading ? kHeadingSize : kTextSize,
                                           engine::Size(sheet_->width() - 2 * kMargin, 0), engine::HAlign::Left);
         label->setColor(isHeading ? kHeadingColor : kTextColor);
         label->setAnchor(engine::anchor::kUpperLeft);

@@ -95,8 +95,8 @@ void CZunNetAsio2::InitNetAsio(std::string_view host, uint16_t port) {
 void CZunNetAsio2::UpdateNet() {
     if (!running_) return;
     if (!connected_) {
-        if (!lastAttempt_ || Now() - *lastAttempt_ >= kConnectSeconds) NtfReconnect();
-    } else if (Now() >= nextBeat_) {
+        if (!last_attempt_ || Now() - *last_attempt_ >= kConnectSeconds) NtfReconnect();
+    } else if (Now() >= next_beat_) {
         SendHeartbeat();
     } else if (socket_.UnsentSize() > 0) {
         socket_.Flush(kSendFlags);
@@ -105,18 +105,18 @@ void CZunNetAsio2::UpdateNet() {
 }
 
 bool CZunNetAsio2::NtfReconnect() {
-    --triesLeft_;
+    --tries_left_;
     const char* host = socket_.Host().c_str();
-    ZunDebugLogA(CZnLogLvl::Debug, "--> NtfRecon(): Connecting ..., TryLeft = %d, Url = %s, Port = %d\n", triesLeft_,
+    ZunDebugLogA(CZnLogLvl::Debug, "--> NtfRecon(): Connecting ..., TryLeft = %d, Url = %s, Port = %d\n", tries_left_,
                  host, socket_.Port());
-    ACCOUNT_LOG("--> Acc = %d, Connecting ..., TryLeft = %d, Url = %s, Port = %d", triesLeft_, host, socket_.Port());
-    if (triesLeft_ < 0) {
+    ACCOUNT_LOG("--> Acc = %d, Connecting ..., TryLeft = %d, Url = %s, Port = %d", tries_left_, host, socket_.Port());
+    if (tries_left_ < 0) {
         GiveUp();
         return false;
     }
 
-    lastAttempt_ = Now();
-    errorBoxPending_ = false;
+    last_attempt_ = Now();
+    error_box_pending_ = false;
     ring_.Clear();
     socket_.CreateSocket();
     socket_.SetNonBlocking(true);
@@ -136,9 +136,9 @@ void CZunNetAsio2::OnRecvAccept(bool accepted) {
         return;
     }
 
-    lastAttempt_.reset();
+    last_attempt_.reset();
     NtfRcvBeat();
-    nextBeat_ = Now() + kFirstBeatSeconds;
+    next_beat_ = Now() + kFirstBeatSeconds;
     ACCOUNT_LOG("--> RecvAccept: Acc = %d, Connect successfully, Url = %s, Port = %d", host, socket_.Port());
     ZunDebugLogA(CZnLogLvl::Info, "--> OnRecvAccept(): Connect successfully, Url = %s, Port = %d\n", host,
                  socket_.Port());
@@ -205,8 +205,8 @@ void CZunNetAsio2::OnReceiveEnded(bool peerClosed) {
 }
 
 void CZunNetAsio2::NtfRcvBeat() {
-    unansweredBeat_.reset();
-    triesLeft_ = kConnectTries;
+    unanswered_beat_.reset();
+    tries_left_ = kConnectTries;
 }
 
 // Sending
@@ -237,9 +237,9 @@ void CZunNetAsio2::CatchError() {
 }
 
 void CZunNetAsio2::SendHeartbeat() {
-    nextBeat_ = Now() + kBeatSeconds;
-    if (owner_.IsInGame() && unansweredBeat_) {
-        const std::tm sent = LocalTime(GetCurTM() - static_cast<int64_t>(Now() - *unansweredBeat_));
+    next_beat_ = Now() + kBeatSeconds;
+    if (owner_.IsInGame() && unanswered_beat_) {
+        const std::tm sent = LocalTime(GetCurTM() - static_cast<int64_t>(Now() - *unanswered_beat_));
         ACCOUNT_LOG("--> !!! Excption: Acc = %d, NO Heart Msg Back, TM = [%02d-%02d %02d:%02d:%02d]", sent.tm_mon + 1,
                     sent.tm_mday, sent.tm_hour, sent.tm_min, sent.tm_sec);
         ZunDebugLogA(CZnLogLvl::Info, ">>>> {0xFF0000Asio::UpdateNet() NO Pre Heart Msg Back}!!!\n");
@@ -247,7 +247,7 @@ void CZunNetAsio2::SendHeartbeat() {
         BeginRestoring();
         return;
     }
-    if (owner_.IsInGame()) unansweredBeat_ = Now();
+    if (owner_.IsInGame()) unanswered_beat_ = Now();
     NtfPackMsg(CZnCSHeart());
 }
 
@@ -289,7 +289,7 @@ void CZunNetAsio2::Resetconnect() {
 
 void CZunNetAsio2::BeginRestoring() {
     reconnecting_ = true;
-    unansweredBeat_.reset();
+    unanswered_beat_.reset();
     owner_.ShowWait("正在连接 ...");
     NtfDisconnect(false);
 }
@@ -307,28 +307,28 @@ void CZunNetAsio2::shutdown_net() {
 void CZunNetAsio2::NtfDisconnect(bool showErrorBox) {
     OnRecvAccept(false);
     socket_.SocketClose();
-    errorBoxPending_ = showErrorBox;
+    error_box_pending_ = showErrorBox;
 }
 
 void CZunNetAsio2::NtfDisconnectIgnore() {
     ClearState();
-    errorBoxPending_ = false;
+    error_box_pending_ = false;
     socket_.SocketCloseIgnore();
 }
 
 void CZunNetAsio2::ClearState() {
     running_ = false;
     reconnecting_ = false;
-    lastAttempt_.reset();
+    last_attempt_.reset();
     g_wake_type = WakeType::None;
 }
 
 void CZunNetAsio2::ClearCacheMsg() {
-    heldMessages_.clear();
+    held_messages_.clear();
 }
 
 bool CZunNetAsio2::IsMsgBxActive() {
-    return std::exchange(errorBoxPending_, false);
+    return std::exchange(error_box_pending_, false);
 }
 
 // The process's connection

@@ -60,7 +60,7 @@ public:
     /// Whether the server has accepted the link.
     bool IsConnected() const { return connected_; }
     /// Whether connecting is over, with success or without.
-    bool IsFailed() const { return connected_ || triesLeft_ < 0; }
+    bool IsFailed() const { return connected_ || tries_left_ < 0; }
 
     /// Drops the message unless the link is up.
     void NtfPackMsg(const CZunPacket& message);
@@ -102,18 +102,18 @@ private:
     CZunIStm ring_;
     std::unique_ptr<CZunGenMng> registry_;
     std::vector<CZnSvrUrl> servers_;
-    std::map<int32_t, std::unique_ptr<CZunPacket>> heldMessages_;
+    std::map<int32_t, std::unique_ptr<CZunPacket>> held_messages_;
 
     bool running_ = false;
     bool connected_ = false;
     bool reconnecting_ = false;
-    bool errorBoxPending_ = false;
-    int triesLeft_ = 1;
+    bool error_box_pending_ = false;
+    int tries_left_ = 1;
 
     // In steady seconds: the server's time arrives in mid-connection and would make these jump.
-    double nextBeat_ = 0;
-    std::optional<double> unansweredBeat_;
-    std::optional<double> lastAttempt_;
+    double next_beat_ = 0;
+    std::optional<double> unanswered_beat_;
+    std::optional<double> last_attempt_;
 };
 
 /// Null outside the stage's life.

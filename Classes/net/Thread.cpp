@@ -7,7 +7,7 @@
 bool CZunThread::Start() {
     if (state_ != State::Idle) return false;
     Join();
-    keepRunning_ = true;
+    keep_running_ = true;
     state_ = State::Running;
     thread_ = std::thread(&CZunThread::ZunThreadProcess, this);
     return true;
@@ -15,7 +15,7 @@ bool CZunThread::Start() {
 
 void CZunThread::Stop() {
     ZunPrint(CZnLogLvl::Info, "----> Thread::Stop() called\n");
-    keepRunning_ = false;
+    keep_running_ = false;
     state_ = State::Idle;
 }
 
@@ -24,7 +24,7 @@ void CZunThread::Join() {
 }
 
 void CZunThread::StopAndJoin() {
-    keepRunning_ = false;
+    keep_running_ = false;
     Join();
     state_ = State::Idle;
 }

@@ -22,7 +22,7 @@ public:
     void StopAndJoin();
 
     /// A Run that loops or waits polls this.
-    bool KeepRunning() const { return keepRunning_; }
+    bool KeepRunning() const { return keep_running_; }
     State GetState() const { return state_; }
 
 protected:
@@ -35,7 +35,7 @@ private:
     void ZunThreadProcess();
     void MarkFinished();
 
-    std::atomic<bool> keepRunning_ = false;
+    std::atomic<bool> keep_running_ = false;
     std::atomic<State> state_ = State::Idle;
     std::thread thread_;
 };

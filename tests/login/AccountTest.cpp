@@ -4,9 +4,12 @@
 #include "GavoUtil/Settings.h"
 #include "model/flow/Machine.h"
 #include "model/player/Player.h"
+#include "model/store/DataStore.h"
+#include "platform/account/Credentials.h"
 #include "platform/account/GameAccount.h"
-#include "screens/login/account/NewAccount.h"
 #include "tools/drive/Journeys.h"
+#include "tools/drive/LobbySteps.h"
+#include "tools/server/World.h"
 
 namespace drive {
 namespace {
@@ -38,9 +41,34 @@ void DismissBox(Driver& game, std::string_view text) {
     game.Wait(0.5f);
 }
 
+/// A player whom the server knows by name and by the password "secret1".
+server::Account& NamedPlayer(Driver& game, const std::string& name) {
+    game.Launch().account = name;
+    server::Account& player = Me(game);
+    player.passwordHash =
+        server::HashPassword(credentials::Named::FromTyped(name, "secret1").digest, game.Server().PasswordCost());
+    server::SetFlag(game.Server(), player, CAcf::Guest, false);
+    return player;
+}
+
+void LogOut(Driver& game) {
+    OpenSettingsMenu(game);
+    game.TapPicture("txt_playset04");
+}
+
+/// The network box leads back to the login without a logout.
+void LoseTheServer(Driver& game) {
+    game.StopServer();
+    game.Await("网络异常", 40);
+    game.StartServer();
+    game.Tap("确定");
+}
+
 TEST(Account, RegisterLogOutMistypeAndLogIn) {
     Driver game({.launch = {.loginByPassword = true}});
     OpenPanel(game);
+    // As for a player whose automatic login was refused, and who registers instead.
+    credentials::StoreLoginType(credentials::LoginType::Account);
     game.Tap("注        册");
     const std::pair<std::vector<std::string_view>, const char*> refused[] = {
         {{"", "12345", "12345"}, "账号不能为空"},
@@ -62,7 +90,10 @@ TEST(Account, RegisterLogOutMistypeAndLogIn) {
     game.Await([] { return g_in_gm; });
     const int id = GetMasterID();
 
-    game.Wait(2);
+    LoseTheServer(game);
+    game.Wait(3);
+    EXPECT_EQ(GetMasterID(), id) << "the automatic login does not register again";
+
     g_GmAcc->OnClickLogout();
     OpenPanel(game);
     EXPECT_TRUE(Shows("*******"));
@@ -77,6 +108,69 @@ TEST(Account, RegisterLogOutMistypeAndLogIn) {
     LogIn(game, "anna", "secret1");
     game.Await([] { return g_in_gm; });
     EXPECT_EQ(GetMasterID(), id);
+}
+
+TEST(Account, AfterALogoutAnotherAccountCanBeChosenWhateverWayWasStored) {
+    using enum credentials::LoginType;
+    Driver game({.launch = {.loginByPassword = true}});
+    NamedPlayer(game, "anna");
+    NamedPlayer(game, "bert");
+    std::string next = "anna";
+    for (const auto stored : {Guest, Account, QQ, Never}) {
+        OpenPanel(game);
+        LogIn(game, next, "secret1");
+        game.Await(StageTag::Hall);
+        EXPECT_EQ(GetMasterID(), game.Server().accounts.FindByLogin("22." + next)->id);
+        credentials::StoreLoginType(stored);
+        LogOut(game);
+        next = next == "anna" ? "bert" : "anna";
+    }
+}
+
+TEST(Account, TheStarsLogInAndWithoutASavedPasswordItIsAskedFor) {
+    Driver game({.launch = {.loginByPassword = true}});
+    const int id = NamedPlayer(game, "anna").id;
+    OpenPanel(game);
+    LogIn(game, "anna", "secret1");
+    game.Await(StageTag::Hall);
+    LogOut(game);
+    OpenPanel(game);
+    game.Tap("登        录");
+    game.Await(StageTag::Hall);
+    game.Restart();
+    game.Await(StageTag::Hall);
+    EXPECT_EQ(GetMasterID(), id);
+
+    SetZunString(setting::kPasswordDigest, "");
+    const size_t logins = game.Server().controls.Received<AccountLoginBody>().size();
+    game.Restart();
+    game.Await("请输入密码");
+    game.Wait(1);
+    game.Tap("登        录");
+    game.Await("密码不能为空！");
+    EXPECT_EQ(game.Server().controls.Received<AccountLoginBody>().size(), logins);
+}
+
+TEST(Account, TheNextAccountSeesNothingOfTheLastOnesChat) {
+    Driver game({.launch = {.loginByPassword = true}});
+    const int anna = NamedPlayer(game, "anna").id;
+    NamedPlayer(game, "bert");
+    const CZnChatA line = server::DescribeChat(*server::HousePlayers(game.Server()).front(), "只给你看");
+    const auto seesLine = [] {
+        return std::ranges::any_of(g_pDTMng->chat,
+                                   [](const CZnChatFLV& l) { return l.chat.text.View() == "只给你看"; });
+    };
+    OpenPanel(game);
+    LogIn(game, "anna", "secret1");
+    game.Await(StageTag::Hall);
+    game.Server().Send(*game.Server().accounts.Find(anna), FriendChatBody{{anna, line}});
+    game.Await(seesLine);
+
+    LoseTheServer(game);
+    OpenPanel(game);
+    LogIn(game, "bert", "secret1");
+    game.Await(StageTag::Hall);
+    EXPECT_FALSE(seesLine());
 }
 
 TEST(Account, ARefusedRegistrationIsNotRemembered) {
@@ -96,7 +190,7 @@ TEST(Account, ARefusedBindingChangesNothingAndAnAcceptedOneSurvivesARestart) {
     EnterHall(game);
     const int id = GetMasterID();
     const auto bind = [&game](std::string_view account) {
-        CZunBindAcc::create();
+        game.Tap({125, 107});  // the bottom bar's bind button
         game.Await(StageTag::BindAccount);
         Fill(game, {account, "secret1", "secret1"});
         game.Tap("绑        定");

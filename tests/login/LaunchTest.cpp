@@ -137,6 +137,28 @@ TEST(Launch, TheSwitchesOfferAServerAndAGuestLoginThatIsRemembered) {
     game.Await(StageTag::Role);
 }
 
+TEST(Launch, TheSeveralButtonsWorkAgainAfterARefusalAndAfterALinkLostOnTheRoleScreen) {
+    g_switches.multiLogin = true;
+    Driver game;
+    ReachLogin(game);
+    game.Wait(2);
+    server::Account& guest = *game.Server().accounts.Create(ZunGenAccount());
+    guest.passwordHash = "taken";
+    game.TapPicture("txt_quick");
+    game.Tap("确定");
+    game.Wait(0.5f);
+
+    TapLoginButton(game);
+    game.Await(StageTag::Role);
+    game.Wait(2);
+    SetZunInt(setting::kLoginType, -1);
+    game.StopServer();
+    game.Tap("确定");
+    ReachLogin(game);
+    game.Wait(2);
+    EXPECT_TRUE(ShowsPicture("txt_quick"));
+}
+
 TEST(Launch, AScriptPlaysTheGameAndFailsAtItsLine) {
     Driver game;
     std::istringstream script(

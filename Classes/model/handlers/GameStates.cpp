@@ -68,6 +68,8 @@ void CZunGmMain::enter_state() {
     g_GmAnaly->SetGameServer(g_GmAcc->ServerName());
     g_GmAnaly->SetNickName(g_pSelf->nickname);
     g_pDTMng->LoadTableHis();
+    // A lost link leads to the login without a logout, so the chat may still be another account's.
+    g_pDTMng->chat.remove_if([](const CZnChatFLV& line) { return !line.Involves(GetMasterID()); });
     SendInitReqMsg();
     CZunLyrMain::create();
     g_stage->ShowRollText(true);

@@ -135,7 +135,7 @@ ThenTip OnNtfGetReturn(Row row, Notice notice) {
     int32_t tableId = 0;
     std::from_chars(notice.text.data(), notice.text.data() + notice.text.size(), tableId);
     if (auto* manager = FindTableManager())
-        manager->NtfRecvReturn(tableId, FilledNumber(row.text, std::to_string(notice.value)));
+        manager->NtfRecvReturn(tableId, FilledNumber(row.text, GavoNumTransfer(notice.value)));
     return ThenTip::No;
 }
 

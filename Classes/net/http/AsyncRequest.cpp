@@ -11,7 +11,7 @@ bool CZunAsyncRcv::async_open(std::string url, int seconds, CZunEasyRcv::BodyCal
     StopAndJoin();
     url_ = std::move(url);
     seconds_ = seconds;
-    onBody_ = std::move(onBody);
+    on_body_ = std::move(onBody);
     result_ = HttpResult::None;
     return Start();
 }

@@ -18,11 +18,11 @@ public:
     HttpResult GetResult() const { return result_; }
 
 private:
-    void Run() override { result_ = request_.easy_perform(url_, seconds_, onBody_); }
+    void Run() override { result_ = request_.easy_perform(url_, seconds_, on_body_); }
 
     CZunEasyRcv request_;
     std::string url_;
     int seconds_ = 0;
-    CZunEasyRcv::BodyCallback onBody_;
+    CZunEasyRcv::BodyCallback on_body_;
     std::atomic<HttpResult> result_ = HttpResult::None;
 };

@@ -18,11 +18,11 @@ constexpr size_t kPieceSize = 4096;
 /// Takes a reply in pieces and passes on what follows its header.
 class ReplyReader {
 public:
-    explicit ReplyReader(const CZunEasyRcv::BodyCallback& onBody) : onBody_(onBody) {}
+    explicit ReplyReader(const CZunEasyRcv::BodyCallback& onBody) : on_body_(onBody) {}
 
     /// None while more is expected.
     HttpResult Take(std::string_view piece) {
-        if (inBody_) return TakeBody(piece);
+        if (in_body_) return TakeBody(piece);
         head_ += piece;
         size_t bodyStart = 0;
         if (kReplyStart.starts_with(head_.substr(0, kReplyStart.size()))) {
@@ -32,7 +32,7 @@ public:
             if (!ReadLength(ToLower(head_.substr(0, headEnd)))) return HttpResult::BadLength;
             bodyStart = headEnd + kHeadEnd.size();
         }
-        inBody_ = true;
+        in_body_ = true;
         return TakeBody(std::string_view(head_).substr(bodyStart));
     }
 
@@ -54,13 +54,13 @@ private:
             piece = piece.substr(0, *left_);
             *left_ -= piece.size();
         }
-        if (!piece.empty()) onBody_(piece);
+        if (!piece.empty()) on_body_(piece);
         return left_ == 0u ? HttpResult::Done : HttpResult::None;
     }
 
-    const CZunEasyRcv::BodyCallback& onBody_;
+    const CZunEasyRcv::BodyCallback& on_body_;
     std::string head_;
-    bool inBody_ = false;
+    bool in_body_ = false;
     std::optional<size_t> left_;
 };
 

@@ -47,13 +47,13 @@ std::optional<CZunUrl> CZunUrl::from_string(std::string_view text) {
 
 bool CZunUrl::ParseAuthority(std::string_view text) {
     if (const size_t at = text.rfind('@'); at != std::string_view::npos) {
-        userInfo_ = text.substr(0, at);
+        user_info_ = text.substr(0, at);
         text.remove_prefix(at + 1);
     }
 
     std::string_view port;
-    isIpv6_ = text.starts_with('[');
-    if (isIpv6_) {
+    is_ipv6_ = text.starts_with('[');
+    if (is_ipv6_) {
         if (text.find(']') == std::string_view::npos) return false;
         std::string_view afterHost = CutOff(text, ']');
         port = CutOff(afterHost, ':');
@@ -92,8 +92,8 @@ std::string CZunUrl::to_string(unsigned components) const {
         if ((components & component) && !part.empty()) text += before + part + after;
     };
     add(kScheme, "", scheme_, "://");
-    add(kUserInfo, "", userInfo_, "@");
-    add(kHost, isIpv6_ ? "[" : "", host_, isIpv6_ ? "]" : "");
+    add(kUserInfo, "", user_info_, "@");
+    add(kHost, is_ipv6_ ? "[" : "", host_, is_ipv6_ ? "]" : "");
     add(kPort, ":", port_ ? std::to_string(*port_) : "", "");
     add(kPath, "", path_, "");
     add(kQuery, "?", query_, "");

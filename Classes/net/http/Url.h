@@ -38,11 +38,11 @@ private:
     bool ParseAuthority(std::string_view text);
 
     std::string scheme_;
-    std::string userInfo_;
+    std::string user_info_;
     std::string host_;
     std::optional<uint16_t> port_;
     std::string path_;
     std::string query_;
     std::string fragment_;
-    bool isIpv6_ = false;
+    bool is_ipv6_ = false;
 };

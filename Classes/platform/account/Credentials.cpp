@@ -53,6 +53,9 @@ void DropPending() {
 }
 
 void OnLoginAccepted() {
+    // The account exists now: an automatic login after a lost link must not ask to register it again.
+    if (g_GmAcc->Form() == LoginForm::Registration) g_GmAcc->SetForm(LoginForm::Password);
+
     const auto named = std::exchange(pendingRegistration, std::nullopt);
     // After a refused registration the player may have logged in as somebody else.
     if (named && g_GmAcc->Name() == CZunGmAcc::GenRealAcc(named->account) && g_GmAcc->Password() == named->digest) {

@@ -110,6 +110,7 @@ void CZnSCPickTM::Execute() {
         join->handCount = static_cast<int32_t>(body.cards.size());
         join->dealNumber = body.dealNumber;
         join->CopyHandCard(body.cards);
+        // No other message counts the table's streets on, and the top bar shows how far the hand has come.
         g_pDTMng->GetTableIf(body.tableId).dealNumber = body.dealNumber;
         if (CZunLyrTable* screen = FindTableScreen(body.tableId)) screen->StartDealCardAnima(*join);
     }

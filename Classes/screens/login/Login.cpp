@@ -22,7 +22,10 @@ struct CZunLyrLgn::ButtonLook {
 };
 
 CZunLyrLgn* CZunLyrLgn::create() {
-    g_stage->PopIfNot(Find());
+    CZunLyrLgn* waiting = Find();
+    g_stage->PopIfNot(waiting);
+    // It has lain behind the role screen, with its buttons put away.
+    if (waiting) waiting->NtfExecute();
     return OpenScreen<CZunLyrLgn>(StageTag::Login);
 }
 
@@ -111,8 +114,7 @@ void CZunLyrLgn::BtnMoveOut() {
     if (!IsOnMulLogin()) return;
     float delay = 0.5f;
     for (const auto& [tag, y] : {std::pair(kGuest, 505), {kAccount, 391}, {kQQ, 276}, {kWeChat, 158}, {kWeibo, 40}}) {
-        if (Node* button = child(tag))
-            button->runAction(act::sequence({act::delay(delay), act::moveTo(0.2f, {794, y})}));
+        FlyButton(tag, delay, 0.2f, {794, y});
         delay += 0.1f;
     }
 }
@@ -121,11 +123,16 @@ void CZunLyrLgn::BtnMoveIn() {
     if (!IsOnMulLogin()) return;
     float delay = 0.2f;
     for (const Child tag : {kWeibo, kWeChat, kQQ, kAccount, kGuest}) {
-        const Point hidden(tag == kGuest ? 788 : 796, kBelowScreen);
-        if (Node* button = child(tag))
-            button->runAction(act::sequence({act::delay(delay), act::moveTo(0.12f, hidden)}));
+        FlyButton(tag, delay, 0.12f, {tag == kGuest ? 788 : 796, kBelowScreen});
         delay += 0.12f;
     }
+}
+
+void CZunLyrLgn::FlyButton(Child tag, float delay, float seconds, Point target) {
+    Node* button = child(tag);
+    if (!button) return;
+    button->stopAllActions();  // A flight the other way may still be waiting for its turn.
+    button->runAction(act::sequence({act::delay(delay), act::moveTo(seconds, target)}));
 }
 
 void CZunLyrLgn::EnableLoginBtn(bool enabled) {

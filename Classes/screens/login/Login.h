@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "screens/Screen.h"
 
@@ -42,9 +41,11 @@ private:
     void OnFadeInOver();
     void AddButtons();
     Placed<CZunButton> AddLoginButton(const ButtonLook& look);
+    void FlyButton(Child tag, float delay, float seconds, Point target);
     void EnableLoginBtn(bool enabled);
     void MoveOutSvrLyr();
 
+    void LogInWithSavedPassword();
     void OnClickAccount();
     void OnClickGuest();
     void OnClickQQ();

@@ -29,13 +29,18 @@ void CZunLyrLgn::QuickLogin() {
     switch (credentials::StoredLoginType()) {
         case LoginType::Never: return ShowNoticeLayer();
         case LoginType::Guest: return g_GmAcc->NtfAccLogin(ZunGenAccount(), "");
-        case LoginType::Account:
-            return g_GmAcc->NtfAccLogin(CZunGmAcc::GenRealAcc(GetZunString(setting::kTypedAccount)),
-                                        GetZunString(setting::kPasswordDigest));
+        case LoginType::Account: return LogInWithSavedPassword();
         case LoginType::QQ: return g_GmAcc->QQQuickLogin();
         case LoginType::WeChat: return g_GmAcc->WeChatQuickLogin();
         case LoginType::Weibo: return g_GmAcc->SinaQuickLogin();
     }
+}
+
+void CZunLyrLgn::LogInWithSavedPassword() {
+    const std::string digest = GetZunString(setting::kPasswordDigest);
+    // An empty digest would log in as a guest of that name.
+    if (digest.empty()) return ShowLoginAccount();
+    g_GmAcc->NtfAccLogin(CZunGmAcc::GenRealAcc(GetZunString(setting::kTypedAccount)), digest);
 }
 
 void CZunLyrLgn::ShowNoticeLayer() {
@@ -116,6 +121,8 @@ void CZunLyrLgn::DoLoginGame() {
 void CZunLyrLgn::Update() {
     if (g_GmNet2->IsConnected()) {
         unschedule(&CZunLyrLgn::Update);
+        // The busy indicator takes the touches until the answer, and after a refusal the player needs the buttons.
+        EnableLoginBtn(true);
         guest_ ? CZnCSLogin::PostToSever() : CZnCSLgnAcc::PostToSever();
     } else if (g_GmNet2->IsFailed()) {
         ResetLyrLgn();

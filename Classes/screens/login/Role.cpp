@@ -8,6 +8,7 @@
 #include "platform/photo/PhotoPanel.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/login/Login.h"
+#include "screens/login/account/Form.h"
 
 namespace {
 
@@ -29,28 +30,24 @@ bool CZunLyrRole::init() {
     name_ = Add(CZunEditor::create("请输入昵称", Getfont(), 26)).Z(20);
     name_->setAlignment(HAlign::Left, VAlign::Center);
     name_->SetEditRect({414, 260, 312, 56});
-    Add(Button("BtnImg/imgRand.png")).CenterAt(778, 288).Z(10).Grows().OnClick({this, &CZunLyrRole::SetRandName});
+    Add(Button("BtnImg/imgRand.png")).CenterAt(778, 288).Z(10).Grows().OnClick({this, &CZunLyrRole::OnClickRand});
 
-    man_ = AddGenderChoice(Gender::Man, 450, "男", "SmallImg/GongYong_xingbieManImage");
-    woman_ = AddGenderChoice(Gender::Woman, 617, "女", "SmallImg/GongYong_xingbieWomenImage");
+    man_ = AddGenderChoice(450, "男", "SmallImg/GongYong_xingbieManImage", {this, &CZunLyrRole::OnClickManBtn});
+    woman_ = AddGenderChoice(617, "女", "SmallImg/GongYong_xingbieWomenImage", {this, &CZunLyrRole::OnClickWomanBtn});
 
-    Add(Button("BtnImg/btn_Regist01.png", "BtnImg/btn_Regist02.png"))
-        .At(568, 76, anchor::kBottom)
-        .Z(10)
-        .Caption("创            建")
-        .OnClick({this, &CZunLyrRole::OnClickCreate});
+    AddFormButton(*this, "创            建", 568, 76).OnClick({this, &CZunLyrRole::OnClickCreate});
 
     SelectGender(Gender::Woman);
     SetRandName();
     return true;
 }
 
-CZunLyrRole::GenderChoice CZunLyrRole::AddGenderChoice(Gender gender, float x, std::string_view word,
-                                                       std::string_view picture) {
+CZunLyrRole::GenderChoice CZunLyrRole::AddGenderChoice(float x, std::string_view word, std::string_view picture,
+                                                       CZunButton::Handler choose) {
     CZunButton* button = Add(Button("BtnImg/btnGender01.png", "BtnImg/btnGender02.png"))
                              .At(x - 24, 162)
                              .Z(10)
-                             .OnClick({this, [this, gender] { SelectGender(gender); }});
+                             .OnClick(std::move(choose));
     button->Add(Picture(std::string(picture) + "02.png")).At(36, 30).Z(10);
     button->Add(OutlinedText(word, 26)).CenterAt(78, 30).Z(10);
     return {button, button->Add(Picture(std::string(picture) + ".png")).At(36, 30).Z(11)};
@@ -72,6 +69,11 @@ void CZunLyrRole::ShowIcon(Icon icon) {
 void CZunLyrRole::Relatedreset(bool fromIcon) {
     if (fromIcon) return SelectGender(icon_ == kManIcon ? Gender::Man : Gender::Woman);
     ShowIcon(gender_ == Gender::Man ? kManIcon : kWomanIcon);
+}
+
+void CZunLyrRole::NtfFadeIn() {
+    NtfRunFadeIn(this, 1);
+    EnterWith(act::sequence({act::delay(1), act::call([] { g_stage->UnlockTouch(); })}));
 }
 
 void CZunLyrRole::SetRandName() {

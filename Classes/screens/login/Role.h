@@ -16,6 +16,8 @@ public:
     void OnClickPickIcon();
     /// Makes the gender follow the avatar, or the avatar the gender.
     void Relatedreset(bool fromIcon);
+    /// A slower entrance, after which the stage takes touches again.
+    void NtfFadeIn();
 
 private:
     enum class Gender { Man, Woman };
@@ -26,12 +28,15 @@ private:
     };
 
     bool init() override;
-    GenderChoice AddGenderChoice(Gender gender, float x, std::string_view word, std::string_view picture);
+    GenderChoice AddGenderChoice(float x, std::string_view word, std::string_view picture, CZunButton::Handler choose);
     void SelectGender(Gender gender);
     void ShowIcon(Icon icon);
     void SetRandName();
 
     void OnClickCreate();
+    void OnClickRand() { SetRandName(); }
+    void OnClickManBtn() { SelectGender(Gender::Man); }
+    void OnClickWomanBtn() { SelectGender(Gender::Woman); }
     void OnClickSelIcnBtn() { ShowIcon(icon_ == kManIcon ? kWomanIcon : kManIcon); }
     void OnClickPickedImg(CZnImgPicker* panel);
     void OnRefHead();

@@ -22,12 +22,20 @@ void CZunLyrStart::WhiteFideIn() {
 
 void CZunLyrStart::NtfShowLogo() {
     Add(Animation("zaz-piantoudonghua-zuizhongban")).At(568, 320).Z(10);
+    DelayedSound();
+    after(4.3f, {this, &CZunLyrStart::OnDelayOverCall});
+}
+
+void CZunLyrStart::DelayedSound() {
     NtfPlaySound("Sound/BeginAnimation.mp3");
-    after(4.3f, {this, &CZunLyrStart::OnFadeOutCall});
+}
+
+void CZunLyrStart::OnDelayOverCall() {
+    OnFadeOutCall();
+    // The back key is ignored for as long as the splash is there.
+    removeFromParent();
 }
 
 void CZunLyrStart::OnFadeOutCall() {
     g_stage->trans_to(CZunGmLogin());
-    // The back key is ignored for as long as the splash is there.
-    removeFromParent();
 }

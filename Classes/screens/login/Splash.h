@@ -12,5 +12,7 @@ private:
     bool init() override;
     void WhiteFideIn();
     void NtfShowLogo();
+    void DelayedSound();
+    void OnDelayOverCall();
     void OnFadeOutCall();
 };

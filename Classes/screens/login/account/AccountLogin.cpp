@@ -26,8 +26,11 @@ bool CZunSubLogin::init() {
     password_ = AddFormField(*this, {"密码", "请输入密码", {343, 247, 492, 51}, {kMaxCharacters}, true});
     account_->setText(GetZunString(setting::kTypedAccount));
     account_->AttachHandler({this, &CZunSubLogin::OnClickEnter});
-    const int stars = std::clamp(GetZunInt(setting::kPasswordLength), 0, kMaxCharacters);
-    password_->setText(std::string(static_cast<size_t>(stars), '*'));
+    password_typed_ = GetZunString(setting::kPasswordDigest).empty();
+    if (!password_typed_) {
+        const int stars = std::clamp(GetZunInt(setting::kPasswordLength), 0, kMaxCharacters);
+        password_->setText(std::string(static_cast<size_t>(stars), '*'));
+    }
 
     const auto addButton = [this](float x, std::string_view caption) {
         return Add(Button({264, 57}, "BtnImg/btn_login001.png", "BtnImg/btn_login002.png"))

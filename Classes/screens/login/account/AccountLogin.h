@@ -22,6 +22,6 @@ private:
 
     CZunEditor* account_ = nullptr;
     CZunEditor* password_ = nullptr;
-    /// Until a field is touched, the stars stand for the saved password.
+    /// Until a field is touched, the stars stand for the saved password. Without one there are no stars.
     bool password_typed_ = false;
 };

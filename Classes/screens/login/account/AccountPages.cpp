@@ -16,8 +16,10 @@ std::string_view FaultOfEmail(std::string_view address) {
 }
 
 std::string_view FaultOfPhone(std::string_view number) {
+    constexpr size_t kDigits = 11;
     if (number.empty()) return "手机号不能为空！";
-    const bool wellFormed = number.size() == 11 && number.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool wellFormed =
+        number.size() == kDigits && number.find_first_not_of("0123456789") == std::string_view::npos;
     return wellFormed ? "" : "手机号码长度不符合要求，输入11位手机号";
 }
 

@@ -24,7 +24,9 @@ Placed<CZunButton> AddFormButton(CZunLayer& form, std::string_view caption, floa
 }
 
 std::string_view FaultOfNewPassword(std::string_view password, std::string_view repeated) {
-    if (password.size() < 6 || password.size() > 16) return "密码长度应为6-16位";
+    constexpr size_t kShortest = 6;
+    constexpr size_t kLongest = 16;
+    if (password.size() < kShortest || password.size() > kLongest) return "密码长度应为6-16位";
     if (password.find(' ') != std::string_view::npos) return "密码中不能含有空格";
     if (repeated != password) return "两次输入的密码不相同";
     return {};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/Placed.h"
-#include "GavoCtrl/helpers/Motion.h"
 #include "GavoCtrl/helpers/Sprites.h"
 #include "GavoUtil/text/Format.h"
 
@@ -13,10 +13,6 @@ namespace {
 constexpr std::array kLastLevelOfGrade = {10, 20, 40, 60, 70, 80, 90};
 constexpr int kFirstStarredGrade = 3;
 
-struct Sparkle {
-    Point corner;
-    float seconds;
-};
 constexpr Sparkle kSparkles[] = {{{0, 97}, 0.8f}, {{5, 7}, 0.6f}, {{90, 17}, 0.7f}};
 
 /// 1 to 8.
@@ -37,12 +33,7 @@ Node* AddRingImg(int level, float scale, bool sparkle) {
     if (grade < kFirstStarredGrade) return badge;
 
     AddTo(badge, Picture("ImgIcon/bkg_star08.png")).At(ring->width() / 2 + 20, 25, anchor::kBottom).Z(20);
-    if (!sparkle) return badge;
-
-    for (const auto& [corner, seconds] : kSparkles) {
-        Sprite* light = Picture("ImgAnim/A_playDream_texiao1.png");
-        NtfRunFadeOutIn(AddTo(badge, light).At(corner, anchor::kLowerLeft).Scale(1.2f).Z(40), seconds);
-    }
+    if (sparkle) AddSparkles(badge, kSparkles, 1.2f, 40);
     return badge;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/community/chat/WorldChat.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/helpers/Fit.h"
 #include "GavoCtrl/input/Editor.h"
 #include "GavoCtrl/scroll/View.h"
@@ -40,10 +41,7 @@ bool CZunLyrChat::init() {
     field_->setAlignment(HAlign::Left, VAlign::Center);
     field_->SetEditRect({108, 36, 366, 48});
     field_->AttachHandler({this, &CZunLyrChat::Send});
-    Add(Button("BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png"))
-        .At(496, 32)
-        .Caption("发送")
-        .OnClick({this, &CZunLyrChat::Send});
+    Add(BlueButton()).At(496, 32).Caption("发送").OnClick({this, &CZunLyrChat::Send});
     return true;
 }
 

@@ -69,7 +69,7 @@ void CZunLyrVisitFri::AddHint() {
 }
 
 void CZunLyrVisitFri::InitAllfrnd() {
-    selected_row_ = nullptr;
+    selected_row_ = {};
     list_->ResetView();
     for (const CZnfrnDB& player : g_pDTMng->friends) {
         if (player.type != CfrnType::Friend && player.type != CfrnType::Stranger) continue;
@@ -107,9 +107,7 @@ void CZunLyrVisitFri::MarkUnread(int accountId, bool unread) {
 void CZunLyrVisitFri::JudgePlayer(CZunCell* row) {
     wants_popup_ = false;
     if (CZnCSView::PostToSever(GavoGetUDT(row))) InitChatList();
-    if (selected_row_) selected_row_->NtfUnselected();
-    selected_row_ = row;
-    row->NtfSelected();
+    selected_row_.Choose(row);
 }
 
 void CZunLyrVisitFri::OnClickPopBox(int accountId) {

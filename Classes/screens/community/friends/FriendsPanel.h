@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GavoCtrl/Cell.h"
+#include "GavoCtrl/Choice.h"
 #include "stage/EventManager.h"
 #include "stage/PopupLayer.h"
 
@@ -55,7 +56,7 @@ private:
     Node* hint_ = nullptr;
     CZunText* hint_text_ = nullptr;
     Conversation* conversation_ = nullptr;
-    Weak<CZunCell> selected_row_;
+    Choice<CZunCell> selected_row_;
     Weak<CZunLyrOperationFrame> popup_;
 
     bool wants_popup_ = false;  ///< Rather than the conversation, when the profile comes.

@@ -1,24 +1,19 @@
 #include "screens/community/mail/Mail.h"
 
+#include "GavoCtrl/Fittings.h"
+#include "GavoCtrl/TabStrip.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Deployment.h"
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
 #include "screens/community/mail/MailViews.h"
-#include "screens/shop/common/TabStrip.h"
 #include "screens/shop/rewards/RewardPopup.h"
 
 namespace {
 
 constexpr std::string_view kTakeCaption = "提取附件";
 constexpr std::string_view kDeleteCaption = "删 除";
-
-void SetUsable(CZunButton* button, std::string_view caption, bool usable, float fontSize = 24) {
-    button->SetEnable(usable);
-    button->AddStrokeLabelW(caption, fontSize, 2, usable ? color::kWhite : color::kDisabled,
-                            usable ? color::kBlueOutline : color::kDisabledOutline);
-}
 
 }  // namespace
 
@@ -60,11 +55,7 @@ void CZunLyrMail::AddReadingSide() {
     for (const int x : {496, 580, 664}) Add(Picture("SmallImg/bkg_mail_item01.png")).CornerAt(x, 59).Z(2);
     attachments_ = Add(Group()).Z(50);
 
-    const auto addButton = [this](float x) {
-        return Add(Button({140, 47}, "BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png", "BtnImg/btn_friend03.png"))
-            .At(x, 73)
-            .Z(10);
-    };
+    const auto addButton = [this](float x) { return Add(BlueButton({140, 47})).At(x, 73).Z(10); };
     take_ = addButton(750).OnClick({this, &CZunLyrMail::OnClickGetItem});
     delete_ = addButton(895).OnClick({this, &CZunLyrMail::OnClickDele});
 }
@@ -114,8 +105,8 @@ void CZunLyrMail::AddContenToRight(const CZnMailDB& mail) {
     title_->SetTextValueW(mail.title);
     sender_->SetTextValueW(mail.sender.empty() ? "[系统]" + g_deployment.gameTitle : mail.sender);
     body_->SetRichHTMLTextW(mail.text, 22, {510, 279}, HAlign::Left, VAlign::Top, color::kWhite);
-    SetUsable(take_, kTakeCaption, HasUntaken(mail));
-    SetUsable(delete_, kDeleteCaption, true);
+    SetUsable(take_, kTakeCaption, HasUntaken(mail), color::kBlueOutline);
+    SetUsable(delete_, kDeleteCaption, true, color::kBlueOutline);
     if (HasUntaken(mail)) AddItems(*attachments_, mail);
 }
 
@@ -131,7 +122,7 @@ void CZunLyrMail::DeletLastMail(int32_t mailId) {
 }
 
 void CZunLyrMail::OnClickGetItem() {
-    SetUsable(take_, kTakeCaption, false, 20);
+    SetUsable(take_, kTakeCaption, false, color::kBlueOutline, 20);
     attachments_->removeAllChildren();
     if (mails_.Take(open_mail_id_)) CZunLyrGetItem::create2(*mails_.Find(open_mail_id_));
 }

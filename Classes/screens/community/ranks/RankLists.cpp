@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GavoCtrl/Fittings.h"
+#include "GavoCtrl/TabStrip.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "model/player/Player.h"
@@ -12,8 +14,6 @@
 #include "screens/community/share/Share.h"
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/lobby/profile/ViewPlayer.h"
-#include "screens/shop/common/Fittings.h"
-#include "screens/shop/common/TabStrip.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ CZunLyrRankList* CZunLyrRankList::create(CRankTag tab) {
 
 bool CZunLyrRankList::init() {
     AddDialog("ImgIcon/imgTxtPH.png");
-    Add(Picture("SmallImg/bkg_GongYong_black.png")).At(568, 55, anchor::kBottom).Z(2);
+    AddWell(this);
     std::vector<TabStrip::Tab> tabs;
     for (const Ranking& ranking : kRankings)
         tabs.push_back({ranking.caption, [this, &ranking] { OnTabChosen(ranking.tab); }});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/scroll/Gallery.h"
 #include "GavoUtil/Clock.h"
 #include "config/Lookups.h"
@@ -58,7 +59,7 @@ bool CZunLyrInviteSeat::init() {
 
 void CZunLyrInviteSeat::AddButtons() {
     const auto add = [this](std::string_view caption, float x) {
-        return Add(Button("BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png")).At(x, 64).Z(10).PlainCaption(caption);
+        return Add(BlueButton()).At(x, 64).Z(10).PlainCaption(caption);
     };
     add("邀  请", 665).OnClick({this, &CZunLyrInviteSeat::OnClickInvite});
     add("大厅邀请", width() - 290).OnClick({this, &CZunLyrInviteSeat::OnClickInviteHall});

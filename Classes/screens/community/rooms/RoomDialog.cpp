@@ -1,5 +1,6 @@
 #include "screens/community/rooms/RoomDialog.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/input/Editor.h"
 #include "GavoCtrl/text/Labels.h"
 #include "GavoUtil/text/Md5.h"
@@ -31,7 +32,7 @@ bool RoomDialog::init() {
     Add(PlainText("房间号:", 30)).CornerAt(kCaptionX, kNumberY).Z(10);
 
     const CZnRomInf* room = g_pDTMng->GetRom(room_id_);
-    Add(Button("BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png", "BtnImg/btn_friend03.png"))
+    Add(BlueButton())
         .At(width() / 2, 83, anchor::kBottom)
         .Z(10)
         .PlainCaption(joins ? "申请加入" : "申请旁观", 25)

@@ -5,8 +5,8 @@
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
-#include "screens/lobby/WakeScreenBelow.h"
 #include "screens/lobby/lists/TableCards.h"
+#include "stage/WakeScreenBelow.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "screens/lobby/profile/AvatarCell.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "screens/Screen.h"
 #include "screens/lobby/OwnPlayer.h"
-#include "screens/shop/common/Fittings.h"
 
 namespace {
 
@@ -38,11 +38,7 @@ void AvatarCell::OfferUnlock(CZunButton::Handler unlock) {
 
 void AvatarCell::Offer(std::string_view caption, CZunButton::Handler handler) {
     removeChildByTag(kLock);
-    ReplaceIn(this, kButton, Button("BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png"))
-        .At(kButtonCorner)
-        .Z(kContentZ)
-        .Caption(caption)
-        .OnClick(std::move(handler));
+    ReplaceIn(this, kButton, BlueButton()).At(kButtonCorner).Z(kContentZ).Caption(caption).OnClick(std::move(handler));
 }
 
 void AvatarCell::MarkChosen(bool chosen) {

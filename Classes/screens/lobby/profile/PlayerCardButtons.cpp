@@ -1,5 +1,6 @@
 // The player card's buttons, and where they lead.
 
+#include "GavoCtrl/Fittings.h"
 #include "config/Lookups.h"
 #include "model/store/DataStore.h"
 #include "model/store/ViewedProfile.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kNormal = "BtnImg/btn_friend01.png";
-constexpr std::string_view kPressed = "BtnImg/btn_friend02.png";
-constexpr std::string_view kDisabled = "BtnImg/btn_friend03.png";
 constexpr Color kFantasyOutline{112, 4, 212};
 
 }  // namespace
@@ -32,12 +30,9 @@ void CZunLyrUserInfo::AddOwnButtons() {
     constexpr Size kSize{143, 49};
     const auto add = [this](CZunButton* button, float x) { return Add(button).At(x, 77, anchor::kLeft).Z(kPanelZ); };
 
-    add(Button(kSize, kNormal, kPressed), 165).Caption("我的道具").OnClick({this, &CZunLyrUserInfo::MineGame});
-    CZunButton* history = add(Button(kSize, kNormal, kPressed, kDisabled), 352)
-                              .Caption("历史牌局")
-                              .Enabled(!g_pDTMng->history.empty())
-                              .OnClick({this, &CZunLyrUserInfo::OnClickPokerHis});
-    if (!history->IsEnable()) history->AddStrokeLabelW("历史牌局", 24, 2, color::kDisabled, color::kDisabledOutline);
+    add(BlueButton(kSize), 165).Caption("我的道具").OnClick({this, &CZunLyrUserInfo::MineGame});
+    CZunButton* history = add(BlueButton(kSize), 352).OnClick({this, &CZunLyrUserInfo::OnClickPokerHis});
+    SetUsable(history, "历史牌局", !g_pDTMng->history.empty());
     add(Button("BtnImg/btn_playdream_box.png"), 539)
         .Caption("梦幻奖励", 24, kFantasyOutline)
         .Grows()
@@ -52,9 +47,7 @@ void CZunLyrUserInfo::AddOwnButtons() {
 }
 
 void CZunLyrUserInfo::ShowSureButton(bool isFriend) {
-    const auto add = [this](float x) {
-        return Add(Button(kNormal, kPressed, kDisabled)).At(x, 75, anchor::kLeft).Z(kPanelZ);
-    };
+    const auto add = [this](float x) { return Add(BlueButton()).At(x, 75, anchor::kLeft).Z(kPanelZ); };
     add(152)
         .Caption(isFriend ? "删除好友" : "添加好友")
         .OnClick({this, isFriend ? &CZunLyrUserInfo::RemoveFriend : &CZunLyrUserInfo::AddFriend});

@@ -1,5 +1,6 @@
 #include "screens/lobby/rooms/CreateRoom.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoUtil/text/Md5.h"
 #include "engine/base/Utf8.h"
 #include "model/player/Player.h"
@@ -38,7 +39,7 @@ bool CZunLyrCreatRoom::init() {
                                      .filter = {.maxCharacters = 11, .accountCharactersOnly = true},
                                      .password = true});
     AddPickers();
-    Add(Button("BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png"))
+    Add(BlueButton())
         .At(568, 45, anchor::kBottom)
         .PlainCaption("创 建")
         .OnClick({this, &CZunLyrCreatRoom::OnClickCreate});

@@ -6,9 +6,9 @@
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
 #include "screens/community/rooms/RoomDialog.h"
-#include "screens/lobby/WakeScreenBelow.h"
 #include "screens/lobby/rooms/CreateRoom.h"
 #include "screens/shop/store/Store.h"
+#include "stage/WakeScreenBelow.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void CZunLyrPlayFriend::AddLabel() {
 }
 
 void CZunLyrPlayFriend::InitLayer() {
-    selected_ = nullptr;
+    selected_ = {};
     rows_->ResetView();
     for (const auto& [id, room] : g_pDTMng->rooms) {
         rows_->AddViewCell(Describe(InitRomCell(room)).OnClick({this, &CZunLyrPlayFriend::OnChangeView}));
@@ -84,13 +84,11 @@ void CZunLyrPlayFriend::InitLayer() {
 }
 
 void CZunLyrPlayFriend::OnChangeView(CZunCell* row) {
-    if (selected_) selected_->NtfUnselected();
-    selected_ = row;
-    row->NtfSelected();
+    selected_.Choose(row);
 }
 
 std::optional<int> CZunLyrPlayFriend::SelectedRoom() const {
-    if (selected_) return GavoGetUDT(selected_);
+    if (const CZunCell* row = selected_.Chosen()) return GavoGetUDT(row);
     ShowRedTip("数据出错啦");
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "GavoCtrl/Choice.h"
 #include "screens/lobby/rooms/RoomScreen.h"
 
 class CZunCell;
@@ -28,7 +29,7 @@ private:
     void OnClickWat();
 
     CZunView* rows_ = nullptr;
-    Weak<CZunCell> selected_;
+    Choice<CZunCell> selected_;
 };
 
 /// The server has told of rooms.

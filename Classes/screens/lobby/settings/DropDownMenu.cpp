@@ -1,5 +1,6 @@
 #include "screens/lobby/settings/DropDownMenu.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "screens/Screen.h"
 #include "screens/community/friends/Friends.h"
 #include "screens/community/mail/Mail.h"
@@ -24,13 +25,10 @@ bool CZunLyrSubSet::init() {
     };
     float y = 305;
     for (const auto& [caption, open] : entries) {
-        Add(Button({124, 55}, "BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png"))
-            .CenterAt(width() / 2, y)
-            .Caption(caption)
-            .OnClick([this, open = open] {
-                Close();
-                open();
-            });
+        Add(BlueButton({124, 55})).CenterAt(width() / 2, y).Caption(caption).OnClick([this, open = open] {
+            Close();
+            open();
+        });
         y -= 66;
     }
     return true;

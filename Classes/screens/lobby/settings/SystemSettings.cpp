@@ -1,11 +1,11 @@
 #include "screens/lobby/settings/SystemSettings.h"
 
+#include "GavoCtrl/Fittings.h"
+#include "GavoCtrl/TabStrip.h"
 #include "platform/web/WebView.h"
 #include "screens/Screen.h"
 #include "screens/lobby/settings/CardStylePage.h"
 #include "screens/lobby/settings/SwitchPages.h"
-#include "screens/shop/common/Fittings.h"
-#include "screens/shop/common/TabStrip.h"
 #include "screens/table/manager/TableManager.h"
 
 namespace {

@@ -126,9 +126,7 @@ bool CZunLyrPhoneRegetPSW::init() {
 
 void AccountTabs::AddTab(std::string_view caption, float y, AccountPage* (*makePage)()) {
     const auto choose = [this, makePage](CZunButton* tab) {
-        if (chosen_) chosen_->NtfUnselected();
-        chosen_ = tab;
-        tab->NtfSelected();
+        tab_.Choose(tab);
         removeChildByTag(kPage);
         if (makePage) Add(makePage()).Z(10).Tag(kPage);
     };
@@ -137,5 +135,5 @@ void AccountTabs::AddTab(std::string_view caption, float y, AccountPage* (*makeP
                           .Z(10)
                           .Caption(caption, 22)
                           .OnClick(choose);
-    if (!chosen_) choose(tab);
+    if (!tab_.Chosen()) choose(tab);
 }

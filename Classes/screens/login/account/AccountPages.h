@@ -3,6 +3,7 @@
 // The pages of the account settings and of the password recovery. No control of the game leads to those two screens,
 // and the protocol has no requests for them: the pages only check what is typed.
 
+#include "GavoCtrl/Choice.h"
 #include "screens/Screen.h"
 
 class CZunEditor;
@@ -60,5 +61,5 @@ protected:
 private:
     enum Child { kPage = 1 };
 
-    CZunButton* chosen_ = nullptr;
+    Choice<CZunButton> tab_;
 };

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/Fittings.h"
 #include "screens/shop/store/BuySuccess.h"
 
 namespace {

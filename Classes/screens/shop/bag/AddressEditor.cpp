@@ -1,9 +1,9 @@
 #include "screens/shop/bag/AddressEditor.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/Fittings.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "screens/shop/bag/Bag.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "model/store/DataStore.h"
@@ -7,7 +8,6 @@
 #include "protocol/wire/ShopMessages.h"
 #include "screens/Screen.h"
 #include "screens/shop/bag/ClaimForms.h"
-#include "screens/shop/common/Fittings.h"
 #include "screens/shop/common/ItemArt.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "GavoCtrl/Choice.h"
 #include "config/records/ShopRecords.h"
 #include "protocol/wire/ShopRequests.h"
 #include "screens/shop/bag/DetailsForm.h"
-#include "screens/shop/common/Choice.h"
 
 /// Asks where a prize from the bag is to be sent. Every field has to be filled in.
 class ClaimForm : public DetailsForm {

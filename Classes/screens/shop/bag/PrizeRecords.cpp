@@ -1,7 +1,7 @@
 #include "screens/shop/bag/PrizeRecords.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/Fittings.h"
 
 namespace {
 

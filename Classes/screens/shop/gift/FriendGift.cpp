@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "GavoCtrl/Fittings.h"
+#include "GavoCtrl/TabStrip.h"
 #include "GavoCtrl/input/Editor.h"
 #include "GavoCtrl/scroll/ViewLR.h"
 #include "GavoCtrl/text/Labels.h"
@@ -13,9 +15,7 @@
 #include "protocol/client/ShopSenders.h"
 #include "screens/Screen.h"
 #include "screens/shop/common/BalanceLine.h"
-#include "screens/shop/common/Fittings.h"
 #include "screens/shop/common/ItemArt.h"
-#include "screens/shop/common/TabStrip.h"
 #include "screens/shop/gift/GiftQuantity.h"
 #include "screens/shop/gift/Stepper.h"
 #include "screens/shop/keypad/Keypad.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "GavoCtrl/Fittings.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/Fittings.h"
 #include "screens/shop/gift/Stepper.h"
 #include "screens/shop/keypad/Keypad.h"
 

@@ -1,5 +1,6 @@
 #include "screens/shop/rewards/Activities.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/scroll/View.h"
 #include "GavoUtil/Clock.h"
 #include "config/Lookups.h"
@@ -9,7 +10,6 @@
 #include "screens/community/ranks/RankLists.h"
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/lobby/rooms/RoomList.h"
-#include "screens/shop/common/Fittings.h"
 #include "screens/shop/store/Store.h"
 
 namespace {

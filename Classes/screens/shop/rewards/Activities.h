@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/shop/common/Choice.h"
+#include "GavoCtrl/Choice.h"
 #include "stage/PopupLayer.h"
 
 class CZunCell;

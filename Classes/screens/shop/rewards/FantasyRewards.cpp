@@ -1,10 +1,10 @@
 #include "screens/shop/rewards/FantasyRewards.h"
 
+#include "GavoCtrl/Fittings.h"
+#include "GavoCtrl/TabStrip.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/Fittings.h"
-#include "screens/shop/common/TabStrip.h"
 #include "screens/shop/store/ScoreShop.h"
 
 namespace {

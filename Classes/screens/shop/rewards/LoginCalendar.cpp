@@ -1,11 +1,11 @@
 #include "screens/shop/rewards/LoginCalendar.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "config/Lookups.h"
 #include "config/TableMng.h"
 #include "model/player/Player.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/Fittings.h"
 #include "screens/shop/common/ItemArt.h"
 #include "screens/shop/rewards/RewardPopup.h"
 

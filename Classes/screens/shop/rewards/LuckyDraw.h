@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "screens/shop/common/Choice.h"
+#include "GavoCtrl/Choice.h"
 #include "stage/PopupLayer.h"
 
 /// The lucky draw. It is a display only: no control leads to it, and its buttons do no more than click.

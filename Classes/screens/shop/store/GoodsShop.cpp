@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "config/TableMng.h"
 #include "model/player/Player.h"
 #include "protocol/client/ShopSenders.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/Fittings.h"
 #include "screens/shop/common/ItemArt.h"
 #include "screens/shop/keypad/Keypad.h"
 

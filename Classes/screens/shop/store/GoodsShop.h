@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "GavoCtrl/Button.h"
+#include "GavoCtrl/Choice.h"
 #include "config/records/ShopRecords.h"
 #include "model/rules/PlayerEnums.h"
-#include "screens/shop/common/Choice.h"
 #include "screens/shop/store/ShopPage.h"
 
 class CZunText;

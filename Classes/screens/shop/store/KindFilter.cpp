@@ -1,7 +1,7 @@
 #include "screens/shop/store/KindFilter.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/Fittings.h"
 #include "screens/shop/store/ItemShop.h"
 #include "screens/shop/store/Store.h"
 

@@ -1,10 +1,10 @@
 #include "screens/shop/store/RechargePage.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "platform/account/GameAccount.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/Fittings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "screens/shop/store/ScoreShop.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "screens/Screen.h"
 #include "screens/shop/common/BalanceLine.h"
-#include "screens/shop/common/Fittings.h"
 
 namespace {
 

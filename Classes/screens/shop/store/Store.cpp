@@ -1,10 +1,10 @@
 #include "screens/shop/store/Store.h"
 
+#include "GavoCtrl/Fittings.h"
+#include "GavoCtrl/TabStrip.h"
 #include "model/player/Player.h"
 #include "screens/Screen.h"
 #include "screens/shop/common/BalanceLine.h"
-#include "screens/shop/common/Fittings.h"
-#include "screens/shop/common/TabStrip.h"
 #include "screens/shop/store/ItemShop.h"
 #include "screens/shop/store/RechargePage.h"
 #include "screens/shop/store/ScoreShop.h"

@@ -1,5 +1,7 @@
 #include "screens/shop/tasks/Tasks.h"
 
+#include "GavoCtrl/Fittings.h"
+#include "GavoCtrl/TabStrip.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "config/TableMng.h"
@@ -10,8 +12,6 @@
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/lists/TableLists.h"
 #include "screens/shop/common/BalanceLine.h"
-#include "screens/shop/common/Fittings.h"
-#include "screens/shop/common/TabStrip.h"
 #include "screens/shop/tasks/InviteRewards.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "screens/table/fantasy/FantasyPanel.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "screens/Screen.h"
 #include "screens/table/fantasy/FantasyBoard.h"
 
@@ -105,10 +106,8 @@ void FantasyPanel::EnablePokerBTN() {
     for (const MadeHandButton& made : kMadeHandButtons) {
         auto* button = child<CZunButton>(made.Tag());
         const bool possible = arrangement_.HasPoker(made.poker);
-        button->SetEnable(possible);
+        SetUsable(button, made.label, possible, color::kOutline, made.fontSize);
         button->ChangeSelect(made.poker == arrangement_.Suggested());
-        button->AddStrokeLabelW(made.label, made.fontSize, 2, possible ? color::kWhite : color::kDisabled,
-                                possible ? color::kOutline : color::kDisabledOutline);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/table/history/HistoryList.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/scroll/View.h"
 #include "GavoUtil/text/Calendar.h"
 #include "model/player/Player.h"
@@ -19,10 +20,7 @@ bool CZunLyrHisList::init() {
     list_ = Add(CZunView::create({894, 388})).At(120, 129).Z(10);
     list_->gap = 3;
     empty_note_ = Add(PlainText("当前没有可查看的牌局记录！", 24)).CornerAt(416, 310).Z(20);
-    clear_ = Add(Button("BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png", "BtnImg/btn_friend03.png"))
-                 .At(568, 60, anchor::kBottom)
-                 .Z(20)
-                 .OnClick({this, &CZunLyrHisList::OnClickClear});
+    clear_ = Add(BlueButton()).At(568, 60, anchor::kBottom).Z(20).OnClick({this, &CZunLyrHisList::OnClickClear});
     InitPokerList();
     return true;
 }

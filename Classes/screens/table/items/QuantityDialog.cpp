@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GavoCtrl/Fittings.h"
 #include "config/Lookups.h"
 #include "model/player/Player.h"
 #include "screens/Screen.h"
@@ -40,11 +41,7 @@ bool CZunLyrBuyItemNumber::init() {
 
 void CZunLyrBuyItemNumber::AddButtons() {
     using Self = CZunLyrBuyItemNumber;
-    Add(Button("BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png"))
-        .At(333, 205)
-        .Z(100)
-        .Caption("取   消")
-        .OnClick({this, &Self::Close});
+    Add(BlueButton()).At(333, 205).Z(100).Caption("取   消").OnClick({this, &Self::Close});
     Add(Button("BtnImg/btnActivity.png"))
         .At(635, 205)
         .Z(100)

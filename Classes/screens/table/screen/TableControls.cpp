@@ -1,5 +1,6 @@
 // The table's buttons, its discard pile, its top strip and its tips.
 
+#include "GavoCtrl/Fittings.h"
 #include "GavoUtil/Clock.h"
 #include "model/store/DataStore.h"
 #include "protocol/client/TableSenders.h"
@@ -121,10 +122,7 @@ void CZunLyrTable::ShowBTNSubmit(bool show) {
 }
 
 void CZunLyrTable::ShowBTNAutoPick(bool enable) {
-    enable = enable && GetJoinSelf();
-    auto_place_->SetEnable(enable);
-    auto_place_->AddStrokeLabelW("自动摆牌", 24, 2, enable ? color::kWhite : color::kDisabled,
-                                 enable ? Color{1, 104, 152} : color::kDisabledOutline);
+    SetUsable(auto_place_, "自动摆牌", enable && GetJoinSelf(), {1, 104, 152});
 }
 
 void CZunLyrTable::ShowBTNAnti(bool show) {

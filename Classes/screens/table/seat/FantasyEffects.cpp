@@ -1,14 +1,9 @@
 #include "screens/table/seat/FantasyEffects.h"
 
+#include "GavoCtrl/Fittings.h"
 #include "screens/Screen.h"
 
 namespace {
-
-struct Twinkle {
-    Point at;
-    float seconds;
-    float scale = 1;
-};
 
 void FadeInLater(Node* glow, std::string_view file, Point at, int z, float delay, float seconds) {
     NtfRunFadeIn2(AddTo(glow, Picture(file)).At(at).Z(z), delay, seconds);
@@ -29,14 +24,11 @@ void LightMoveTo(Node* glow, float side) {
 }  // namespace
 
 Node* ShowDreamAntima() {
-    constexpr Twinkle kTwinkles[] = {{{50, 262}, 0.8f}, {{27, 135}, 0.6f, 1.2f}, {{192, 194}, 0.8f},
+    constexpr Sparkle kSparkles[] = {{{50, 262}, 0.8f}, {{27, 135}, 0.6f, 1.2f}, {{192, 194}, 0.8f},
                                      {{-10, 5}, 0.7f},  {{120, 10}, 0.6f},       {{320, 60}, 0.8f}};
     Node* mark = Group({372, 309});
     AddTo(mark, Picture("ImgAnim/A_bkg_playDream.png")).Centered().Z(30);
-    for (const Twinkle& twinkle : kTwinkles) {
-        Sprite* sparkle = AddTo(mark, Picture("ImgAnim/A_playDream_texiao1.png")).At(twinkle.at, anchor::kLowerLeft);
-        NtfRunFadeOutIn(Describe(sparkle).Scale(twinkle.scale).Z(30), twinkle.seconds);
-    }
+    AddSparkles(mark, kSparkles, 1, 30);
     return mark;
 }
 
@@ -45,7 +37,7 @@ Node* EnableAntiAnima() {
     constexpr float kTitleAt = kFlashAt + 0.7f;
     constexpr float kStarsAt = kTitleAt + 0.3f;
     constexpr float kFadeAt = kStarsAt + 0.8f;
-    constexpr Twinkle kStars[] = {{{415, 373}, 0.3f}, {{503, 312}, 0.4f}, {{675, 357}, 0.6f}};
+    constexpr Sparkle kStars[] = {{{415, 373}, 0.3f}, {{503, 312}, 0.4f}, {{675, 357}, 0.6f}};
 
     Node* glow = Group(kDesignSize);
     glow->setCascadesOpacity(true);
@@ -60,8 +52,8 @@ Node* EnableAntiAnima() {
     FadeInLater(glow, "ImgAnim/A_bkgFantasyW.png", {568, 350}, 2, kTitleAt, 0.3f);
     FadeInLater(glow, "ImgAnim/A_imgFantasy.png", {541, 350}, 4, kTitleAt, 0.3f);
     FadeInLater(glow, "ImgAnim/A_imgFanstasy02.png", {598, 315}, 3, kTitleAt, 0.3f);
-    for (const Twinkle& star : kStars) {
-        FadeInLater(glow, "ImgAnim/A_imgFantasyStar.png", star.at, 5, kStarsAt, star.seconds);
+    for (const Sparkle& star : kStars) {
+        FadeInLater(glow, "ImgAnim/A_imgFantasyStar.png", star.corner, 5, kStarsAt, star.fadeSeconds);
     }
     glow->runAction(act::sequence({act::delay(kFadeAt), act::fadeOut(0.6f), act::delay(0.2f), act::remove()}));
     return glow;

@@ -1,5 +1,6 @@
 #include "screens/tutorial/rules/RulesViewer.h"
 
+#include "GavoCtrl/TabStrip.h"
 #include "platform/web/WebView.h"
 #include "screens/Screen.h"
 #include "screens/tutorial/rules/RulesPages.h"
@@ -7,8 +8,6 @@
 namespace {
 
 constexpr int kBeforeTheMenu = -100;
-constexpr Size kTabSize{124, 44};
-constexpr Point kTabBarCentre{568, 560};
 constexpr Point kPageCorner{114, 47};
 constexpr int kPageZ = 50;
 
@@ -19,20 +18,15 @@ bool CZunLyrHelp::init() {
     AddBackButton();
     Add(Picture("SmallImg/bkg_GongYong_black.png")).At(568, 284).Stretch({917, 475}).Z(2);
     Add(Picture("SmallImg/bkg_GongYong_black01.png")).At(568, 47).Z(2);
-    Add(Picture("SmallImg/bkg_btn4.png")).At(kTabBarCentre).Z(3);
+    Add(TabStrip::create({{"玩法介绍", {this, &CZunLyrHelp::OnClickWanfa}},
+                          {"牌型介绍", {this, &CZunLyrHelp::OnClickPaixing}},
+                          {"牌型加分", {this, &CZunLyrHelp::OnClickJiaFen}},
+                          {"比赛介绍", {this, &CZunLyrHelp::OnClickBiSaiJieShao}}}))
+        .CenterAt(568, 560)
+        .Z(30);
 
-    Point corner = kTabBarCentre - Point(2 * kTabSize.width, kTabSize.height / 2);
-    const auto addTab = [&](std::string_view words, std::string_view picture, auto handler) -> CZunButton* {
-        auto tab = Add(Button(kTabSize, picture, "BtnImg/btnTaskAnniu02.png")).At(corner).Z(30);
-        corner.x += kTabSize.width;
-        return tab.Caption(words).OnTap({this, handler});
-    };
-    CZunButton* first = addTab("玩法介绍", "BtnImg/btnTaskAnniu.png", &CZunLyrHelp::OnClickWanfa);
-    addTab("牌型介绍", "BtnImg/btnTaskAnniuMiddle.png", &CZunLyrHelp::OnClickPaixing);
-    addTab("牌型加分", "BtnImg/btnTaskAnniuMiddle.png", &CZunLyrHelp::OnClickJiaFen);
-    addTab("比赛介绍", {}, &CZunLyrHelp::OnClickBiSaiJieShao)->SetFlipXNomalImg("BtnImg/btnTaskAnniu.png");
-
-    OnClickWanfa(first);
+    NtfPlayDefBtnSnd();
+    OnClickWanfa();
     GavoLockWebView(true);
     setTouchPriority(kBeforeTheMenu);
     SetBlocked(false);
@@ -45,28 +39,24 @@ void CZunLyrHelp::NtfExitScene() {
     PopupLayer::NtfExitScene();
 }
 
-void CZunLyrHelp::OnClickWanfa(CZunButton* tab) {
-    if (Choose(tab, kPlay)) Add(CZunLyrPlayType::create()).At(kPageCorner).Z(kPageZ).Tag(kPlay);
+void CZunLyrHelp::OnClickWanfa() {
+    if (Choose(kPlay)) Add(CZunLyrPlayType::create()).At(kPageCorner).Z(kPageZ).Tag(kPlay);
 }
 
-void CZunLyrHelp::OnClickPaixing(CZunButton* tab) {
-    if (Choose(tab, kHandTypes)) Add(CZunLyrCardType::create()).At(kPageCorner).Z(kPageZ).Tag(kHandTypes);
+void CZunLyrHelp::OnClickPaixing() {
+    if (Choose(kHandTypes)) Add(CZunLyrCardType::create()).At(kPageCorner).Z(kPageZ).Tag(kHandTypes);
 }
 
-void CZunLyrHelp::OnClickJiaFen(CZunButton* tab) {
-    if (Choose(tab, kRoyalties)) Add(CZunLyrAddScore::create()).At(kPageCorner).Z(kPageZ).Tag(kRoyalties);
+void CZunLyrHelp::OnClickJiaFen() {
+    if (Choose(kRoyalties)) Add(CZunLyrAddScore::create()).At(kPageCorner).Z(kPageZ).Tag(kRoyalties);
 }
 
-void CZunLyrHelp::OnClickBiSaiJieShao(CZunButton* tab) {
-    if (Choose(tab, kTournaments)) Add(CZunLyrGameIntroduction::create()).At(kPageCorner).Z(kPageZ).Tag(kTournaments);
+void CZunLyrHelp::OnClickBiSaiJieShao() {
+    if (Choose(kTournaments)) Add(CZunLyrGameIntroduction::create()).At(kPageCorner).Z(kPageZ).Tag(kTournaments);
 }
 
-bool CZunLyrHelp::Choose(CZunButton* tab, Page page) {
+bool CZunLyrHelp::Choose(Page page) {
     if (page != kPlay) GavoCloseWebView();
-    NtfPlayDefBtnSnd();
-    if (selected_tab_) selected_tab_->NtfUnselected();
-    selected_tab_ = tab;
-    tab->NtfSelected();
     CloseOtherLayer(page);
     return !child(page);
 }

@@ -18,16 +18,14 @@ private:
     bool init() override;
     void OnClickBack() override { NtfExitScene(); }
 
-    void OnClickWanfa(CZunButton* tab);
-    void OnClickPaixing(CZunButton* tab);
-    void OnClickJiaFen(CZunButton* tab);
-    void OnClickBiSaiJieShao(CZunButton* tab);
+    void OnClickWanfa();
+    void OnClickPaixing();
+    void OnClickJiaFen();
+    void OnClickBiSaiJieShao();
     /// For a tab of questions and answers, which the viewer does not have at present.
-    void OnClickWenTi(CZunButton* tab) { Choose(tab, kNoPage); }
+    void OnClickWenTi() { Choose(kNoPage); }
 
-    /// Selects the tab and closes the other pages. True when its own page is yet to be built.
-    bool Choose(CZunButton* tab, Page page);
+    /// Closes the other pages. True when this one is yet to be built.
+    bool Choose(Page page);
     void CloseOtherLayer(Page kept);
-
-    CZunButton* selected_tab_ = nullptr;
 };

@@ -15,6 +15,9 @@ public:
         return changed;
     }
 
+    /// Null before the first choice, and once that widget has gone.
+    Widget* Chosen() const { return chosen_; }
+
 private:
     Weak<Widget> chosen_;
 };

@@ -1,7 +1,18 @@
-#include "screens/shop/common/Fittings.h"
+#include "GavoCtrl/Fittings.h"
 
+#include "GavoCtrl/helpers/Masks.h"
+#include "GavoCtrl/helpers/Motion.h"
+#include "GavoCtrl/helpers/Sprites.h"
 #include "GavoCtrl/scroll/View.h"
-#include "screens/Screen.h"
+#include "GavoCtrl/text/Text.h"
+
+namespace {
+
+constexpr std::string_view kBlue = "BtnImg/btn_friend01.png";
+constexpr std::string_view kBluePressed = "BtnImg/btn_friend02.png";
+constexpr std::string_view kBlueDisabled = "BtnImg/btn_friend03.png";
+
+}  // namespace
 
 Placed<Sprite> AddWell(Node* dialog) {
     return AddTo(dialog, Picture("SmallImg/bkg_GongYong_black.png")).At(568, 55, anchor::kBottom).Z(2);
@@ -24,6 +35,14 @@ void FillWithText(CZunView* view, std::string_view text, float textHeight, Color
     view->NtfLayoutCell2();
 }
 
+CZunButton* BlueButton() {
+    return Button(kBlue, kBluePressed, kBlueDisabled);
+}
+
+CZunButton* BlueButton(Size size) {
+    return Button(size, kBlue, kBluePressed, kBlueDisabled);
+}
+
 Placed<CZunButton> AddOrangeButton(Node* parent, std::string_view label, Size size, float fontSize) {
     constexpr float kTallestSmallButton = 45;
     const bool small = size.height <= kTallestSmallButton;
@@ -35,7 +54,7 @@ Placed<CZunButton> AddOrangeButton(Node* parent, std::string_view label, Size si
 }
 
 Placed<CZunButton> AddBlueButton(Node* parent, std::string_view label, Size size) {
-    return AddTo(parent, Button(size, "BtnImg/btn_friend01.png", "BtnImg/btn_friend02.png")).Z(30).Caption(label);
+    return AddTo(parent, BlueButton(size)).Z(30).Caption(label);
 }
 
 void AddShine(CZunButton* button) {
@@ -46,15 +65,16 @@ void AddShine(CZunButton* button) {
         .Z(10);
 }
 
-void GreyOut(CZunButton* button, std::string_view label) {
-    button->SetEnable(false);
-    button->AddStrokeLabelW(label, 24, 2, color::kDisabled, color::kDisabledOutline);
+void SetUsable(CZunButton* button, std::string_view caption, bool usable, Color outline, float fontSize) {
+    button->SetEnable(usable);
+    button->AddStrokeLabelW(caption, fontSize, 2, usable ? color::kWhite : color::kDisabled,
+                            usable ? outline : color::kDisabledOutline);
 }
 
-void AddSparkles(Node* parent, std::span<const Sparkle> sparkles, float scale) {
-    for (const auto& [corner, fadeSeconds] : sparkles) {
+void AddSparkles(Node* parent, std::span<const Sparkle> sparkles, float scale, int z) {
+    for (const auto& [corner, fadeSeconds, ownScale] : sparkles) {
         Sprite* sparkle = Picture("ImgAnim/A_playDream_texiao1.png");
-        AddTo(parent, sparkle).At(corner, anchor::kLowerLeft).Scale(scale).Z(100);
+        AddTo(parent, sparkle).At(corner, anchor::kLowerLeft).Scale(scale * ownScale).Z(z);
         NtfRunFadeOutIn(sparkle, fadeSeconds);
     }
 }

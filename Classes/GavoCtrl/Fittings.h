@@ -9,7 +9,7 @@
 
 class CZunView;
 
-// Small pieces that the shop's screens share.
+// Small pieces that many screens share.
 
 /// The dark hollow that holds a dialog's page.
 Placed<Sprite> AddWell(Node* dialog);
@@ -18,18 +18,27 @@ CZunCell* RowOfThree(CZunView* list, int index, float height);
 /// Empties the view, and fills it with one text that scrolls.
 void FillWithText(CZunView* view, std::string_view text, float textHeight, Color ink = color::kWhite);
 
+/// The common blue button, as large as its picture or stretched to a size. It turns grey when disabled.
+CZunButton* BlueButton();
+CZunButton* BlueButton(Size size);
 Placed<CZunButton> AddOrangeButton(Node* parent, std::string_view label, Size size = {163, 55}, float fontSize = 24);
 Placed<CZunButton> AddBlueButton(Node* parent, std::string_view label, Size size = {163, 55});
 /// A light that sweeps to and fro across the button.
 void AddShine(CZunButton* button);
-/// Disables an orange button.
-void GreyOut(CZunButton* button, std::string_view label);
+/// Enables or disables a button, and writes its caption in white or in grey to match.
+void SetUsable(CZunButton* button, std::string_view caption, bool usable, Color outline = color::kOutline,
+               float fontSize = 24);
+inline void GreyOut(CZunButton* button, std::string_view caption) {
+    SetUsable(button, caption, false);
+}
 
 struct Sparkle {
     Point corner;
     float fadeSeconds;
+    float scale = 1;
 };
-void AddSparkles(Node* parent, std::span<const Sparkle> sparkles, float scale = 1);
+/// Little stars that fade out and in for ever. `scale` is for all of them.
+void AddSparkles(Node* parent, std::span<const Sparkle> sparkles, float scale = 1, int z = 100);
 
 /// Turns by that many degrees every half second, for ever.
 Action Turning(float degrees);

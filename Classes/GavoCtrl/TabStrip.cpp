@@ -1,6 +1,6 @@
-#include "screens/shop/common/TabStrip.h"
-
-#include "screens/Screen.h"
+#include "GavoCtrl/TabStrip.h"
+#include "GavoCtrl/helpers/Sprites.h"
+#include "GavoUtil/text/Format.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GavoCtrl/Button.h"
-#include "screens/shop/common/Choice.h"
+#include "GavoCtrl/Choice.h"
 
 /// The row of tabs under a dialog's title. A tap lights a tab and calls its handler.
 class TabStrip final : public CZunLayer {

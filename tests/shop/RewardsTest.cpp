@@ -197,9 +197,11 @@ TEST_F(ShopTest, AnInvitationCompletesItsTaskWhoseRewardIsThenClaimed) {
     game.TapPicture("btn_BackNew");
 
     openAtTheEnd();
-    game.Tap("领    取");
+    pressButtonOf("邀请一位好友");
     game.Await("任务完成，获得3000游戏币");
-    EXPECT_EQ(me.Coins(), 53'000);
+    game.Tap("领    取");  // the invitation was a share as well
+    game.Await("任务完成，获得2000游戏币");
+    EXPECT_EQ(me.Coins(), 55'000);
     EXPECT_FALSE(Shows("领    取"));
 }
 

@@ -68,7 +68,9 @@ void CountShare(Server& server, Account& player, const SharedBody&) {
 }
 
 /// Nobody can follow an invitation to this server, so sending one counts as its being accepted.
+/// It is also the only sharing that the game reports.
 void CountInvitation(Server& server, Account& player, const InvitationSharedBody&) {
+    AdvanceTasks(server, player, TaskKind::OnShare);
     AdvanceTasks(server, player, TaskKind::OnInvite);
     AdvanceTasks(server, player, TaskKind::BestGuys);
 }

@@ -30,3 +30,8 @@ void TabStrip::Open(size_t index) {
     choice_.Choose(buttons_[index]);
     handlers_[index]();
 }
+
+void TabStrip::ChangeBtnColor(const CZunButton* marked) {
+    constexpr Color kDimmed{87, 94, 139};
+    for (CZunButton* button : buttons_) button->SetLabelColor(button == marked ? color::kWhite : kDimmed);
+}

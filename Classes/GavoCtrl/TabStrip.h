@@ -19,6 +19,8 @@ public:
 
     /// Lights a tab, from 0, and calls its handler. Until then the first one is lit.
     void Open(size_t index);
+    /// Whitens one tab's label and dims the others. No screen asks for this at present.
+    void ChangeBtnColor(const CZunButton* marked);
 
 private:
     std::vector<Callback<void()>> handlers_;

@@ -94,6 +94,8 @@ TEST_F(ShopTest, AGiftCodeArrivesInUpperCaseAndWorksOnce) {
 struct Trip {
     int activityId;
     StageTag target;
+    /// The tab that is lit there, where that matters.
+    std::string_view tab = {};
 };
 
 class ActivityTest : public ShopTest, public testing::WithParamInterface<Trip> {};
@@ -110,12 +112,15 @@ TEST_P(ActivityTest, LeadsToItsTarget) {
     game.Tap("立即参与");
     game.Await(GetParam().target);
     EXPECT_FALSE(game.IsOpen(StageTag::Activities));
+    if (GetParam().tab.empty()) return;
+    const Rect lit = FindPictures("btnTaskAnniu02").back()->worldBounds();
+    EXPECT_TRUE(lit.contains(FindLabel(GetParam().tab)->worldBounds().center()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, ActivityTest,
                          testing::Values(Trip{1, StageTag::FriendRooms}, Trip{2, StageTag::Tables},
-                                         Trip{4, StageTag::Store}, Trip{5, StageTag::RankLists},
-                                         Trip{6, StageTag::RankLists}, Trip{7, StageTag::RankLists},
+                                         Trip{4, StageTag::Store, "充  值"}, Trip{5, StageTag::RankLists, "财富榜"},
+                                         Trip{6, StageTag::RankLists, "等级榜"}, Trip{7, StageTag::RankLists, "手牌榜"},
                                          Trip{8, StageTag::PlayerCard}),
                          [](const auto& trip) { return std::to_string(trip.param.activityId); });
 
@@ -170,6 +175,30 @@ TEST_F(ShopTest, ALevelShowsTheAwardOfTheRowBefore) {
     const std::vector<std::string> texts = Texts();
     const std::string rows[] = {"1", "0", "51", "5050", "2", "111", "52", "0"};
     EXPECT_NE(std::search(texts.begin(), texts.end(), std::begin(rows), std::end(rows)), texts.end());
+}
+
+TEST_F(ShopTest, TheAwardsAddUpToThePromisedSum) {
+    int64_t sum = 0;
+    for (int level = 1; level < 100; ++level) sum += game.Server().data.levels.at(level).award;
+    EnterHall(game);
+    OpenFantasyRewards(game);
+    game.Tap("梦幻奖励");
+    EXPECT_TRUE(Shows("高达" + std::to_string(sum) + "游戏币"));
+}
+
+TEST_F(ShopTest, TheFullAvatarDetailSaysWhenItTakesACardInsteadOfItsPrice) {
+    constexpr std::string_view kNotice = "将使用1张头像卡";
+    SetCoins(50'000);
+    me.bag = {{item::kAvatarCard, 1}};
+    EnterHall(game);
+    for (const auto& [avatar, withCard] : {std::pair{205, true}, {206, false}}) {
+        CZunLyrIconDetail::create(*GetIconInI(avatar));
+        game.Await(StageTag::AvatarDetail);
+        EXPECT_EQ(Shows(kNotice), withCard);
+        game.Tap("购  买");
+        game.Wait(0.3f);
+        EXPECT_EQ(me.Coins(), withCard ? 50'000 : 30'000);
+    }
 }
 
 TEST_F(ShopTest, AnInvitationCompletesItsTaskWhoseRewardIsThenClaimed) {

@@ -71,6 +71,27 @@ TEST_F(StoreTest, CoinsForExactlyThreeBuyThreeWithoutAPrompt) {
     EXPECT_EQ(Received<BuyBody>().size(), 1);
 }
 
+TEST_F(StoreTest, ACardStyleIsPaidForOnce) {
+    constexpr int kElegantFace = 103;
+    SetCoins(100'000);
+    OpenTab("道  具");
+    for (int i = 0; i < 3; ++i) game.Drag({400, 100}, {400, 440});
+    game.Wait(2);
+    game.Tap("典雅牌面");
+    const auto tryToBuy = [&](std::string_view answer) {
+        game.Tap("购    买");
+        game.Tap("确定");
+        game.Await(answer);
+    };
+    game.TapPicture(kPlus);
+    tryToBuy("购买1个即可");
+    game.TapPicture("btn_addnum01");
+    Buy();
+    tryToBuy("您已经拥有它了");
+    EXPECT_EQ(me.Coins(), 70'000);
+    EXPECT_THAT(me.cardFaces, ElementsAre(kElegantFace));
+}
+
 TEST_F(StoreTest, ATypedQuantityIsCutToTheLimitOrToTheCoins) {
     SetCoins(150'000);
     OpenTab("道  具");

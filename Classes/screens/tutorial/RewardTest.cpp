@@ -4,6 +4,7 @@
 #include "model/player/Player.h"
 #include "protocol/wire/AccountRequests.h"
 #include "screens/Screen.h"
+#include "screens/lobby/QuickStart.h"
 #include "screens/shop/rewards/LoginCalendar.h"
 #include "screens/tutorial/FixedCards.h"
 #include "screens/tutorial/GuideBox.h"

@@ -2,7 +2,6 @@
 
 #include "model/player/Player.h"
 #include "protocol/client/AccountSenders.h"
-#include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
 #include "screens/tutorial/RewardTest.h"
 
@@ -22,11 +21,6 @@ bool TutorialScreen::IsPending() {
 
 void TutorialScreen::Report(ValueChange outcome) {
     if (IsPending()) CZnCSMdyValue::PostToSever(outcome);
-}
-
-void TutorialScreen::QuickStart() {
-    NtfBeginWait("正在准备牌桌 ...", 5);
-    CZnCSQuik::PostToSever(JoinKind::QuickStart);
 }
 
 void TutorialScreen::Skip() {

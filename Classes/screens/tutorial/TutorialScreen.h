@@ -18,8 +18,6 @@ protected:
     static bool IsPending();
     /// Tells the server how the tutorial ended, while that is pending.
     static void Report(ValueChange outcome);
-    /// Asks for a seat at a real table; the answer opens it.
-    static void QuickStart();
 
     /// Closes the screen. A player who may still earn the reward gets the test.
     void Skip();

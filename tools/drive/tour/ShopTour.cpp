@@ -118,6 +118,7 @@ const TourStop kRewards("shop-rewards", [](Tour& tour) {
 });
 
 const TourStop kProfile("shop-profile", [](Tour& tour) {
+    Me(tour).bag[item::kAvatarCard] = 1;
     EnterHall(tour);
     OpenFantasyRewards(tour);
     tour.Show("beans");

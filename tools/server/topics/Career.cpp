@@ -1,4 +1,5 @@
-// What a hand adds to a real player's record: counts, the best hand, fantasy beans, experience and levels.
+// What a hand adds to a real player's record: counts and the best hand, and, if it leads to Fantasy Land, fantasy
+// beans, experience and levels.
 
 #include <cmath>
 
@@ -8,7 +9,8 @@
 namespace server {
 namespace {
 
-constexpr int kExperiencePerHand = 10;
+constexpr int kExperiencePerFantasy = 100;
+constexpr int kExperiencePerRoyalty = 5;
 
 void KeepRecords(Server& server, const Seat& seat) {
     Account& player = *seat.player;
@@ -29,7 +31,7 @@ void KeepRecords(Server& server, const Seat& seat) {
     }
 }
 
-/// A cash hand returns a share of its ante, which grows with the player's level.
+/// A cash table returns a share of its ante, which grows with the player's level.
 void ReturnBeans(Server& server, const Table& table, const Seat& seat) {
     const CZnLvlItm* level = FindIn(server.data.levels, seat.player->Value32(CZnVType::Level));
     if (!level || seat.Has(JoinFlag::Tournament)) return;
@@ -38,25 +40,32 @@ void ReturnBeans(Server& server, const Table& table, const Seat& seat) {
     server.Notify(*seat.player, "BeansReturned", beans, std::to_string(table.Id()));
 }
 
-void GainExperience(Server& server, Account& player, int amount) {
-    AddValue(server, player, CZnVType::Experience, amount);
+/// False when the experience does not reach the next level.
+bool RiseOneLevel(Server& server, Account& player) {
     const int level = player.Value32(CZnVType::Level);
     const CZnLvlItm* completed = FindIn(server.data.levels, level);
     const CZnLvlItm* next = FindIn(server.data.levels, level + 1);
-    if (!completed || !next || !Spend(server, player, CZnVType::Experience, next->lvlUpFp)) return;
+    if (!completed || !next || !Spend(server, player, CZnVType::Experience, next->lvlUpFp)) return false;
 
     const CZnLvlItm* afterNext = FindIn(server.data.levels, level + 2);
     SetValue(server, player, CZnVType::Level, next->lvl);
     SetValue(server, player, CZnVType::LevelExperience, (afterNext ? afterNext : next)->lvlUpFp);
     AddValue(server, player, CZnVType::Coins, completed->award);
     server.Notify(player, "LevelUp", next->lvl);
+    return true;
+}
+
+void GainExperience(Server& server, Account& player, int amount) {
+    AddValue(server, player, CZnVType::Experience, amount);
+    while (RiseOneLevel(server, player)) continue;
 }
 
 void CountHand(Server& server, Table& table, Seat& seat) {
     if (seat.player->IsHouse()) return;
     KeepRecords(server, seat);
+    if (seat.fantasyCards == 0) return;
     ReturnBeans(server, table, seat);
-    GainExperience(server, *seat.player, kExperiencePerHand + seat.result.royalty);
+    GainExperience(server, *seat.player, kExperiencePerFantasy + kExperiencePerRoyalty * seat.result.royalty);
 }
 
 const Topic kCareer("career", [](Server& server) { server.handPlayed.Listen(CountHand); });

@@ -10,14 +10,10 @@
 namespace server {
 namespace {
 
-/// A card style is of use only in the settings, so buying its item unlocks it there.
-void UnlockCardStyle(Server& server, Account& player, const CZnItmInI& item) {
-    if (item.type != CZnItmT::CardFace && item.type != CZnItmT::CardBack) return;
-    const bool face = item.type == CZnItmT::CardFace;
-    std::set<int32_t>& owned = face ? player.cardFaces : player.cardBacks;
-    owned.insert(item.pid);
-    server.Send(player, IntArrayBody{face ? IntArrayKind::OwnedCardFaces : IntArrayKind::OwnedCardBacks,
-                                     {owned.begin(), owned.end()}});
+/// The card styles that the player owns of the item's kind, or null for an item that is no card style.
+std::set<int32_t>* StylesLike(const CZnItmInI& item, Account& player) {
+    if (item.type == CZnItmT::CardFace) return &player.cardFaces;
+    return item.type == CZnItmT::CardBack ? &player.cardBacks : nullptr;
 }
 
 void Buy(Server& server, Account& player, const BuyBody& request) {
@@ -25,14 +21,24 @@ void Buy(Server& server, Account& player, const BuyBody& request) {
     const CZnShopInI* goods = FindIn(server.data.goods, request.goodsId);
     const CZnItmInI* item = goods ? FindIn(server.data.items, goods->item) : nullptr;
     if (!item || request.count <= 0 || request.count > kMostAtOnce) return server.Notify(player, "Refused");
+    // A card style is unlocked for good, so a second one would be money lost.
+    std::set<int32_t>* styles = StylesLike(*item, player);
+    if (styles && styles->contains(item->pid)) return server.Notify(player, "AlreadyOwned");
+    if (styles && request.count > 1) return server.Notify(player, "OneIsEnough");
 
     const bool forBeans = goods->type == CZnShopInI::kForBeans;
     const int64_t total = int64_t{goods->price} * request.count;
     if (!Spend(server, player, forBeans ? CZnVType::FantasyBeans : CZnVType::Coins, total)) {
         return server.Notify(player, forBeans ? "NoBeans" : "NoCoins");
     }
-    GiveItem(server, player, item->pid, goods->count * request.count);
-    UnlockCardStyle(server, player, *item);
+    if (styles) {
+        styles->insert(item->pid);
+        const bool face = item->type == CZnItmT::CardFace;
+        server.Send(player, IntArrayBody{face ? IntArrayKind::OwnedCardFaces : IntArrayKind::OwnedCardBacks,
+                                         {styles->begin(), styles->end()}});
+    } else {
+        GiveItem(server, player, item->pid, goods->count * request.count);
+    }
     server.Notify(player, "Bought");
 }
 

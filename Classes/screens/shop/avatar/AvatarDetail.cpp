@@ -60,7 +60,11 @@ void CZunLyrIconDetail::AddBaseInfo() {
     picture_ = Add(Picture(GetImgRes(avatar_.bigIcon))).At(420, 174, anchor::kBottom).Scale(0.58f).Z(30);
     Add(OutlinedText(avatar_.name, 24)).CenterAt(568, 516);
     FillWithText(Add(CZunView::create({270, 150})).At(560, 280), avatar_.desc, 280, {188, 150, 51});
-    Add(OutlinedText("售价：" + GavoNumTransfer(avatar_.price), 24)).At(560, 218, anchor::kLeft);
+    Add(OutlinedText("售价：" + GavoNumTransfer(avatar_.price), 24)).At(560, 226, anchor::kLeft);
+    // The button buys without asking, so the panel has to say when it will not take the price.
+    if (HasAvatarCard() && !g_pSelf->IsIconBuy(avatar_.item)) {
+        Add(PlainText("将使用1张头像卡，不花游戏币", 18, color::kGold)).At(560, 189, anchor::kLeft);
+    }
 }
 
 void CZunLyrIconDetail::initSimple() {
@@ -87,7 +91,7 @@ void CZunLyrIconDetail::OnClickBig() const {
     CZunBuySuccess::create2(avatar_.bigIcon, false);
 }
 
-void CZunLyrIconDetail::OnClickBuy() const {
+void CZunLyrIconDetail::OnClickSureToBuy() const {
     if (g_pSelf->IsIconBuy(avatar_.item)) return;
     CZnCSIcon::PostToSever(HasAvatarCard() ? IconOp::BuyIconWithItem : IconOp::BuyIconWithCoins, avatar_.item);
 }
@@ -96,5 +100,5 @@ void CZunLyrIconDetail::OnClickBuy2() {
     const std::string question =
         HasAvatarCard() ? "解锁头像需要使用{0xFF0000头像道具}，是否确认解锁？"
                         : "解锁头像需要花费{0xFF0000" + GavoNumTransfer(avatar_.price) + "}，是否确认解锁？";
-    ShowQuestion(question, {"确定", {this, &CZunLyrIconDetail::OnClickBuy}}, {"取消"});
+    ShowQuestion(question, {"确定", {this, &CZunLyrIconDetail::OnClickSureToBuy}}, {"取消"});
 }

@@ -24,8 +24,10 @@ private:
     void initSimple();
     Placed<CZunButton> AddBuyButton(float fontSize);
     void OnClickBig() const;
-    void OnClickBuy() const;
+    /// The full form's button buys at once; the compact form's asks first.
+    void OnClickBuy() const { OnClickSureToBuy(); }
     void OnClickBuy2();
+    void OnClickSureToBuy() const;
 
     const CZnIconInI avatar_;
     const Look look_;

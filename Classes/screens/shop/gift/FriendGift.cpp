@@ -60,13 +60,13 @@ bool CZunLyrfndGift::init() {
         Add(Picture("SmallImg/bkg_playgift01.png")).CornerAt(568, y).Z(3).FlipX();
     }
     coins_ = Add(engine::create<BalanceLine>(kCoinIcon, g_pSelf->GetINT64(CZnVType::Coins))).At(115, 482).Z(10);
-    Add(TabStrip::create({{"道  具", [this] { ShowCoinPage(false); }}, {"游戏币", [this] { ShowCoinPage(true); }}}))
+    Add(TabStrip::create({{"道  具", {this, &CZunLyrfndGift::OnClickProp}}, {"游戏币", {this, &CZunLyrfndGift::OnClickMoney}}}))
         .At(440, 470)
         .Z(10);
 
     FullView();
     AddCoinPage();
-    ShowCoinPage(false);
+    OnClickProp();
     AddSlots();
     AddMessageField();
     AddBlueButton(this, "重   置").At(320, 74).OnClick({this, &CZunLyrfndGift::ResetItem});
@@ -112,7 +112,7 @@ void CZunLyrfndGift::FullView() {
 void CZunLyrfndGift::AddCoinPage() {
     coin_page_ = AddPage(this);
     const Stepper::Handlers handlers{
-        .less = [this] { StepCoins(-1); }, .more = [this] { StepCoins(1); }, .typed = {this, &CZunLyrfndGift::ShowNum}};
+        .less = {this, &CZunLyrfndGift::OnClickCut}, .more = {this, &CZunLyrfndGift::OnClickAdd}, .typed = {this, &CZunLyrfndGift::ShowNum}};
     amount_field_ = coin_page_->Add(engine::create<Stepper>(Point(375, 135), handlers)).At(254, 95);
     const std::string minimum = CoinMinimumKey() ? GavoNumTransfer(CoinMinimum()) : "";
     coin_page_->Add(PlainText("游戏币礼包的最小额度为" + minimum, 22, color::kSkyBlue)).At(443, 78);
@@ -184,7 +184,7 @@ void CZunLyrfndGift::RefDynamicValue() {
 }
 
 void CZunLyrfndGift::ResetItem() {
-    if (slots_.IsEmpty()) ShowRedTip("您没有选择道具哦！");
+    if (slots_.FilledCount() == 0) ShowRedTip("您没有选择道具哦！");
     slots_ = {};
     for (const SlotView& view : slot_views_) view.content->removeAllChildren();
     RefDynamicValue();

@@ -10,7 +10,6 @@
 class BalanceLine;
 class CZunEditor;
 class Stepper;
-struct CZnItmInI;
 
 /// Sends another player up to three gifts, bag items or packed coins, with a short message.
 class CZunLyrfndGift final : public PopupLayer {
@@ -36,6 +35,8 @@ private:
     void AddMessageField();
     void FullView();
     void AddCoinPage();
+    void OnClickProp() { ShowCoinPage(false); }
+    void OnClickMoney() { ShowCoinPage(true); }
     void ShowCoinPage(bool shown);
 
     void OnClickPresent(int bagKey);
@@ -45,6 +46,8 @@ private:
 
     /// The amount on the coin page, which is no part of the gift until it is packed.
     void ShowNum(int amount);
+    void OnClickAdd() { StepCoins(1); }
+    void OnClickCut() { StepCoins(-1); }
     void StepCoins(int direction);
     void OnClickPack();
 

@@ -20,7 +20,7 @@ public:
     /// The slot that holds the id, or else the first free one.
     std::optional<size_t> GetEmpty(int id) const { return Find(id) ? Find(id) : Find(kFree); }
     void AddItem(size_t index, int id, int count) { slots_.at(index) = {id, count}; }
-    bool IsEmpty() const { return std::ranges::count(slots_, kFree, &Slot::id) == kCount; }
+    size_t FilledCount() const { return kCount - static_cast<size_t>(std::ranges::count(slots_, kFree, &Slot::id)); }
 
     SendGiftBody ToGift(int friendId) const {
         SendGiftBody gift{.friendId = friendId, .coins = GetItemCount(kCoins)};

@@ -19,5 +19,9 @@ public:
     void Show(int number);
 
 private:
+    void ShowCounter();
+
+    Point keypad_corner_;
+    Callback<void(int)> typed_;
     CZunText* number_ = nullptr;
 };

@@ -5,8 +5,8 @@
 #include "GavoUtil/Clock.h"
 #include "config/Lookups.h"
 #include "config/TableMng.h"
-#include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/lobby/QuickStart.h"
 #include "screens/community/ranks/RankLists.h"
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/lobby/rooms/RoomList.h"
@@ -28,10 +28,7 @@ bool CanJoin(const CZnActiveInI& activity) {
 void TravelTo(Destination destination) {
     switch (destination) {
         case Destination::Recharge: CZunLyrStore::create(CStoreTag::Recharge); break;
-        case Destination::QuickStart:
-            NtfBeginWait("正在准备牌桌 ...", 5);
-            CZnCSQuik::PostToSever(JoinKind::QuickStart);
-            break;
+        case Destination::QuickStart: QuickStart(); break;
         case Destination::FriendRooms: CZunLyrPlayFriend::create(); break;
         case Destination::OwnCard: CZunLyrUserInfo::createMyself(); break;
         case Destination::WealthRank: CZunLyrRankList::create(CRankTag::Wealth); break;
@@ -78,9 +75,13 @@ CZunCell* CZunLyrActivities::AddActiveToCell(const CZnActiveInI& activity) {
 }
 
 void CZunLyrActivities::OnClickViewItem(CZunCell* cell) {
+    OnChangeItem(cell);
+    if (const CZnActiveInI* activity = GetActiveIni(activity_id_)) AddActiveToRight(*activity);
+}
+
+void CZunLyrActivities::OnChangeItem(CZunCell* cell) {
     chosen_.Choose(cell);
     activity_id_ = GavoGetUDT(cell);
-    if (const CZnActiveInI* activity = GetActiveIni(activity_id_)) AddActiveToRight(*activity);
 }
 
 void CZunLyrActivities::AddActiveToRight(const CZnActiveInI& activity) {

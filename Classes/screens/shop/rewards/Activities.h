@@ -18,6 +18,7 @@ private:
     void InitLayer();
     CZunCell* AddActiveToCell(const CZnActiveInI& activity);
     void OnClickViewItem(CZunCell* cell);
+    void OnChangeItem(CZunCell* cell);
     void AddActiveToRight(const CZnActiveInI& activity);
     void OnClickFriendBtn();
 

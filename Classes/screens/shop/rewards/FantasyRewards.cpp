@@ -63,38 +63,53 @@ CZunLyrDreamAward* CZunLyrDreamAward::create() {
 bool CZunLyrDreamAward::init() {
     AddDialog("ImgTxt/txt_dream_award.png");
     AddWell(this);
-    Add(TabStrip::create({{"梦幻豆", [this] { ShowPage(Page::Beans); }},
-                          {"梦幻奖励", [this] { ShowPage(Page::Awards); }},
-                          {"兑  换", [this] { ShowPage(Page::Exchange); }}}))
+    Add(TabStrip::create({{"梦幻豆", {this, &CZunLyrDreamAward::OnClickPlayBean}},
+                          {"梦幻奖励", {this, &CZunLyrDreamAward::OnClickAward}},
+                          {"兑  换", {this, &CZunLyrDreamAward::OnClickPlayCard}}}))
         .At(382, 470)
         .Z(10);
     page_ = Add(Group()).Z(30);
     list_ = Add(CZunView::create({885, 284})).At(128, 62).Z(40);
     NtfPlayDefBtnSnd();
-    ShowPage(Page::Beans);
+    OnClickPlayBean();
     return true;
 }
 
-void CZunLyrDreamAward::ShowPage(Page page) {
-    if (std::exchange(shown_, page) == page) return;
+void CZunLyrDreamAward::OnClickPlayBean() {
+    if (TurnTo(Page::Beans)) FullPlayBean();
+}
+
+void CZunLyrDreamAward::OnClickAward() {
+    if (TurnTo(Page::Awards)) FullPlayAward();
+}
+
+void CZunLyrDreamAward::OnClickPlayCard() {
+    if (TurnTo(Page::Exchange)) FullExChange();
+}
+
+bool CZunLyrDreamAward::TurnTo(Page page) {
+    if (std::exchange(shown_, page) == page) return false;
+    CZunLyrScoreItem::Hide();
     page_->removeAllChildren();
     list_->ResetView();
     list_->setVisible(page != Page::Exchange);
-    if (page == Page::Exchange) {
-        CZunLyrScoreItem::create();
-        return;
-    }
-    CZunLyrScoreItem::Hide();
+    return true;
+}
+
+void CZunLyrDreamAward::FullExChange() {
+    CZunLyrScoreItem::create();
+}
+
+void CZunLyrDreamAward::AddSheet(std::string_view explanation) {
     constexpr Size kHalf{900, 167};
     AddTo(page_, Picture("SmallImg/bkg_playAward01.png")).At(568, 227, anchor::kBottom).Stretch(kHalf);
     AddTo(page_, Picture("SmallImg/bkg_playAward01.png")).At(568, 227, anchor::kTop).Stretch(kHalf).FlipY();
     AddTo(page_, Picture("SmallImg/bkg_playAward02.png")).At(568, 370).Stretch({896, 44});
-    page == Page::Beans ? FullPlayBean() : FullPlayAward();
-    list_->NtfLayoutCell2();
+    AddTo(page_, BoxedText(explanation, 22, {885, 70})).At(570, 430);
 }
 
 void CZunLyrDreamAward::FullPlayBean() {
-    AddExplanation(
+    AddSheet(
         "梦幻豆无法通过购买获得，只有在玩家进入梦幻大陆时，系统根据当前牌桌的底注赠予一定比例的梦幻豆，"
         "梦幻豆可以在商城里兑换各种奖励！");
     AddTo(page_, PlainText("注：锦标赛中无法获得梦幻豆。", 22, {247, 199, 26})).At(1016, 415, anchor::kRight);
@@ -103,18 +118,16 @@ void CZunLyrDreamAward::FullPlayBean() {
     AddHeader("比  例", 730);
     int grade = 0;
     for (const Title& title : kTitles) list_->AddViewCell(TitleRow(title, ++grade));
+    list_->NtfLayoutCell2();
 }
 
 void CZunLyrDreamAward::FullPlayAward() {
-    AddExplanation(
+    AddSheet(
         "当玩家进入梦幻大陆时，将获得梦幻经验，梦幻等级升级会获得游戏币奖励，等级越高游戏币奖励越高，"
         "从Lv1到Lv100级总共将获得高达20000000000游戏币奖励哦！");
     for (size_t i = 0; i < std::size(kAwardColumns); ++i) AddHeader(i % 2 == 0 ? "等  级" : "奖  励", kAwardColumns[i]);
     for (int level = 1; level <= kAwardRows; ++level) list_->AddViewCell(AwardRow(level));
-}
-
-void CZunLyrDreamAward::AddExplanation(std::string_view text) {
-    AddTo(page_, BoxedText(text, 22, {885, 70})).At(570, 430);
+    list_->NtfLayoutCell2();
 }
 
 void CZunLyrDreamAward::AddHeader(std::string_view text, float listX) {

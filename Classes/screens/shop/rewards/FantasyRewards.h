@@ -20,10 +20,17 @@ private:
 
     bool init() override;
     void OnClickBack() override;
-    void ShowPage(Page page);
+    void OnClickPlayBean();
+    void OnClickAward();
+    void OnClickPlayCard();
+    /// Clears the page area for another page. False when that page shows already.
+    bool TurnTo(Page page);
+
     void FullPlayBean();
     void FullPlayAward();
-    void AddExplanation(std::string_view text);
+    static void FullExChange();
+    /// The ground of a table, under its explanation.
+    void AddSheet(std::string_view explanation);
     void AddHeader(std::string_view text, float listX);
 
     std::optional<Page> shown_;

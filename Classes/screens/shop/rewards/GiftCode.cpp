@@ -12,6 +12,7 @@ CZunLyrExchGift* CZunLyrExchGift::create() {
 bool CZunLyrExchGift::init() {
     setSize(Add(Picture("SmallImg/bkgWorldChat.png")).CornerAt(0, 0)->size());
     setPosition(kDesignSize.center() - size().center());
+    AddDimmer().Z(-1);
     Add(PlainText("请输入兑换礼包需要的CDKey：", 20, color::kSkyBlue)).At(width() / 2, 97);
     AddEditorBox();
     Add(Button("BtnImg/btn_friend_send01.png", "BtnImg/btn_friend_send02.png"))

@@ -1,7 +1,5 @@
 #include "screens/shop/rewards/RewardPopup.h"
 
-#include <map>
-
 #include "config/Lookups.h"
 #include "model/store/Records.h"
 #include "screens/Screen.h"
@@ -47,7 +45,10 @@ void CZunLyrGetItem::InitGetItem(const CZnMailDB& mail) {
         pictures[slot] = ItemPicture(*item, 104);
     }
     if (const auto slot = mail.GetEmpty(); slot && mail.coins > 0) pictures[*slot] = Picture(kCoinPilePicture);
+    ItemsMoveTo(pictures);
+}
 
+void CZunLyrGetItem::ItemsMoveTo(const std::map<size_t, Node*>& pictures) {
     const auto count = static_cast<float>(pictures.size());
     const Point first = size().center() - Point((count - 1) * kSlotWidth / 2, 0);
     for (const auto& [slot, picture] : pictures) {

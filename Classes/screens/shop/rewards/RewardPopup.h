@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "screens/shop/common/Celebration.h"
 
 struct CZnMailDB;
@@ -14,4 +16,6 @@ public:
 private:
     void InitSignItem(int itemId);
     void InitGetItem(const CZnMailDB& mail);
+    /// Lines the pictures up by their slots, and sends them off one after another.
+    void ItemsMoveTo(const std::map<size_t, Node*>& pictures);
 };

@@ -101,7 +101,11 @@ void GoodsShop::UpDateTextCount(int quantity) {
     }
     if (quantity_ != quantity) CZunLyrCounter::WriteBack(quantity_);
     quantity_text_->SetTextValueW(std::to_string(quantity_));
-    if (price_ >= 0) total_text_->SetTextValueW(GavoNumTransfer(TotalOf(quantity_)));
+    UpDateAllPrice(TotalOf(quantity_));
+}
+
+void GoodsShop::UpDateAllPrice(int64_t total) {
+    if (total >= 0) total_text_->SetTextValueW(GavoNumTransfer(total));
 }
 
 void GoodsShop::UpDateTextType(std::string_view label) {

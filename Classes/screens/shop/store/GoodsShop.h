@@ -57,6 +57,7 @@ private:
     CZunButton* AddEntry(const CZnShopInI& goods, const CZnItmInI& item, int index);
     void OnClickViewItem(CZunButton* entry);
     void UpDateItemIntro(const CZnShopInI& goods, const CZnItmInI& item);
+    void UpDateAllPrice(int64_t total);
     void OnClickAddNum();
     void OnClickCutNum();
     void ShowItemCounter();

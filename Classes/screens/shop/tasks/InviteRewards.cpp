@@ -1,8 +1,8 @@
 #include "screens/shop/tasks/InviteRewards.h"
 
-#include "config/TableMng.h"
 #include "protocol/client/CommunitySenders.h"
 #include "screens/Screen.h"
+#include "screens/shop/tasks/TaskGroups.h"
 
 CZunLyrReward* CZunLyrReward::create() {
     return OpenScreen<CZunLyrReward>(StageTag::InviteRewards);
@@ -12,10 +12,9 @@ bool CZunLyrReward::init() {
     AddDialog("ImgIcon/imgTitle.png");
     int index = 0;
     bool locked = false;
-    for (const auto& [id, task] : g_TableMng->tasks) {
-        if (task.group != CZnTaskInI::kInvitationGroup) continue;
-        AddReword(task, index++, locked);
-        locked = !task.IsComplete();
+    for (const CZnTaskInI* tier : SeperateTaskList(CZnTaskInI::kInvitationGroup)) {
+        AddReword(*tier, index++, locked);
+        locked = !tier->IsComplete();
     }
     AddInviteButtons();
     return true;

@@ -4,15 +4,15 @@
 #include "GavoCtrl/TabStrip.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
-#include "config/TableMng.h"
 #include "protocol/client/ShopSenders.h"
-#include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/lobby/QuickStart.h"
 #include "screens/community/share/Share.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/lists/TableLists.h"
 #include "screens/shop/common/BalanceLine.h"
 #include "screens/shop/tasks/InviteRewards.h"
+#include "screens/shop/tasks/TaskGroups.h"
 
 namespace {
 
@@ -38,10 +38,7 @@ void TravelTo(TaskKind kind) {
         case TaskKind::ComTable:
         case TaskKind::AntiOne:
         case TaskKind::AntiAgain:
-        case TaskKind::AntiMore:
-            NtfBeginWait("正在准备牌桌 ...", 5);
-            CZnCSQuik::PostToSever(JoinKind::QuickStart);
-            break;
+        case TaskKind::AntiMore: QuickStart(); break;
         case TaskKind::OnShare: CZunLyrShare::create(0); break;
         case TaskKind::OnInvite: CZunLyrReward::create(); break;
         default: CZunLyrPlaybz2::create2();
@@ -73,9 +70,7 @@ void CZunLyrTask::OnClosed() {
 
 void CZunLyrTask::ShowGroup(int group) {
     list_->ResetView();
-    for (const auto& [id, task] : g_TableMng->tasks) {
-        if (task.group == group) list_->AddViewCell(AddTaskToCell(task));
-    }
+    for (const CZnTaskInI* task : SeperateTaskList(group)) list_->AddViewCell(AddTaskToCell(*task));
     list_->NtfLayoutCell2();
     empty_hint_->setVisible(list_->Cells().empty());
 }

@@ -68,7 +68,7 @@ bool CGavoHelpTable::init() {
         .Priority(kSkipPriority)
         .OnClick({this, &CGavoHelpTable::Skip});
     CreateSeatItem();
-    discard_pile_ = Add(engine::create<DiscardPile>()).Z(1001);
+    AddAbondon();
 
     guide_ = Add(GuideBox::create(GuideBox::Form::Large)).At(180, 296).Z(110).Anchor(anchor::kCenter);
     Describe(guide_).Scale(0.3f).Run(act::scaleTo(0.2f, 1));
@@ -105,6 +105,10 @@ void CGavoHelpTable::CreateSeatItem() {
     opponent_seat_->Head().InitHeadInfor(opponent);
 }
 
+void CGavoHelpTable::AddAbondon() {
+    discard_pile_ = Add(engine::create<DiscardPile>()).Z(1001);
+}
+
 void CGavoHelpTable::SayNext() {
     guide_->Say(next_text_ < texts_.size() ? texts_[next_text_] : "");
     ++next_text_;
@@ -128,7 +132,7 @@ void CGavoHelpTable::ShowBaiPai02() {
 
 void CGavoHelpTable::ShowPaiXing2() {
     Replace(kHighlight, Picture("NewTeach/imgRule01.png")).CornerAt(0, 0).Z(1000);
-    guide_->setPosition(420, 338);
+    guide_->setPosition(420, 398);
     SayNext();
     guide_->OfferNext({this, &CGavoHelpTable::ShowShiZhanTxt});
 }

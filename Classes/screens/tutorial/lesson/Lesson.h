@@ -20,6 +20,8 @@ public:
     // The own seat calls these when the player lifts the card.
     void ShowCrdFrm(bool show);
     void HandDisvsb();
+    /// Scales the highlight, if it shows.
+    void ScaleCrdFream(float seconds, float scale);
 
     /// Lays a Fantasy Land arrangement on the own seat.
     void RecvTempPickAnti(std::span<const CZnPickCrd> rows);
@@ -30,12 +32,14 @@ private:
         /// Whatever marks or shows the thing that the tutor is talking about.
         kHighlight,
         kConfirmCue = 35,
+        kFoulMark = 52,
     };
 
     // Lesson.cpp: the table and the explanations.
     bool init() override;
     void LoadTeachContent();
     void CreateSeatItem();
+    void AddAbondon();
     void SayNext();
     void ShowArea(size_t index);
     void ShowBaiPai02();
@@ -44,6 +48,7 @@ private:
 
     // LessonPractice.cpp: the five deals.
     void BeginPractice();
+    void ReOrderRightSeat(int z);
     void RunDeal();
     void ShowOpponentCards();
     void BeginGuidance();
@@ -55,6 +60,7 @@ private:
     // LessonEnding.cpp: the score and the farewell.
     void AddRoundOver();
     void ShowFlyCoin();
+    void AddRoundOver2();
     void SayClosingRemark(int left);
     void ShowEndNd();
     void OnClickBeginGame();

@@ -2,6 +2,7 @@
 
 #include "protocol/wire/AccountRequests.h"
 #include "screens/Screen.h"
+#include "screens/lobby/QuickStart.h"
 #include "screens/table/seat/SeatHead.h"
 #include "screens/tutorial/GuideBox.h"
 #include "screens/tutorial/lesson/Lesson.h"
@@ -62,7 +63,7 @@ Node* ScoreLegend() {
 }  // namespace
 
 void CGavoHelpTable::AddRoundOver() {
-    Add(Picture("BigBkg/bkg_daopei_01.png")).At(988, 520).Scale(0.8f).Z(1200);
+    Add(Picture("BigBkg/bkg_daopei_01.png")).At(988, 520).Scale(0.8f).Z(1200).Tag(kFoulMark);
     Add(ScoreBoard(Side::Winner)).At(767, 43).Z(1010);
     Add(ScoreBoard(Side::Loser)).At(780, 418).Z(1010);
     after(3, {this, &CGavoHelpTable::ShowFlyCoin});
@@ -83,10 +84,15 @@ void CGavoHelpTable::ShowFlyCoin() {
             .Run(act::sequence({act::delay(0.13f * lag + 0.03f), act::moveTo(1.13f - 0.1f * lag, {335, 248}), bounce,
                                 act::delay(0.1f), act::remove()}));
     }
-    after(3, [this] {
-        Add(ScoreLegend()).At(830, 0).Z(1010);
-        SayClosingRemark(lesson::kClosingRemarks);
-    });
+    after(3, {this, &CGavoHelpTable::AddRoundOver2});
+}
+
+void CGavoHelpTable::AddRoundOver2() {
+    // The tutor is about to explain the foul, and the cards that made it lie under the mark.
+    child(kFoulMark)->runAction(act::fadeOut(0.5f));
+    Add(Picture("NewTeach/imgFoulRows.png")).At(988, 556).Z(1200);
+    Add(ScoreLegend()).At(830, 0).Z(1010);
+    SayClosingRemark(lesson::kClosingRemarks);
 }
 
 void CGavoHelpTable::SayClosingRemark(int left) {
@@ -97,7 +103,7 @@ void CGavoHelpTable::SayClosingRemark(int left) {
 
 void CGavoHelpTable::ShowEndNd() {
     guide_->SetForm(GuideBox::Form::Farewell);
-    Describe(guide_).At(160, 302).Z(2000);
+    Describe(guide_).At(140, 302).Z(2000);
     SayNext();
     AddWarmButton(guide_, "NewTeach/btnNext01.png", "开始游戏")
         .At(396, 10)

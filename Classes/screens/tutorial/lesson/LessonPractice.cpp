@@ -25,7 +25,7 @@ Point CentreOf(const CZunHelpSeat& seat, lesson::Slot slot) {
 
 void CGavoHelpTable::BeginPractice() {
     // Dealt and dragged cards pass over the tutor's box.
-    opponent_seat_->setZ(1000);
+    ReOrderRightSeat(1000);
     own_seat_->setZ(1000);
     confirm_button_ = Add(Button("BtnImg/btn_playcard_sure.png")).At(765, 13).Z(1000).Grows().Hidden();
     Describe(confirm_button_).Caption("确 定").OnClick({this, &CGavoHelpTable::ConfirmDeal});
@@ -35,6 +35,10 @@ void CGavoHelpTable::BeginPractice() {
     deal_ = 0;
     discards_.clear();
     RunDeal();
+}
+
+void CGavoHelpTable::ReOrderRightSeat(int z) {
+    opponent_seat_->setZ(z);
 }
 
 void CGavoHelpTable::RunDeal() {
@@ -90,6 +94,11 @@ void CGavoHelpTable::GuidePlacement() {
 
 void CGavoHelpTable::ShowCrdFrm(bool show) {
     if (Node* highlight = child(kHighlight)) highlight->setVisible(show);
+}
+
+void CGavoHelpTable::ScaleCrdFream(float seconds, float scale) {
+    Node* highlight = child(kHighlight);
+    if (highlight && highlight->isVisible()) highlight->runAction(act::scaleTo(seconds, scale));
 }
 
 void CGavoHelpTable::HandDisvsb() {

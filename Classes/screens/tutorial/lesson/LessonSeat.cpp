@@ -113,3 +113,8 @@ void CZunHelpSeat::touchMoved(const Touch& touch) {
 void CZunHelpSeat::touchEnded(const Touch& touch) {
     board_.Release(touch, kDragRules);
 }
+
+void CZunHelpSeat::touchCancelled(const Touch&) {
+    CGavoHelpTable* table = GetParent();
+    if (board_.ResetSelCrdNd() && table) table->ScaleCrdFream(0.1f, 1);
+}

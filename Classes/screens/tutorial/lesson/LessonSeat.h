@@ -43,11 +43,11 @@ public:
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    void touchCancelled(const Touch&) override { board_.ResetSelCrdNd(); }
+    void touchCancelled(const Touch& touch) override;
 
     // What the lesson's script has no use for at present, in LessonSeatSpare.cpp.
 
-    /// Three or five backs, as another player's hand shows.
+    /// Three or five backs, as another player's hand shows; the same for the left, the right and a watched seat.
     void AddViewHandNode(int count);
     void InitPickedCard(const CZunJoin& join);
     void RefPickAntiCrds(std::span<const CZnPickCrd> rows);
@@ -56,6 +56,10 @@ public:
     /// Takes away the cards that may still be moved.
     void ClearCurPickUp();
     bool IsAllTurned() const;
+    void LockBotomThreeCrd();
+    /// Draws the dragged card once more, over all else.
+    void DrawTopNode(engine::Renderer& renderer);
+    static void AddRemoveAction(Node* node, float seconds);
 
 private:
     bool init() override;

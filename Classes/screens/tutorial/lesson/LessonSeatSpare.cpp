@@ -44,3 +44,15 @@ void CZunHelpSeat::ClearCurPickUp() {
 bool CZunHelpSeat::IsAllTurned() const {
     return std::ranges::all_of(rows_, &CZunNdPoker::IsTurned);
 }
+
+void CZunHelpSeat::LockBotomThreeCrd() {
+    for (int i = 0; i < 3; ++i) GetPokerNd(RowId::Bottom).GetCardNd(i)->movable = false;
+}
+
+void CZunHelpSeat::DrawTopNode(engine::Renderer& renderer) {
+    if (isVisible() && board_.Dragged()) board_.Dragged()->redrawOnTop(renderer);
+}
+
+void CZunHelpSeat::AddRemoveAction(Node* node, float seconds) {
+    node->runAction(act::sequence({act::delay(seconds), act::remove()}));
+}

@@ -60,7 +60,8 @@ bool CZunLyrfndGift::init() {
         Add(Picture("SmallImg/bkg_playgift01.png")).CornerAt(568, y).Z(3).FlipX();
     }
     coins_ = Add(engine::create<BalanceLine>(kCoinIcon, g_pSelf->GetINT64(CZnVType::Coins))).At(115, 482).Z(10);
-    Add(TabStrip::create({{"道  具", {this, &CZunLyrfndGift::OnClickProp}}, {"游戏币", {this, &CZunLyrfndGift::OnClickMoney}}}))
+    Add(TabStrip::create(
+            {{"道  具", {this, &CZunLyrfndGift::OnClickProp}}, {"游戏币", {this, &CZunLyrfndGift::OnClickMoney}}}))
         .At(440, 470)
         .Z(10);
 
@@ -111,8 +112,9 @@ void CZunLyrfndGift::FullView() {
 
 void CZunLyrfndGift::AddCoinPage() {
     coin_page_ = AddPage(this);
-    const Stepper::Handlers handlers{
-        .less = {this, &CZunLyrfndGift::OnClickCut}, .more = {this, &CZunLyrfndGift::OnClickAdd}, .typed = {this, &CZunLyrfndGift::ShowNum}};
+    const Stepper::Handlers handlers{.less = {this, &CZunLyrfndGift::OnClickCut},
+                                     .more = {this, &CZunLyrfndGift::OnClickAdd},
+                                     .typed = {this, &CZunLyrfndGift::ShowNum}};
     amount_field_ = coin_page_->Add(engine::create<Stepper>(Point(375, 135), handlers)).At(254, 95);
     const std::string minimum = CoinMinimumKey() ? GavoNumTransfer(CoinMinimum()) : "";
     coin_page_->Add(PlainText("游戏币礼包的最小额度为" + minimum, 22, color::kSkyBlue)).At(443, 78);

@@ -9,8 +9,8 @@ using CareerTest = TableTest;
 TEST_F(CareerTest, EnteringFantasyLandEarnsBeansAndEveryLevelThatItsExperienceReaches) {
     server_->options.housePlayers = 1;
     server_->controls.StackDeck({kStrong, kFoul});
-    server_->data.levels.at(2).lvlUpFp = 100;
     WireClient& ann = Join("Ann");
+    Player("Ann").values[CZnVType::Experience] = 100;
     const int64_t coins = Player("Ann").Coins();
     PlayHand(ann, "Ann");
 

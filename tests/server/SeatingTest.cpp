@@ -112,7 +112,8 @@ TEST_F(SeatingTest, ChipsOnTheTableSurviveARestart) {
     server_->controls.StackDeck({kStrong, kFoul});
     PlayHand(Join("Ann"), "Ann");
     Restart();
-    EXPECT_EQ(Player("Ann").Coins(), kStartingCoins + 510);
+    EXPECT_EQ(Player("Ann").Coins(), kStartingCoins + 510 + server_->data.levels.at(1).award)
+        << "the hand raised her a level";
 }
 
 TEST_F(SeatingTest, AFriendsTableIsFoundWatchedAndJoined) {

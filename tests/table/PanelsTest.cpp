@@ -66,6 +66,17 @@ TEST_F(PanelsTest, TheCounterFoldsForTheResultAndStaysFoldedByThePlayer) {
     EXPECT_TRUE(ShowsPicture("bkg_jipaiqi_number_07"));
 }
 
+TEST_F(PanelsTest, ASecondJoinReplyLeavesOneLiveCounter) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    ServerTable(*this).ShowTo(Me(*this));
+    Wait(0.2f);
+    EXPECT_EQ(Visible<CZunLyrRightCard>().size(), 1u);
+    PlayStreet(*this);
+    AwaitOwnTurn(*this);
+    EXPECT_EQ(ShownCount(CCrdGrp::Heart), 11);  // the neighbour's eight, and the king in the hand
+}
+
 TEST_F(PanelsTest, TheInformationPanelTellsTheTimePlayed) {
     Deal({kFlush, kFoul});
     AwaitOwnTurn(*this);

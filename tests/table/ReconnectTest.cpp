@@ -1,6 +1,7 @@
 // What a table shows after the link has been down.
 
 #include "tests/table/TableTest.h"
+#include "tools/drive/FantasySteps.h"
 
 namespace {
 
@@ -8,6 +9,8 @@ using namespace drive;
 
 class ReconnectTest : public TableTest {
 protected:
+    static constexpr std::string_view kFantasyDeal = "As Ks Qs Js Ts 9h 9d 9c 7h 7d 6c 4h 3c 2d";
+
     void Stall() { Server().LinkOf(Me(*this))->stalled = true; }
     void AwaitReconnect() {
         Await([this] { return Server().LinkOf(Me(*this)) && !Server().LinkOf(Me(*this))->stalled; }, 30);
@@ -73,6 +76,36 @@ TEST_F(ReconnectTest, AStreetThatWasPlayedMeanwhileReplacesTheOneOnScreen) {
     EXPECT_EQ(CardsIn(kHandRow), "9h 9d 3c");
     EXPECT_TRUE(ShowsPicture("redDiamond02"));
     PlayStreet(*this);
+}
+
+TEST_F(ReconnectTest, TheFantasyBoardKeepsItsCardsAndCatchesUpWithTheNeighbours) {
+    Server().options.housePlayers = 1;
+    EnterFantasyLand(*this, kFantasyDeal);
+    Stall();
+    PlaceFantasyCards(*this, "9h 9d", RowId::Middle);
+    AwaitReconnect();
+
+    EXPECT_EQ(FantasyCards(RowId::Middle), "9h 9d");
+    EXPECT_EQ(MySeat().draft.size(), 2u);
+    const int neighbours = SeatAt(CZnSeatId::Left).GetMyJoin()->GetPickCount();
+    EXPECT_GT(neighbours, 0);
+    EXPECT_EQ(std::ssize(FindPictures("Cards/one_")), 14 + neighbours);
+}
+
+TEST_F(ReconnectTest, AFantasyArrangementDoesNotOutliveARoundThatWasMissed) {
+    Server().options.housePlayers = 1;
+    EnterFantasyLand(*this, kFantasyDeal);
+    PlaceFantasyCards(*this, "9h 9d", RowId::Middle);
+
+    // What the link would come back to: the first street of an ordinary hand.
+    MySeat().flags.Clear(JoinFlag::Fantasy);
+    MySeat().hand = server::Hand(server::ParseCards(kFlush), 0);
+    MySeat().hand.DealNextStreet();
+    Refresh();
+
+    EXPECT_FALSE(ShownFantasyLayer());
+    PlayStreet(*this, {"2s", "", ""});
+    EXPECT_EQ(ServerRows(), (Texts{"2s", "", "As Js 8s 4s"}));
 }
 
 TEST_F(ReconnectTest, OnlyALateRefreshClearsTheSettlement) {

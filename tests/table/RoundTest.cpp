@@ -96,6 +96,16 @@ TEST_F(RoundTest, AThreePlayerRoundShowsItsHandsScoresAndChips) {
     }
 }
 
+TEST_F(RoundTest, AnotherCardStyleDoesNotWindTheTimerBack) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    Wait(10);
+    const int left = SeatAt().Timer().SecondsLeft();
+    TableManager().RefFourColorCrd();
+    EXPECT_EQ(SeatAt().Timer().SecondsLeft(), left);
+    PlayStreet(*this);
+}
+
 TEST_F(RoundTest, LeavingInMidHandAsksFirst) {
     Deal({kFlush, kFoul});
     AwaitOwnTurn(*this);

@@ -40,6 +40,16 @@ TEST_F(TournamentControlsTest, ARebuyIsConfirmedFirst) {
     EXPECT_EQ(SeatAt().Head().Chips(), 6000);
 }
 
+TEST_F(TournamentControlsTest, ABrokePlayerChoosesBetweenOneRebuyAndTwo) {
+    GoBrokeAtTournamentTable(*this);
+    EXPECT_TRUE(Shows("取消") && Shows("购买一次"));
+    Tap("双倍购买");
+    Await("您购入游戏币");
+    EXPECT_EQ(LastPurchase(), ChipPurchase::DoubleRebuy);
+    EXPECT_FALSE(Shows("游戏币不足"));
+    AwaitOwnTurn(*this);
+}
+
 TEST_F(TournamentControlsTest, TheAddOnAndTheBreakCountDownAndGo) {
     table_->SetFlag(MySeat(), JoinFlag::CanRebuy, true);
     BeginBreak(*this, 65);

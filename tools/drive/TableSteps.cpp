@@ -22,10 +22,12 @@ constexpr std::array kPlacedRows{RowId::Top, RowId::Middle, RowId::Bottom};
 
 constexpr int32_t kTournamentChips = 3000;
 
-/// Sells chips for nothing, and never deals.
-struct IdleHost final : server::TableHost {
-    bool MayDeal(server::Table&) override { return false; }
-    server::RebuyOffer OfferRebuy(server::Table&, server::Seat&) override { return {}; }
+/// Sells chips for nothing, and deals only when it is told to.
+struct StagedHost final : server::TableHost {
+    bool deals = false;
+
+    bool MayDeal(server::Table&) override { return deals; }
+    server::RebuyOffer OfferRebuy(server::Table&, server::Seat&) override { return {.cost = 1, .count = 1}; }
     void BetweenHands(server::Table&) override {}
     void OnStoodUp(server::Table&, const server::Seat&) override {}
     void BuyChips(server::Table& table, server::Seat& seat, ChipPurchase) override {
@@ -133,11 +135,20 @@ server::Table& SitAtTournamentTable(Driver& game) {
     server::Server& server = game.Server();
     const server::TableSetup setup{
         .kind = PlayerTableKind::Tournament, .kindId = GetChampInIMap().begin()->first, .ante = 100};
-    server::Table& table = server.tables.Open(setup, server.State<IdleHost>());
+    server::Table& table = server.tables.Open(setup, server.State<StagedHost>());
     table.Sit(Me(game), kTournamentChips);
     table.Sit(server::PickHousePlayer(server, &table), kTournamentChips);
     AwaitTable(game);
     return table;
+}
+
+void GoBrokeAtTournamentTable(Driver& game) {
+    game.Server().controls.StackDeck({"2c 4c 7d 8h Td  Ah Ad 3h  Ac 9c 3s  6h Kc 5d  Ks 7c 2h",
+                                      "As Js 8s 4s 2s  Kh Kd 2d  9h 9d 3c  7h 5c 3d  Qd 6d 4h"});
+    ServerTable(game).SeatOf(Me(game))->chips = 100;
+    game.Server().State<StagedHost>().deals = true;
+    PlayHand(game);
+    game.Await("游戏币不足");
 }
 
 void BeginBreak(Driver& game, int seconds) {

@@ -44,8 +44,10 @@ void JoinTable(Driver& game);
 void AddTable(Driver& game);
 /// Has the server seat house players at a new table, and show it to the player.
 server::Table& WatchHouseTable(Driver& game, int housePlayers = 3);
-/// Has the server seat the player at a table that only looks like a tournament's: it never deals.
+/// Has the server seat the player at a table that only looks like a tournament's: it does not deal.
 server::Table& SitAtTournamentTable(Driver& game);
+/// Has that table deal a foul which costs all chips, and awaits the offer to buy again.
+void GoBrokeAtTournamentTable(Driver& game);
 /// Sends that table into a break with an open add-on window.
 void BeginBreak(Driver& game, int seconds);
 /// Opens the table's menu and taps an entry, such as "btnSetHall".

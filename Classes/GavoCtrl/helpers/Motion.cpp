@@ -79,6 +79,11 @@ void NtfRunFadeOut3(Node* node, float delay, float seconds) {
     FadeSubtree(node, std::nullopt, act::sequence({act::delay(delay), act::fadeOut(seconds)}));
 }
 
+void FadeAway(Node* node, float delay, float seconds) {
+    NtfRunFadeOut2(node, delay, seconds);
+    AddRemoveAction(node, delay + seconds);
+}
+
 void NtfRunFadeOutIn(Node* node, float seconds) {
     FadeSubtree(node, kOpaque, act::forever({act::fadeOut(seconds), act::fadeIn(seconds)}));
 }
@@ -90,6 +95,10 @@ void NtfRunFadeOutIn2(Node* node, float delay, float seconds) {
 
 void NtfRunDelayfunc(Node* node, float seconds, Callback<void(Node*)> callback) {
     Run(node, act::sequence({act::delay(seconds), act::call(std::move(callback))}));
+}
+
+void AddRemoveAction(Node* node, float seconds) {
+    if (node) node->runAction(act::sequence({act::delay(seconds), act::remove()}));
 }
 
 void NtfRunScaleAction(Node* node, float seconds, float scale) {

@@ -17,6 +17,8 @@ void NtfRunFadeOut(Node* node, float seconds);
 void NtfRunFadeOut2(Node* node, float delay, float seconds);
 /// From whatever opacity each node has.
 void NtfRunFadeOut3(Node* node, float delay, float seconds);
+/// From opaque, and then the node is removed.
+void FadeAway(Node* node, float delay, float seconds);
 /// Out and in for ever, each half taking the seconds.
 void NtfRunFadeOutIn(Node* node, float seconds);
 /// The same with one second's rest in each round, `delay` of it before the fade.
@@ -25,6 +27,8 @@ void NtfRunFadeOutIn2(Node* node, float delay, float seconds);
 // For the node alone.
 
 void NtfRunDelayfunc(Node* node, float seconds, Callback<void(Node*)> callback);
+/// Removes the node after the seconds.
+void AddRemoveAction(Node* node, float seconds);
 void NtfRunScaleAction(Node* node, float seconds, float scale);
 /// Between two scales for ever.
 void NtfRepeatScale(Node* node, float seconds1, float scale1, float seconds2, float scale2);

@@ -71,6 +71,22 @@ const TourStop kDefeat("table-defeat", [](Tour& tour) {
     tour.Show("rebuy", ActiveTable().child(CZunLyrTable::kMessageBox));
 });
 
+const TourStop kDraw("table-draw", [](Tour& tour) {
+    EnterHall(tour);
+    tour.Server().options.housePlayers = 1;
+    // Each wins one row, and the tops are equal.
+    tour.Server().controls.StackDeck({"As Ah 4c 5d 7h  8s 8h 2c  6d 5c 2d  Qs Js 3c  9s 4s 2h",
+                                      "Ks Kh 4d 5h 7d  Ts Th 2s  6c 5s 3d  Qh Jh 3h  9h 4h 3s"});
+    JoinTable(tour);
+    PlayHand(tour);
+    tour.AwaitPicture("Bkg_Draw");
+    tour.Wait(0.5f);
+    tour.Show("word");
+    tour.Tap("历史记录");
+    tour.Await(StageTag::HandHistory);
+    tour.Show("history");
+});
+
 const TourStop kFantasyEarned("table-fantasy", [](Tour& tour) {
     EnterHall(tour);
     tour.Server().controls.StackDeck({"As Js 8s 4s 2s  Kh Kd 2d  9h 9d 3c  Qh 5c 3d  Qd 6d 4h",
@@ -120,6 +136,14 @@ const TourStop kTournamentControls("table-tournament", [](Tour& tour) {
     tour.Show("break");
     tour.Tap("增       购");
     tour.Show("add-on", ActiveTable().child(CZunLyrTable::kMessageBox));
+});
+
+const TourStop kTournamentBroke("table-tournament-broke", [](Tour& tour) {
+    EnterHall(tour);
+    SitAtTournamentTable(tour);
+    GoBrokeAtTournamentTable(tour);
+    tour.Wait(0.2f);
+    tour.Show("offer", ActiveTable().child(CZunLyrTable::kMessageBox));
 });
 
 }  // namespace

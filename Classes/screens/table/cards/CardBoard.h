@@ -4,6 +4,9 @@
 
 #include "screens/table/cards/CardRow.h"
 
+inline constexpr int kFirstDealCards = 5;
+inline constexpr int kStreetCards = 3;
+
 /// Drag and drop between a seat's three rows and its hand. The seat owns the rows and passes its touches on.
 class CardBoard {
 public:

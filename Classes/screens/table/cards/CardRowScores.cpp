@@ -59,8 +59,9 @@ Point HandNameCentre(CZnSeatId seat, bool top, bool royalty) {
     return {royalty ? centre.x : centre.x - 40, centre.y - 10};
 }
 
+/// The lower corner that faces the row.
 Point RoyaltyCorner(CZnSeatId seat, bool top) {
-    if (seat == CZnSeatId::Right) return {-50, 20};
+    if (seat == CZnSeatId::Right) return {-8, 20};
     if (seat == CZnSeatId::Bottom) return {top ? 225 : kEffectSize.width + 10, 20};
     return {top ? kEffectSize.width - 140 : 365, 20};
 }
@@ -86,10 +87,13 @@ void CZunNdPoker::ShowPokerEff(CZnPickCrd& row, CZnSeatId seat) {
         NtfRunFadeOut2(AddTo(effect, Picture(name)).At(HandNameCentre(seat, top, row.royalty > 0)).Z(660), 1.5f, 1.2f);
     }
     if (row.royalty > 0) {
-        AddTo(effect, Digits(row.GetScoreTxt(), DigitStyle::Royalty)).At(RoyaltyCorner(seat, top)).Scale(0.9f).Z(660);
+        AddTo(effect, Digits(row.GetScoreTxt(), DigitStyle::Royalty))
+            .At(RoyaltyCorner(seat, top), seat == CZnSeatId::Right ? anchor::kLowerRight : anchor::kLowerLeft)
+            .Scale(0.9f)
+            .Z(660);
     }
     if (const auto celebration = CelebrationOf(row, top)) Celebrate(effect, *celebration, seat, top);
-    effect->runAction(act::sequence({act::delay(2.7f), act::remove()}));
+    AddRemoveAction(effect, 2.7f);
 }
 
 void CZunNdPoker::ClearPokerEff() {
@@ -102,8 +106,7 @@ void CZunNdPoker::ShowSettlement(const CZnPickCrd& row, Point at) {
     Node* box = ReplaceIn(this, kSettlementBox, Group({60, 40})).At(at).Z(500);
     AddTo(box, Picture("SmallImg/bkg_score.png")).Centered().Stretch(box->size());
     AddTo(box, Digits(row.GetScoreTxt(), DigitStyle::Royalty)).Centered().Scale(0.8f);
-    NtfRunFadeOut2(box, 1, 0.5f);
-    box->runAction(act::sequence({act::delay(1.6f), act::remove()}));
+    FadeAway(box, 1, 0.5f);
 }
 
 void CZunNdPoker::AddflushNode(CZnSeatId layout, bool withScoop) {

@@ -45,7 +45,7 @@ bool CZunTableChat::init() {
     setSize({423, 581});
     setX(-width());
     Add(Picture("SmallImg/bkgChat03.png")).CornerAt(0, 0).Z(1);
-    Add(Button("BtnImg/btn_Chat_back02.png")).At(381, 168).Z(10).OnClick([this] { NtfExitScene(); });
+    Add(Button("BtnImg/btn_Chat_back02.png")).At(381, 168).Z(10).OnClick({this, &CZunTableChat::OnClickOutIn});
     AddTabs();
     AddInputRow();
     messages_ = Add(CZunView::create({kMessageCell.width, 436})).At(1, 15).Z(10);
@@ -58,17 +58,18 @@ bool CZunTableChat::init() {
 }
 
 void CZunTableChat::AddTabs() {
-    const auto add = [this](Page page, std::string_view normal, std::string_view selected) {
+    const auto add = [this](Page page, std::string_view normal, std::string_view selected,
+                            void (CZunTableChat::*handler)()) {
         CZunButton* tab = Button(normal, selected);
         tabs_.at(static_cast<size_t>(page)) =
             Add(tab)
                 .At((tab->width() + 3) * static_cast<float>(page), height() - tab->height())
                 .Z(10)
-                .OnClick([this, page] { OnChangeView(page); });
+                .OnClick({this, handler});
     };
-    add(Page::Messages, "BtnImg/btn_Chat_top01.png", "BtnImg/btn_Chat_top02.png");
-    add(Page::Phrases, "BtnImg/btn_Chat_Quick01.png", "BtnImg/btn_Chat_Quick02.png");
-    add(Page::Expressions, "BtnImg/btn_Chat_Expr01.png", "BtnImg/btn_Chat_Expr02.png");
+    add(Page::Messages, "BtnImg/btn_Chat_top01.png", "BtnImg/btn_Chat_top02.png", &CZunTableChat::OnClickChatListBtn);
+    add(Page::Phrases, "BtnImg/btn_Chat_Quick01.png", "BtnImg/btn_Chat_Quick02.png", &CZunTableChat::OnClickQuickChat);
+    add(Page::Expressions, "BtnImg/btn_Chat_Expr01.png", "BtnImg/btn_Chat_Expr02.png", &CZunTableChat::OnClickExpBtn);
 }
 
 void CZunTableChat::AddInputRow() {

@@ -42,6 +42,10 @@ private:
     void ShowSendBtn(bool show);
     void ShowPlayerList(bool show);
 
+    void OnClickChatListBtn() { OnChangeView(Page::Messages); }
+    void OnClickQuickChat() { OnChangeView(Page::Phrases); }
+    void OnClickExpBtn() { OnChangeView(Page::Expressions); }
+    void OnClickOutIn() { NtfExitScene(); }
     void OnClickQuickItem(const std::string& phrase);
     void OnClickExpression(ExpressionPicker* picker);
     void OnClickATBtn();

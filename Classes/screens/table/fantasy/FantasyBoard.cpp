@@ -150,7 +150,7 @@ FantasyBoard::Drop FantasyBoard::Release() {
         return Drop::Selected;
     }
     if (to && CardAt(*to)) {
-        arrangement_.Exchange(card, CardAt(*to));
+        arrangement_.SwapCardNode(card, CardAt(*to));
     } else if (to && to->row != kHandRow) {
         arrangement_.MoveToRow(card, to->row);
     } else {

@@ -41,8 +41,8 @@ Rows FantasyHand::CopyToTempPick() const {
 void FantasyHand::Sort(Order order) {
     order_ = order;
     order == Order::BySuit ? std::sort(hand_.begin(), hand_.end(), CompareAntiBySuit) : SortByRank(hand_);
-    suggested_ = CCrdPoker::None;
-    UpHandCard({});
+    normal_make();
+    ResetHands();
 }
 
 void FantasyHand::UpHandCard(CardSet cards) {
@@ -55,7 +55,7 @@ void FantasyHand::upClickedCard(CZnAnti* card) {
     if (card->raised) selection_.push_back(card);
 }
 
-CardSet FantasyHand::HandByRank() const {
+CardSet FantasyHand::GenHands() const {
     CardSet cards = hand_;
     SortByRank(cards);
     return cards;
@@ -63,7 +63,7 @@ CardSet FantasyHand::HandByRank() const {
 
 CardGroups FantasyHand::Candidates(CCrdPoker poker) const {
     CardGroups candidates;
-    kHandGenerators[static_cast<size_t>(poker) - 1](candidates, HandByRank(), IsSecondThirdFull());
+    kHandGenerators[static_cast<size_t>(poker) - 1](candidates, GenHands(), IsSecondThirdFull());
     return candidates;
 }
 
@@ -83,7 +83,7 @@ void FantasyHand::UpTreeLargeCrd() {
     } else if (room >= 2 && HasPoker(CCrdPoker::OnePair)) {
         Suggest(CCrdPoker::OnePair);
     }
-    for (CZnAnti* card : HandByRank()) {
+    for (CZnAnti* card : GenHands()) {
         if (selection_.size() < room && !card->raised) upClickedCard(card);
     }
 }
@@ -109,7 +109,7 @@ void FantasyHand::MoveToHand(CZnAnti* card) {
     Move(card, hand_);
 }
 
-void FantasyHand::Exchange(CZnAnti* a, CZnAnti* b) {
+void FantasyHand::SwapCardNode(CZnAnti* a, CZnAnti* b) {
     std::iter_swap(std::ranges::find(PileOf(a), a), std::ranges::find(PileOf(b), b));
     Sort(order_);
 }
@@ -127,6 +127,6 @@ void FantasyHand::ClearPick(RowId id) {
 void FantasyHand::FillWithHighest() {
     if (cards_.size() < kPlacedCardCount) return;
     for (const RowId id : {RowId::Bottom, RowId::Middle, RowId::Top}) {
-        while (HasRoom(id)) MoveToRow(HandByRank().front(), id);
+        while (HasRoom(id)) MoveToRow(GenHands().front(), id);
     }
 }

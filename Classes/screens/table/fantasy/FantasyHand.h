@@ -42,6 +42,8 @@ public:
     void Suggest(CCrdPoker poker);
     /// The made hand whose ways are being gone through, or None.
     CCrdPoker Suggested() const { return suggested_; }
+    /// Stops going through the ways of a made hand.
+    void normal_make() { suggested_ = CCrdPoker::None; }
     /// When only the top row is open, selects the best cards for it.
     void UpTreeLargeCrd();
 
@@ -52,7 +54,7 @@ public:
     void ClearPick(RowId id);
     /// Fills the rows from the bottom up with the highest cards.
     void FillWithHighest();
-    void Exchange(CZnAnti* a, CZnAnti* b);
+    void SwapCardNode(CZnAnti* a, CZnAnti* b);
     /// The row must have room.
     void MoveToRow(CZnAnti* card, RowId id);
     void MoveToHand(CZnAnti* card);
@@ -60,9 +62,11 @@ public:
 private:
     CardSet& PileOf(const CZnAnti* card);
     void Move(CZnAnti* card, CardSet& pile);
-    CardSet HandByRank() const;
+    /// The cards that are not placed, highest first.
+    CardSet GenHands() const;
     CardGroups Candidates(CCrdPoker poker) const;
     void UpHandCard(CardSet cards);
+    void ResetHands() { UpHandCard({}); }
 
     std::vector<CZnAnti> cards_;  // in the order of the deal; everything below points into it
     std::array<CardSet, kRowCount> rows_;

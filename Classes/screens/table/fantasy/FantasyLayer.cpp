@@ -1,11 +1,11 @@
 #include "screens/table/fantasy/FantasyLayer.h"
 
-#include <cmath>
 #include <utility>
 
 #include "model/table/Table.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/table/Swipe.h"
 #include "screens/table/fantasy/FantasyBoard.h"
 #include "screens/table/fantasy/FantasyTimer.h"
 #include "screens/table/fantasy/OpponentPanel.h"
@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kWarningSeconds = 30;
-/// Of the layer's width.
-constexpr float kSwipeShare = 0.3f;
-
-bool IsSideways(Point way) {
-    return std::abs(std::trunc(way.y)) < std::abs(std::trunc(way.x));
-}
 
 }  // namespace
 
@@ -36,15 +30,15 @@ bool CZunLyrAnti::init() {
     FantasyPanel::init();
     setVisible(false);
     timer_ = Add(engine::create<FantasyTimer>(kWarningSeconds)).At(568, 558).Z(10);
-    AddOpponents();
+    left_player_ = Add(CZunLyrJoinFantasy::createA()).At(-20, 270).Z(10);
+    right_player_ = Add(CZunLyrJoinFantasy::createB()).At(843, 270).Z(7);
+    RefPlayers();
     return true;
 }
 
-// The other players
+// The players
 
-void CZunLyrAnti::AddOpponents() {
-    left_player_ = Add(CZunLyrJoinFantasy::createA()).At(-20, 270).Z(10);
-    right_player_ = Add(CZunLyrJoinFantasy::createB()).At(843, 270).Z(7);
+void CZunLyrAnti::RefPlayers() {
     for (const CZunJoin& join : table_.GetTable()->Joins()) {
         UpdateAntiPickTimer(join);
         const bool secret =
@@ -161,14 +155,17 @@ void CZunLyrAnti::touchCancelled(const Touch& touch) {
     if (!std::exchange(holds_touch_, false)) return;
     CZunLayer::touchCancelled(touch);
     setPosition({});
-    if (!board_->Dragged()) return;
+    if (board_->Dragged()) OnTouchCrdNdCanceled();
+}
+
+void CZunLyrAnti::OnTouchCrdNdCanceled() {
     board_->Refresh();
     SubmitTempPick();
 }
 
 void CZunLyrAnti::OnTouchSelfEnd(const Touch& touch) {
     const Point way = touch.location - touch.start;
-    if (!IsSideways(way) || std::abs(way.x) < std::trunc(kSwipeShare * width())) return setPosition({});
+    if (!IsSwipe(way, width())) return setPosition({});
     AddPickedCrdToTable();
     exit_side_ = way.x < 0 ? Side::Left : Side::Right;
     Leave(act::moveTo(kSlideSeconds, Beside(exit_side_)));

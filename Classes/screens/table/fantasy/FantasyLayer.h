@@ -25,6 +25,8 @@ public:
 
     // News of the players.
 
+    /// Shows the others' rows and all timers as the table's model has them.
+    void RefPlayers();
     void UpdateAntiPickTimer(const CZunJoin& join);
     void ShowPicked1(const CZunJoin& join);
     void AntiPickOver(int32_t accountId);
@@ -42,13 +44,13 @@ private:
     enum class Side { Left = -1, None, Right };
 
     bool init() override;
-    void AddOpponents();
     CZunLyrJoinFantasy* GetJoinLyr(int32_t accountId) const;
 
     Point Beside(Side side) const { return {static_cast<float>(side) * width(), 0}; }
     void Leave(Action exit);
     void NtfShowMngBTN(bool show);
     void OnTouchSelfEnd(const Touch& touch);
+    void OnTouchCrdNdCanceled();
 
     /// The server takes this arrangement when the time runs out.
     void SubmitTempPick() override;

@@ -27,7 +27,7 @@ constexpr MadeHandButton kMadeHandButtons[] = {
     {CCrdPoker::TwoPairs, "两对"},        {CCrdPoker::ThreeKind, "三条"},
     {CCrdPoker::Straight, "顺子"},        {CCrdPoker::Flush, "同花"},
     {CCrdPoker::FullHouse, "葫芦"},       {CCrdPoker::FourKind, "四条"},
-    {CCrdPoker::StraightFlush, "同花顺"}, {CCrdPoker::RoyalFlush, "皇家同花顺", 19},
+    {CCrdPoker::StraightFlush, "同花顺"}, {CCrdPoker::RoyalFlush, "皇家同花顺", 17},
 };
 
 }  // namespace
@@ -54,12 +54,12 @@ bool FantasyPanel::init() {
 
 void FantasyPanel::AddRowButtons() {
     const auto add = [this](std::string_view label, float x, float y) {
-        return Add(Button({50, 50}, "BtnImg/btn_friendChat02.png")).At(x, y).Z(20).Caption(label, 20).Grows();
+        return Add(Button({66, 50}, "BtnImg/btn_friendChat02.png")).At(x, y).Z(20).Caption(label, 20).Grows();
     };
     for (const RowButton& button : kRowButtons) {
         const RowId row = button.row;
-        add(button.label, 777, button.y).OnClick([this, row] { OnClickRow(row); });
-        undo_[RowIndex(row)] = add("撤 销", 312, button.y).OnClick([this, row] { OnClickCancle(row); });
+        add(button.label, 767, button.y).OnClick([this, row] { OnClickRow(row); });
+        undo_[RowIndex(row)] = add("撤 销", 301, button.y).OnClick([this, row] { OnClickCancle(row); });
     }
 }
 
@@ -94,10 +94,10 @@ void FantasyPanel::AddMadeHandButtons() {
 
 void FantasyPanel::RefItems() {
     board_->Refresh();
-    title_->setVisible(arrangement_.GetCurPick() == 0);
+    ShowAntiTxt(arrangement_.GetCurPick() == 0);
     by_suit_->setVisible(arrangement_.CurrentOrder() == FantasyHand::Order::ByNumber);
     by_number_->setVisible(!by_suit_->isVisible());
-    for (const RowId row : kPlacedRows) undo_[RowIndex(row)]->setVisible(!arrangement_.Row(row).empty());
+    for (const RowId row : kPlacedRows) undo_[RowIndex(row)]->setVisible(ShowCancleBtn(row));
     EnablePokerBTN();
     RefScoreTxt();
 }
@@ -111,10 +111,16 @@ void FantasyPanel::EnablePokerBTN() {
     }
 }
 
-void FantasyPanel::RefScoreTxt() {
+std::optional<int> FantasyPanel::GetCurScore() const {
     Rows rows = arrangement_.CopyToTempPick();
     for (CZnPickCrd& row : rows) row.makePokerScore();
-    score_->SetTextValueW(arrangement_.IsComplete() && IsFoul(rows) ? "倒配" : GavoToString(RoyaltyTotal(rows)));
+    if (arrangement_.IsComplete() && IsFoul(rows)) return std::nullopt;
+    return RoyaltyTotal(rows);
+}
+
+void FantasyPanel::RefScoreTxt() {
+    const std::optional<int> score = GetCurScore();
+    score_->SetTextValueW(score ? GavoToString(*score) : "倒配");
 }
 
 void FantasyPanel::Sort(FantasyHand::Order order) {
@@ -158,6 +164,8 @@ void FantasyPanel::OnTouchCrdNdEnd() {
 }
 
 bool FantasyPanel::Finish() {
+    arrangement_.normal_make();
+    EnablePokerBTN();
     if (!arrangement_.IsComplete()) {
         NtfShowTipsW("请布置{0xFF0000十三张牌}");
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "GavoCtrl/GavoLayer.h"
 #include "screens/table/fantasy/FantasyHand.h"
@@ -41,6 +42,12 @@ private:
     /// Shows the arrangement as it now is.
     void RefItems();
     void EnablePokerBTN();
+    /// The title shows while no card is placed.
+    void ShowAntiTxt(bool show) { title_->setVisible(show); }
+    /// Whether the row has anything to undo.
+    bool ShowCancleBtn(RowId row) const { return !arrangement_.Row(row).empty(); }
+    /// The rows' royalties; none for a foul.
+    std::optional<int> GetCurScore() const;
     void RefScoreTxt();
 
     void OnClickGrp() { Sort(FantasyHand::Order::BySuit); }

@@ -63,8 +63,10 @@ void CZunHistory::AddGalyPage() {
 }
 
 void CZunHistory::OnSwitchGallery(CZunCell* cell) {
-    if (cell->childCount() > 0) return;
-    const HistoryPage& page = pages_.at(static_cast<size_t>(cell->userValue()));
+    if (cell->childCount() == 0) InitOnPage(cell, pages_.at(static_cast<size_t>(cell->userValue())));
+}
+
+void CZunHistory::InitOnPage(CZunCell* cell, const HistoryPage& page) {
     cell->Add(AddNumImg2(page.number, DigitStyle::Count))
         .CenterAt(kPageSize.width / 2, kPageSize.height - 19)
         .Scale(0.8f)

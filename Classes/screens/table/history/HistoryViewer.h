@@ -29,6 +29,7 @@ private:
     void AddGalyPage();
     /// Fills a page when it is first needed.
     void OnSwitchGallery(CZunCell* cell);
+    static void InitOnPage(CZunCell* cell, const HistoryPage& page);
 
     void OnClickLeft();
     void OnClickRight();

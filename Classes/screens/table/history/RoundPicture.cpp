@@ -1,5 +1,6 @@
 #include "screens/table/history/RoundPicture.h"
 
+#include "GavoUtil/Lookup.h"
 #include "config/Lookups.h"
 #include "model/store/DataStore.h"
 #include "screens/Screen.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr Color kChipsInk{255, 215, 0};
 constexpr std::string_view kCoin = "ImgIcon/imgIcon1.png";
 
-struct SeatLayout {
+struct HistorySeat {
     Point hand;
     float handScale;
     Point avatar;
@@ -21,7 +22,7 @@ struct SeatLayout {
 };
 
 /// By display seat.
-constexpr SeatLayout kSeats[kSeatCount] = {
+constexpr HistorySeat kSeats[kSeatCount] = {
     {{-22, 410}, 1, {50, 358}, 56, {100, 358}, HAlign::Left, {135, 334}},
     {{838, 410}, 1, {1079, 358}, 56, {896, 358}, HAlign::Left, {940, 334}},
     {{358.5, 10}, 1.2f, {322, 109}, 68, {247, 160}, HAlign::Center, {315, 30}},
@@ -46,7 +47,7 @@ void AddBaseUI(Node* table) {
     AddTo(table, Picture(kCoin)).At(295, 30).Scale(0.7f).Z(4);
 }
 
-void initInfo(Node* table, const CZunJoinHis& player, const SeatLayout& seat) {
+void initInfo(Node* table, const CZunJoinHis& player, const HistorySeat& seat) {
     AddTo(table, RoundAvatar::create(GetImgRes(player.headIcon), seat.avatarSide)).At(seat.avatar).Z(30);
     AddTo(table, BoxedText(player.nickname, 20, {150, 30}, seat.nicknameAlignment))
         .At(seat.nickname, anchor::kLowerLeft)
@@ -83,19 +84,20 @@ std::string_view ResultPicture(int score) {
 Sprite* DrawRound(const RoundHistory& round) {
     Sprite* table = Picture("BigBkg/bkg_play001.png");
     AddBaseUI(table);
-    for (const CZunJoinHis& player : round) {
-        if (player.seat < CZnSeatId::Left || player.seat > CZnSeatId::Bottom) continue;
-        const SeatLayout& seat = kSeats[static_cast<size_t>(player.seat)];
-        const bool own = player.seat == CZnSeatId::Bottom;
-
-        auto* hand = player.seat == CZnSeatId::Right ? CZunLyrPokerHis::createB() : CZunLyrPokerHis::createA(own);
+    for (const CZnSeatId id : {CZnSeatId::Left, CZnSeatId::Right, CZnSeatId::Bottom}) {
+        const HistorySeat& seat = kSeats[static_cast<size_t>(id)];
+        const bool own = id == CZnSeatId::Bottom;
+        auto* hand = id == CZnSeatId::Right ? CZunLyrPokerHis::createB() : CZunLyrPokerHis::createA(own);
         AddTo(table, hand).At(seat.hand).Scale(seat.handScale).Z(20);
-        hand->AddPokerDTToUI(player);
-        hand->AddScoreToUI(player);
-        initInfo(table, player, seat);
+
+        const CZunJoinHis* player = FindBy(round, &CZunJoinHis::seat, id);
+        if (!player) continue;
+        hand->AddPokerDTToUI(*player);
+        hand->AddScoreToUI(*player);
+        initInfo(table, *player, seat);
         if (!own) continue;
-        AddTo(table, Picture(ResultPicture(player.score))).At(568, 420).Z(10);
-        AddBaseInfo(table, player);
+        AddTo(table, Picture(ResultPicture(player->score))).At(568, 420).Z(10);
+        AddBaseInfo(table, *player);
     }
     return table;
 }

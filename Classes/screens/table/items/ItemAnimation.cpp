@@ -22,14 +22,9 @@ Point Of(const BySeat& places, CZnSeatId seat) {
     return places.at(static_cast<size_t>(seat));
 }
 
-void AddRemoveAction(Node* node, float seconds) {
-    node->runAction(act::sequence({act::delay(seconds), act::remove()}));
-}
-
-/// Fades the node after the delay, and then removes it.
-void Vanish(Node* node, float delay, float seconds) {
-    NtfRunFadeOut2(node, delay, seconds);
-    AddRemoveAction(node, delay + seconds);
+/// A short run-up by the offset, and then the dash to the end.
+Action CreateItemAnimaAry2(Point offset, Point end) {
+    return act::sequence({act::delay(0.02f), act::moveBy(0.1f, offset), act::delay(0.01f), act::moveTo(0.2f, end)});
 }
 
 }  // namespace
@@ -63,11 +58,7 @@ Placed<Sprite> CZunLyrItmAnima::Fly(std::string_view file, const BySeat& from, c
     const Point end = Of(to, Target());
     const float distance = std::hypot(end.x - start.x, end.y - start.y);
     const Point firstStep = distance > 0 ? (end - start) * (runUp / distance) : Point();
-    return AddTo(this, Picture(file))
-        .At(start)
-        .Z(kItemZ)
-        .Run(act::sequence(
-            {act::delay(0.02f), act::moveBy(0.1f, firstStep), act::delay(0.01f), act::moveTo(0.2f, end)}));
+    return AddTo(this, Picture(file)).At(start).Z(kItemZ).Run(CreateItemAnimaAry2(firstStep, end));
 }
 
 Placed<Node> CZunLyrItmAnima::PlayAt(std::string_view animation, CZnSeatId seat, const BySeat& places) {
@@ -75,14 +66,14 @@ Placed<Node> CZunLyrItmAnima::PlayAt(std::string_view animation, CZnSeatId seat,
 }
 
 void CZunLyrItmAnima::CloseAfter(float seconds) {
-    AddRemoveAction(this, seconds);
+    after(seconds, {this, &CZunLyrItmAnima::OnAnimaOver});
 }
 
 void CZunLyrItmAnima::OnUseItemFlower() {
     NtfPlaySound("Sound/Flowers.mp3");
-    Vanish(Fly("ImgAnim/A_imgRose.png", {{{52, 384}, {1070, 384}, {307, 176}, {568, 404}}},
-               {{{52, 348}, {1070, 348}, {307, 176}, {568, 404}}}),
-           0.7f, 0.1f);
+    FadeAway(Fly("ImgAnim/A_imgRose.png", {{{52, 384}, {1070, 384}, {307, 176}, {568, 404}}},
+                 {{{52, 348}, {1070, 348}, {307, 176}, {568, 404}}}),
+             0.7f, 0.1f);
     after(0.8f, [this] {
         AddRemoveAction(PlayAt("meiguihua01", Target(), kOnAvatar), 2);
         CloseAfter(3);
@@ -92,13 +83,13 @@ void CZunLyrItmAnima::OnUseItemFlower() {
 void CZunLyrItmAnima::OnUseItemGlass() {
     constexpr std::string_view kClink = "Sound/Throw_glass.mp3";
     NtfPlaySound(kClink);
-    Vanish(Fly("ImgAnim/A_imgGlass.png", {{{52, 348}, {1070, 348}, {307, 212}, kNowhere}},
-               {{{52, 345}, {1032, 345}, {269, 209}, {568, 349}}})
-               .Scale(0.8f),
-           0.5f, 0.2f);
+    FadeAway(Fly("ImgAnim/A_imgGlass.png", {{{52, 348}, {1070, 348}, {307, 212}, kNowhere}},
+                 {{{52, 345}, {1032, 345}, {269, 209}, {568, 349}}})
+                 .Scale(0.8f),
+             0.5f, 0.2f);
     after(0.7f, [this, kClink] {
         NtfPlaySound(kClink);
-        Vanish(PlayAt("jiubei", Target(), {{{59, 310}, {1075, 310}, {312, 174}, kNowhere}}).Scale(0.8f), 1, 1);
+        FadeAway(PlayAt("jiubei", Target(), {{{59, 310}, {1075, 310}, {312, 174}, kNowhere}}).Scale(0.8f), 1, 1);
         CloseAfter(3);
     });
 }
@@ -108,10 +99,10 @@ void CZunLyrItmAnima::OnUseItemEgg() {
     NtfPlaySound("Sound/Throw_eggs.mp3");
     AddRemoveAction(PlayAt("jidan01", Thrower(), kAtAvatar).Scale(kScale), 0.8f);
     after(0.8f, [this] {
-        Vanish(Fly("ImgAnim/A_imgEgg.png", kAtAvatar, {{{62, 425}, {1070, 425}, {307, 233}, kNowhere}})
-                   .Rotate(90)
-                   .Scale(kScale),
-               0.5f, 0.2f);
+        FadeAway(Fly("ImgAnim/A_imgEgg.png", kAtAvatar, {{{62, 425}, {1070, 425}, {307, 233}, kNowhere}})
+                     .Rotate(90)
+                     .Scale(kScale),
+                 0.5f, 0.2f);
     });
     after(1.4f, [this] {
         AddRemoveAction(PlayAt("jidan02", Target(), {{{65, 363}, {1070, 363}, {307, 191}, kNowhere}}).Scale(kScale), 2);
@@ -122,13 +113,13 @@ void CZunLyrItmAnima::OnUseItemEgg() {
 void CZunLyrItmAnima::OnUseItemTank() {
     NtfPlaySound("Sound/Tank_fire.mp3");
     const bool fromTheRight = Thrower() == CZnSeatId::Right || Thrower() == CZnSeatId::Nowhere;
-    Vanish(Fly("ImgAnim/A_imgTank01.png", {{{112, 384}, {1010, 384}, {493, 176}, kNowhere}},
-               {{{500, 304}, {632, 304}, {761, 122}, kNowhere}}, 0)
-               .FlipX(Target() == CZnSeatId::Left || (Target() == CZnSeatId::Bottom && fromTheRight)),
-           0.6f, 0.1f);
+    FadeAway(Fly("ImgAnim/A_imgTank01.png", {{{112, 384}, {1010, 384}, {493, 176}, kNowhere}},
+                 {{{500, 304}, {632, 304}, {761, 122}, kNowhere}}, 0)
+                 .FlipX(Target() == CZnSeatId::Left || (Target() == CZnSeatId::Bottom && fromTheRight)),
+             0.6f, 0.1f);
     after(0.6f, [this] {
         const bool firesLeft = Target() == CZnSeatId::Left || Target() == CZnSeatId::Bottom;
-        Vanish(
+        FadeAway(
             PlayAt("tanke01", Target(), {{{500, 295}, {624, 295}, {761, 122}, kNowhere}}).Scale(firesLeft ? -1 : 1, 1),
             2.5f, 0.1f);
         after(1, {this, &CZunLyrItmAnima::AddBombAnima});
@@ -141,7 +132,7 @@ void CZunLyrItmAnima::OnUseItemGoast() {
     Sprite* body = Fly("ImgAnim/A_imgGoastBody.png", kAtAvatar, {{{62, 333}, {1070, 333}, {307, 161}, kNowhere}})
                        .Scale(AvatarScale());
     AddTo(body, Picture("ImgAnim/A_imgGoastHead01.png")).At(body->width() / 2, body->height() + 35).Z(2);
-    Vanish(body, 0.5f, 0.01f);
+    FadeAway(body, 0.5f, 0.01f);
     after(0.5f, [this] {
         const BySeat places{{{65, 333}, {1070, 333}, {307, 161}, kNowhere}};
         AddRemoveAction(PlayAt("qiongguifushen", Target(), places).Scale(AvatarScale()), 3);
@@ -152,13 +143,13 @@ void CZunLyrItmAnima::OnUseItemGoast() {
 void CZunLyrItmAnima::OnUseItemRing() {
     constexpr float kStageSeconds = 0.52f;
     NtfPlaySound("Sound/Champion_Gold.mp3");
-    Vanish(Fly("ImgAnim/A_imgRing01.png", kAboveAvatar, kOnAvatar)
-               .Run(act::sequence({act::delay(0.33f), act::scaleTo(0.05f, 0.8f)})),
-           0.5f, 0.1f);
-    after(kStageSeconds, [this] { Vanish(PlayAt("guanjunshoulian", Target(), kOnAvatar), 1.5f, 0.1f); });
+    FadeAway(Fly("ImgAnim/A_imgRing01.png", kAboveAvatar, kOnAvatar)
+                 .Run(act::sequence({act::delay(0.33f), act::scaleTo(0.05f, 0.8f)})),
+             0.5f, 0.1f);
+    after(kStageSeconds, [this] { FadeAway(PlayAt("guanjunshoulian", Target(), kOnAvatar), 1.5f, 0.1f); });
     after(2 * kStageSeconds, [this] {
         Node* gleam = NtfAddMaskLight("ImgAnim/A_imgRingMask.png", "ImgAnim/A_imgRingLinght.png", 255, 0.8f);
-        Vanish(AddTo(this, gleam).At(Of(kOnAvatar, Target())).Z(15), 0.8f, 0.1f);
+        FadeAway(AddTo(this, gleam).At(Of(kOnAvatar, Target())).Z(15), 0.8f, 0.1f);
         CloseAfter(2);
     });
 }
@@ -173,15 +164,15 @@ void CZunLyrItmAnima::OnUseItemBullet() {
     NtfPlayGuidge();
     AddRemoveAction(PlayAt("daodan", Thrower(), kAboveAvatar).Scale(aim(0.7f).x, aim(0.7f).y), 2);
     after(2, [this, aim] {
-        Vanish(Fly("ImgAnim/A_imgBullet01.png", kAboveAvatar, {{{250, 288}, {892, 288}, {307, 176}, kNowhere}})
-                   .Scale(aim(0.8f).x, aim(0.8f).y),
-               0.4f, 0.01f);
+        FadeAway(Fly("ImgAnim/A_imgBullet01.png", kAboveAvatar, {{{250, 288}, {892, 288}, {307, 176}, kNowhere}})
+                     .Scale(aim(0.8f).x, aim(0.8f).y),
+                 0.4f, 0.01f);
         after(0.5f, {this, &CZunLyrItmAnima::BlowUp});
     });
 }
 
 void CZunLyrItmAnima::AddBombAnima() {
-    Vanish(PlayAt("baozha", Target(), kOnAvatar).Scale(AvatarScale()).Z(kItemZ + 1), 0.3f, 0.1f);
+    FadeAway(PlayAt("baozha", Target(), kOnAvatar).Scale(AvatarScale()).Z(kItemZ + 1), 0.3f, 0.1f);
 }
 
 void CZunLyrItmAnima::BlowUp() {
@@ -190,7 +181,7 @@ void CZunLyrItmAnima::BlowUp() {
 }
 
 void CZunLyrItmAnima::AddBlackFace() {
-    Vanish(PlayAt("touxiang", Target(), {{{56, 350}, {1082, 350}, {313, 177}, kNowhere}}).Scale(AvatarScale()), 1,
-           0.5f);
+    FadeAway(PlayAt("touxiang", Target(), {{{56, 350}, {1082, 350}, {313, 177}, kNowhere}}).Scale(AvatarScale()), 1,
+             0.5f);
     CloseAfter(2);
 }

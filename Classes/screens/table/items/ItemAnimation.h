@@ -43,6 +43,7 @@ private:
     Placed<Sprite> Fly(std::string_view file, const BySeat& from, const BySeat& to, float runUp = 10);
     Placed<Node> PlayAt(std::string_view animation, CZnSeatId seat, const BySeat& places);
     void CloseAfter(float seconds);
+    void OnAnimaOver() { removeFromParent(); }
 
     const CZunLyrTable& table_;
     int32_t thrower_id_ = 0;

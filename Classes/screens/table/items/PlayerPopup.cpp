@@ -90,8 +90,16 @@ void CZunLyrFloatWindow::RefActItemNum() {
 }
 
 void CZunLyrFloatWindow::NtfExitScene() {
-    if (CZunLyrSeat* seat = table_.GetSeatLyrBy(target_id_)) seat->MoveAnimate(false);
+    SeatItemsMoveOut();
     PopupLayer::NtfExitScene();
+}
+
+void CZunLyrFloatWindow::SeatItemsMoveOut() {
+    if (CZunLyrSeat* seat = table_.GetSeatLyrBy(target_id_)) seat->MoveAnimate(false);
+}
+
+bool CZunLyrFloatWindow::IsView() const {
+    return !table_.GetJoinSelf();
 }
 
 void CZunLyrFloatWindow::OnClickUserInfo() {
@@ -99,7 +107,7 @@ void CZunLyrFloatWindow::OnClickUserInfo() {
 }
 
 void CZunLyrFloatWindow::OnClickTank(CZunButton* button) {
-    if (!table_.GetJoinSelf()) return NtfShowTipsW("旁观时不能发道具！");
+    if (IsView()) return NtfShowTipsW("旁观时不能发道具！");
     const CZnIntActItemInI* item = ItemOf(*button);
     if (!item) return;
     if (item->price <= 0 || g_pSelf->GetBagItemCount(item->item) > 0) {

@@ -27,6 +27,10 @@ private:
     bool init() override;
     void InitBottonLayers();
     CZunCell* InitOneCell(const CZnIntActItemInI& item);
+    /// Brings the seat's name and chips back.
+    void SeatItemsMoveOut();
+    /// Whether the player only watches.
+    bool IsView() const;
 
     void OnClickUserInfo();
     void OnClickTank(CZunButton* button);

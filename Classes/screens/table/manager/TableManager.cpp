@@ -1,12 +1,11 @@
 #include "screens/table/manager/TableManager.h"
 
-#include <cmath>
-
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
 #include "screens/lobby/hall/Hall.h"
 #include "screens/shop/store/Store.h"
+#include "screens/table/Swipe.h"
 #include "screens/table/manager/AddTable.h"
 #include "screens/table/manager/TableMenu.h"
 #include "screens/table/manager/TopBar.h"
@@ -16,7 +15,6 @@ namespace {
 
 /// A closed manager lingers this long, so that a join which follows at once finds it.
 constexpr float kLingerSeconds = 0.5f;
-constexpr float kSwipeShareOfWidth = 0.3f;
 
 /// Whether the tables have given way to the hall since the last join reply.
 bool g_toMain = false;
@@ -116,6 +114,12 @@ void CZunTableMng::BackToMain() {
     CZnCSReqDT::PostToSever(DataSet::BackInHall);
 }
 
+bool CZunTableMng::TryBackToMain() {
+    if (!tables_.empty()) return false;
+    BackToMain();
+    return true;
+}
+
 // Tables
 
 CZunLyrTable* CZunTableMng::AddTableLyr(int32_t tableId) {
@@ -144,8 +148,7 @@ bool CZunTableMng::MoveInTable(int index) {
 }
 
 void CZunTableMng::AfterMoveInTable() {
-    top_bar_->EnableTableSwitchBTN(GetTableNum());
-    top_bar_->ActiveTableSwitchBTN(active_);
+    top_bar_->HeightLightSwitchBTN();
     RefTopBar(GetCurTableID());
 }
 
@@ -172,7 +175,7 @@ void CZunTableMng::DestroyTable(CZunLyrTable* table) {
     table->removeFromParent();
     if (index < active_ || active_ == GetTableNum()) --active_;
 
-    if (tables_.empty()) return BackToMain();
+    if (TryBackToMain()) return;
     if (wasActive) GetActiveTable()->RunRightEnter();
     AfterMoveInTable();
 }
@@ -240,9 +243,7 @@ void CZunTableMng::touchCancelled(const Touch& touch) {
 }
 
 bool CZunTableMng::TrySwipe(Point distance) {
-    const float across = std::abs(std::trunc(distance.x));
-    if (across < std::trunc(kSwipeShareOfWidth * width()) || std::abs(std::trunc(distance.y)) >= across) return false;
-    return MoveInTable(distance.x > 0 ? active_ - 1 : active_ + 1);
+    return IsSwipe(distance, width()) && MoveInTable(distance.x > 0 ? active_ - 1 : active_ + 1);
 }
 
 void CZunTableMng::visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) {

@@ -28,6 +28,8 @@ public:
     int GetTableNum() const { return static_cast<int>(tables_.size()); }
     CZunLyrTable* GetTableLyr(int32_t tableId) const;
     int GetLyrTableIndex(const CZunLyrTable* table) const;
+    /// kNoTable when there is none.
+    int ActiveIndex() const { return active_; }
     CZunLyrTable* GetActiveTable() const { return active_ == kNoTable ? nullptr : tables_.at(active_); }
     /// 0 without an active table.
     int32_t GetCurTableID() const;
@@ -102,6 +104,8 @@ public:
 
 private:
     bool init() override;
+    /// When no table is left.
+    bool TryBackToMain();
     bool IsSliding() const;
     void FinishSlides();
     void AfterMoveInTable();

@@ -61,7 +61,7 @@ void CZunTableMng::CallAttentionTo(const CZunLyrTable& table) {
     const CZunJoin* mine = table.GetJoinSelf();
     if (table.IsActiveTBL() || !mine || mine->Has(JoinFlag::OutOfHand)) return;
     if (mine->Has(JoinFlag::Fantasy) && mine->dealNumber > 0) return;
-    top_bar_->ShowSwitchflag(GetLyrTableIndex(&table));
+    top_bar_->ShowSwitchflag(table.GetSwitchIndex());
 }
 
 void CZunTableMng::NtfRecvHandCard(int32_t tableId) {

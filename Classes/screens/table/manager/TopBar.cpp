@@ -17,13 +17,21 @@ bool CZunTableMngTop::init() {
     setSize({500, 55});
     Add(Picture("SmallImg/bkgTop01.png")).At(250, 0, anchor::kLowerRight).FlipX().Z(1);
     Add(Picture("SmallImg/bkgTop01.png")).CornerAt(250, 0).Z(1);
+    AddTableSwitchBTN();
+    AddBTNNewTable();
+    SetBlocked(false);
+    return true;
+}
+
+void CZunTableMngTop::AddTableSwitchBTN() {
     for (int i = 0; i < std::ssize(switches_); ++i) switches_[i] = AddBTNSwitchTable(i);
+}
+
+void CZunTableMngTop::AddBTNNewTable() {
     add_button_ = Add(Button("BtnImg/btnTableAdd01.png", "BtnImg/btnTableAdd02.png"))
                       .At(ButtonX(0), height(), anchor::kUpperLeft)
                       .Z(10)
                       .OnClick({&manager_, &CZunTableMng::OnClickAddTable});
-    SetBlocked(false);
-    return true;
 }
 
 CZunTableMngTop::Switch CZunTableMngTop::AddBTNSwitchTable(int index) {
@@ -36,6 +44,11 @@ CZunTableMngTop::Switch CZunTableMngTop::AddBTNSwitchTable(int index) {
     auto* veil = engine::create<engine::Progress>("SmallImg/imgGavo002.png", engine::Progress::Shape::Bar);
     AddTo(button, veil).Centered().Rotate(90).Z(100)->setPercentage(100);
     return {button, veil, AddTo(button, Picture("SmallImg/Number02.png")).At(85, 38).Scale(0.84f).Z(200).Hidden()};
+}
+
+void CZunTableMngTop::HeightLightSwitchBTN() {
+    EnableTableSwitchBTN(manager_.GetTableNum());
+    ActiveTableSwitchBTN(manager_.ActiveIndex());
 }
 
 void CZunTableMngTop::EnableTableSwitchBTN(int tableCount) {
@@ -68,5 +81,5 @@ void CZunTableMngTop::RemoveSwitch(int index) {
 }
 
 void CZunTableMngTop::OnClickSwitchTable(int index) {
-    if (!manager_.MoveInTable(index)) ActiveTableSwitchBTN(manager_.GetLyrTableIndex(manager_.GetActiveTable()));
+    if (!manager_.MoveInTable(index)) ActiveTableSwitchBTN(manager_.ActiveIndex());
 }

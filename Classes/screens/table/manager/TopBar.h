@@ -17,10 +17,8 @@ public:
     explicit CZunTableMngTop(CZunTableMng& manager) : manager_(manager) {}
     bool init() override;
 
-    /// Lays the buttons out for that many tables.
-    void EnableTableSwitchBTN(int tableCount);
-    /// Selects the button, and puts its light out.
-    void ActiveTableSwitchBTN(int index);
+    /// Lays the buttons out for the open tables, and selects the active one's.
+    void HeightLightSwitchBTN();
     /// Lights the button of a table that waits for the player.
     void ShowSwitchflag(int index);
     /// A veil over the button lifts with each deal.
@@ -38,7 +36,12 @@ private:
         Sprite* light = nullptr;
     };
 
+    void AddTableSwitchBTN();
     Switch AddBTNSwitchTable(int index);
+    void AddBTNNewTable();
+    void EnableTableSwitchBTN(int tableCount);
+    /// Selects the button, and puts its light out.
+    void ActiveTableSwitchBTN(int index);
     Switch* Find(int index) { return index >= 0 && index < std::ssize(switches_) ? &switches_[index] : nullptr; }
     void OnClickSwitchTable(int index);
 

@@ -4,6 +4,17 @@
 #include "screens/Screen.h"
 #include "screens/table/screen/TableScreen.h"
 
+/// The bright number of one card. It is lit while the card has not been seen.
+class CZnUsedCrd final : public Node {
+public:
+    static CZnUsedCrd* create(std::string_view file) {
+        auto* mark = engine::create<CZnUsedCrd>();
+        AddTo(mark, Picture(file));
+        return mark;
+    }
+    void HeightLight(bool lit) { setVisible(lit); }
+};
+
 namespace {
 
 constexpr Size kSize{356, 175};
@@ -15,6 +26,10 @@ constexpr CCrdGrp kSuits[] = {CCrdGrp::Spade, CCrdGrp::Heart, CCrdGrp::Club, CCr
 
 int RowOf(CCrdGrp suit) {
     return static_cast<int>(suit) - 1;
+}
+
+Point PlaceOf(const CZnCard& card) {
+    return {49 + 24 * (kAce - card.rank), kSize.height - 30 - 39 * RowOf(card.suit)};
 }
 
 int TagOf(const CZnCard& card) {
@@ -31,31 +46,38 @@ bool CZunLyrRightCard::init() {
     drawer_->Add(Picture("SmallImg/bkg_jipaiqi.png")).CornerAt(0, 0).Z(1);
     drawer_->Add(Button(Size(40, 180))).Z(20).OnClick({this, &CZunLyrRightCard::OnClickExpand});
     NtfRunFadeOutIn(drawer_->Add(Picture("SmallImg/bkg_jipaiqi01.png")).CornerAt(2, 0).Z(40), 0.5f);
+    FillGreyNum();
     initContent();
     FullNum();
     MoveOut();
     return true;
 }
 
-void CZunLyrRightCard::initContent() {
+void CZunLyrRightCard::FillGreyNum() {
     for (const CCrdGrp suit : kSuits) {
-        const int row = RowOf(suit);
-        counts_.at(row) = drawer_->Add(Group()).At(23, 132 - 39 * row, anchor::kCenter).Z(40);
-        for (CCrdNum rank = kAce; rank >= kLowestRank; --rank) {
-            const Point place(49 + 24 * (kAce - rank), kSize.height - 30 - 39 * row);
-            drawer_->Add(Picture(Format("Cards/bkg_jipaiqi_number_0%d.png", rank))).At(place).Z(100);
-            drawer_->Add(Picture(Format("Cards/bkg_jipaiqi_number%d.png", rank)))
-                .At(place)
-                .Z(100)
-                .Tag(TagOf({suit, rank}));
+        for (CCrdNum rank = kLowestRank; rank <= kAce; ++rank) {
+            drawer_->Add(Picture(Format("Cards/bkg_jipaiqi_number_0%d.png", rank))).At(PlaceOf({suit, rank})).Z(100);
         }
     }
 }
 
-Node* CZunLyrRightCard::MarkOf(const CZnCard& card) const {
+void CZunLyrRightCard::initContent() {
+    for (const CCrdGrp suit : kSuits) {
+        counts_.at(RowOf(suit)) = drawer_->Add(Group()).At(23, 132 - 39 * RowOf(suit), anchor::kCenter).Z(40);
+        for (CCrdNum rank = kLowestRank; rank <= kAce; ++rank) {
+            const CZnCard card{suit, rank};
+            drawer_->Add(CZnUsedCrd::create(Format("Cards/bkg_jipaiqi_number%d.png", rank)))
+                .At(PlaceOf(card))
+                .Z(100)
+                .Tag(TagOf(card));
+        }
+    }
+}
+
+CZnUsedCrd* CZunLyrRightCard::MarkOf(const CZnCard& card) const {
     const bool real =
         card.suit >= CCrdGrp::Spade && card.suit <= CCrdGrp::Diamond && card.rank >= kLowestRank && card.rank <= kAce;
-    return real ? drawer_->child(TagOf(card)) : nullptr;
+    return real ? drawer_->child<CZnUsedCrd>(TagOf(card)) : nullptr;
 }
 
 bool CZunLyrRightCard::IsLit(const CZnCard& card) const {
@@ -70,7 +92,7 @@ int CZunLyrRightCard::Remaining(CCrdGrp suit) const {
 }
 
 void CZunLyrRightCard::lightNode(const CZnCard& card) {
-    if (Node* mark = MarkOf(card)) mark->setVisible(false);
+    if (CZnUsedCrd* mark = MarkOf(card)) mark->HeightLight(false);
 }
 
 void CZunLyrRightCard::FullNum() {
@@ -81,7 +103,7 @@ void CZunLyrRightCard::FullNum() {
 
 void CZunLyrRightCard::ResetRight() {
     for (const CCrdGrp suit : kSuits) {
-        for (CCrdNum rank = kLowestRank; rank <= kAce; ++rank) MarkOf({suit, rank})->setVisible(true);
+        for (CCrdNum rank = kLowestRank; rank <= kAce; ++rank) MarkOf({suit, rank})->HeightLight(true);
     }
     FullNum();
 }

@@ -5,6 +5,7 @@
 #include "GavoCtrl/Clip.h"
 #include "model/rules/Card.h"
 
+class CZnUsedCrd;
 class CZunLyrTable;
 
 /// Shows which of the 52 cards the player has not seen yet in this hand, and how many those are in each suit.
@@ -33,9 +34,10 @@ private:
     static constexpr size_t kSuitCount = 4;
 
     bool init() override;
+    void FillGreyNum();
     void initContent();
-    /// The bright mark of a card, or null for what is no card.
-    Node* MarkOf(const CZnCard& card) const;
+    /// Null for what is no card.
+    CZnUsedCrd* MarkOf(const CZnCard& card) const;
     void lightNode(const CZnCard& card);
     void FullNum();
 

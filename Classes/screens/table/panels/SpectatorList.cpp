@@ -25,18 +25,24 @@ bool CZunLyrSider::init() {
 }
 
 void CZunLyrSider::MoveIn() {
-    Slide(0.1f, 0, true);
+    EnterWith(act::sequence({act::delay(0.1f), SlideTo(0), act::call(this, &CZunLyrSider::OnMoveInEvn)}));
 }
 
 void CZunLyrSider::MoveOut() {
     setX(0);
-    Slide(0, kHandleWidth - width(), false);
+    EnterWith(act::sequence({SlideTo(kHandleWidth - width()), act::call(this, &CZunLyrSider::OnMoveOutEvn)}));
 }
 
-void CZunLyrSider::Slide(float delay, float toX, bool expanded) {
-    const auto arrive = [this, expanded] {
-        expanded_ = expanded;
-        handle_->NtfChangeNml(expanded ? kHandleWhenOpen : kHandleWhenClosed);
-    };
-    EnterWith(act::sequence({act::delay(delay), act::moveBy(0.2f, {toX - x(), 0}), act::call(arrive)}));
+Action CZunLyrSider::SlideTo(float toX) const {
+    return act::moveBy(0.2f, {toX - x(), 0});
+}
+
+void CZunLyrSider::OnMoveInEvn() {
+    expanded_ = true;
+    handle_->NtfChangeNml(kHandleWhenOpen);
+}
+
+void CZunLyrSider::OnMoveOutEvn() {
+    expanded_ = false;
+    handle_->NtfChangeNml(kHandleWhenClosed);
 }

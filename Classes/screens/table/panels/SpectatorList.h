@@ -16,7 +16,9 @@ private:
     bool init() override;
     void MoveIn();
     void MoveOut();
-    void Slide(float delay, float toX, bool expanded);
+    Action SlideTo(float toX) const;
+    void OnMoveInEvn();
+    void OnMoveOutEvn();
     void OnClickExpand() { expanded_ ? MoveOut() : MoveIn(); }
 
     CZunButton* handle_ = nullptr;

@@ -5,10 +5,15 @@
 namespace {
 
 constexpr Size kCardSize{52, 73};
-constexpr Point kHand{498, 397};
+constexpr Point kHand{498, 407};
 
 Point PlaceOf(size_t index) {
     return {938 + 55 * index, 42};
+}
+
+void FlyCard(Node* card) {
+    card->runAction(act::moveTo(0.3f, card->position(), Easing::Out));
+    card->setPosition(kHand);
 }
 
 }  // namespace
@@ -31,6 +36,6 @@ void DiscardPile::Show(std::span<const CZnCard> discards, int flying) {
     for (size_t i = 0; i < shown; ++i) {
         auto card = AddTo(cards_, Picture(discards[i].GetImg())).At(PlaceOf(i)).Stretch(kCardSize);
         const bool flies = shown == discards.size() && static_cast<int>(shown - i) <= flying;
-        if (flies) card.At(kHand).Run(act::moveTo(0.3f, PlaceOf(i), Easing::Out));
+        if (flies) FlyCard(card);
     }
 }

@@ -1,4 +1,6 @@
-// The table's buttons, its discard pile, its top strip and its tips.
+// The table's buttons, its discard pile and its tips.
+
+#include <cstdarg>
 
 #include "GavoCtrl/Fittings.h"
 #include "GavoUtil/Clock.h"
@@ -11,93 +13,20 @@
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
 
-namespace {
-
-constexpr Color kStripOutline{2, 20, 139};
-
-std::string_view TableTypePicture(const CZunTable& table) {
-    if (table.IsChamp()) return "ImgTxt/imgTypeChamp.png";
-    const CZnBoardItm* level = g_pDTMng->GetBoardInI(table.kindId);
-    const bool blood = level && (level->treat == CZnBrdType::Blood || level->treat == CZnBrdType::BloodVip);
-    return blood ? "ImgTxt/imgTypeBlood.png" : "ImgTxt/imgTypeBZ.png";
-}
-
-}  // namespace
-
 void LeaveTable(int32_t tableId) {
     if (tableId > 0) CZnCSPlayOp::PostToSever(tableId, PlayOp::Leave);
 }
 
-// Layout
-
-void CZunLyrTable::CreateUIItem() {
-    submit_ = AddControl(Button({125, 50}, "BtnImg/btn_playcard_sure.png"), {765, 6}, 30)
-                  .Caption("确 定")
-                  .Hidden()
-                  .OnClick({this, &CZunLyrTable::OnClickSubmit});
-    auto_place_ = AddControl(Button("BtnImg/btn_Auto_Pick.png", {}, "BtnImg/btn_Auto_Pick02.png"), {636, 6}, 30)
-                      .OnTap({this, &CZunLyrTable::AutoPlaceCards});
-    quick_change_ = AddControl(Button({113, 49}, "BtnImg/btn_Play_HisBtn.png"), {12, 118})
-                        .Caption("快速换桌")
-                        .Hidden()
-                        .OnClick({this, &CZunLyrTable::OnClickQuickChangeBtn});
-    auto_buy_in_ = AddToggle("自动带入", {8, 53}, {this, &CZunLyrTable::OnClickAutoIn});
-    leave_after_round_ = AddToggle("下局离开", {8, 2}, {this, &CZunLyrTable::OnClickNextLeave});
-    AddTournamentButtons();
-    AddBtnActiv();
-    AddPanelButtons();
-    AddCardHelp();
-    discards_ = Add(engine::create<DiscardPile>()).Z(100);
-    AddTopBaseInfo();
-
-    ShowBTNAutoPick(false);
-    ShowMyHandCrdBkg(nullptr);
-    RefBottons();
-}
-
-Placed<CZunButton> CZunLyrTable::AddControl(CZunButton* button, Point corner, int z) {
-    PushTouchLyr(button, true);
-    return Add(button).At(corner).Z(z).Grows();
-}
-
-CZunLyrTable::Toggle CZunLyrTable::AddToggle(std::string_view label, Point corner, CZunButton::Handler handler) {
-    constexpr Point kBox{26, 31};
-    CZunButton* button = AddControl(Button({170, 62}), corner).OnClick(std::move(handler));
-    button->SetGrowsOnPress(false);
-    AddTo(button, Picture("BtnImg/btn_Select01.png")).At(kBox).Z(10);
-    AddTo(button, OutlinedText(label, 24)).At(56, kBox.y, anchor::kLeft).Z(10);
-    return {.button = button, .tick = AddTo(button, Picture("BtnImg/img_Select.png")).At(kBox).Z(11)};
-}
-
-void CZunLyrTable::AddBtnActiv() {
-    CZunButton* button = AddControl(Button({56, 65}), {325, 4}).OnClick({this, &CZunLyrTable::OnClickActivBtn});
-    AddTo(button, Animation("huodong", Skeleton::Loop::Forever)).Centered().Z(10);
-}
-
-void CZunLyrTable::AddTopBaseInfo() {
-    // Behind the seats, whose scores reach to its ends.
-    const Point top(width() / 2, height() + 10);
-    Add(Picture("SmallImg/bkgTop002.png")).At(top, anchor::kUpperRight).FlipX().Z(5);
-    Add(Picture("SmallImg/bkgTop002.png")).At(top, anchor::kUpperLeft).Z(5);
-    const CZunTable* table = GetTable();
-    const auto addLine = [this](const std::string& text, float y) {
-        return Add(OutlinedText(text, 20, color::kWhite, kStripOutline)).At(width() / 2 + 10, y, anchor::kLeft).Z(6);
-    };
-    addLine(Format("房间ID:%d", table_id_), 571);
-    ante_text_ = addLine(Format("底注:%d", table ? table->ante : 0), 547);
-    JudgeTableType();
-}
-
-void CZunLyrTable::JudgeTableType() {
-    if (const CZunTable* table = GetTable()) Replace(kTableType, Picture(TableTypePicture(*table))).At(470, 559).Z(6);
-}
-
 // What shows
+
+bool CZunLyrTable::IsCoveredByFantasy() const {
+    return GetAntiLyr() && GetAntiLyr()->isVisible();
+}
 
 void CZunLyrTable::RefBottons() {
     const bool cashPlayer = GetJoinSelf() && !SelfHas(JoinFlag::Tournament);
-    const bool covered = GetAntiLyr() && GetAntiLyr()->isVisible();
-    quick_change_->setVisible(cashPlayer && !SelfHas(JoinFlag::InHand));
+    const bool covered = IsCoveredByFantasy();
+    ShowChangeLeave(cashPlayer && !SelfHas(JoinFlag::InHand));
     leave_after_round_.button->setVisible(cashPlayer && !covered);
     leave_after_round_.tick->setVisible(SelfHas(JoinFlag::LeaveAfterRound));
     auto_buy_in_.button->setVisible(cashPlayer && !covered);
@@ -111,10 +40,19 @@ void CZunLyrTable::ShowBottons(bool show) {
     match_detail_->setVisible(show && tournament);
     auto_place_->setVisible(show);
     for (CZunButton* button : panel_buttons_) button->setVisible(show);
-    discards_->setVisible(show);
+    ShowAbandon(show);
     for (const Child panel : {kWorldChat, kTableChat, kTableInformation, kPlayerPopup, kThrownItem}) {
         if (Node* node = child(panel)) node->setVisible(show);
     }
+}
+
+void CZunLyrTable::ShowChangeLeave(bool show) {
+    quick_change_->setVisible(show);
+}
+
+void CZunLyrTable::ShowAbandon(bool show) {
+    // A spectator has no discards, and sees the bottom player's in their place.
+    discards_->setVisible(show && GetJoinSelf());
 }
 
 void CZunLyrTable::ShowBTNSubmit(bool show) {
@@ -131,13 +69,12 @@ void CZunLyrTable::ShowBTNAnti(bool show) {
 
 void CZunLyrTable::ShowMyHandCrdBkg(const CZunJoin* join) {
     const int count = join && join->IsRealSelf() ? join->GetHandCount() : 0;
-    OwnSeat().GetPokerNd(kHandRow).setVisible(count > 0 && count < PickLimit::kFirstDeal.needed);
+    OwnSeat().GetPokerNd(kHandRow).setVisible(count > 0 && count < kFirstDealCards);
 }
 
 void CZunLyrTable::RefDropHelp(int flying) {
     const CZunJoin* mine = GetJoinSelf();
-    // A spectator has no discards, and sees the bottom player's in their place.
-    discards_->setVisible(mine && !(GetAntiLyr() && GetAntiLyr()->isVisible()));
+    ShowAbandon(!IsCoveredByFantasy());
     const bool waits =
         SelfHas(JoinFlag::OutOfHand) || SelfHas(JoinFlag::WaitingForPlayers) || SelfHas(JoinFlag::Resting);
     mine && !waits ? discards_->Show(mine->discards, flying) : ResetQipai();
@@ -225,7 +162,7 @@ void CZunLyrTable::ShowTuoCancelTips(bool show) {
 
 void CZunLyrTable::RecvLevelUp() {
     if (IsActiveTBL()) NtfPlaySound("Sound/UpGrade.mp3");
-    Replace(kLevelUp, Animation("shengji")).At(568, 390).Z(1000).Run(act::sequence({act::delay(3), act::remove()}));
+    AddRemoveAction(Replace(kLevelUp, Animation("shengji")).At(568, 390).Z(1000), 3);
 }
 
 Node* CZunLyrTable::AddTipsW(std::string_view text, float seconds) {
@@ -240,4 +177,11 @@ void CZunLyrTable::ShowTableTipsW(std::string_view text) {
     std::erase(tips_, nullptr);
     for (Node* tip : tips_) tip->setY(tip->y() + 32);
     tips_.emplace_back(AddTipsW(text, kTipSeconds));
+}
+
+void CZunLyrTable::ShowTableTipsA(const char* format, ...) {
+    va_list values;
+    va_start(values, format);
+    ShowTableTipsW(FormatList(format, values));
+    va_end(values);
 }

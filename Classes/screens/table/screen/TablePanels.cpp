@@ -18,33 +18,18 @@ constexpr int kChatZ = 500;
 
 }  // namespace
 
-void CZunLyrTable::AddPanelButtons() {
-    const auto addLabelled = [this](std::string_view label, Point corner) {
-        return AddControl(Button({113, 49}, "BtnImg/btn_Play_HisBtn.png"), corner).Caption(label);
-    };
-    panel_buttons_ = {
-        addLabelled("牌桌详情", {392, 6}).OnClick({this, &CZunLyrTable::OnClickTableDetail}),
-        addLabelled("历史记录", {513, 6}).OnClick({this, &CZunLyrTable::OnClickHistory}),
-        AddControl(Button("BtnImg/btn_horn.png"), {252, 6}).OnClick({this, &CZunLyrTable::OnClickHornBtn}),
-    };
-    CZunButton* chat =
-        AddControl(Button("BtnImg/btn_Chat_back01.png"), {0, 173}).OnClick({this, &CZunLyrTable::OnClickChat});
-    chat_badge_ = AddTo(chat, Picture("SmallImg/Number02.png"))
-                      .At(chat->width() - 6, chat->height() - 8)
-                      .Scale(0.84f)
-                      .Z(12)
-                      .Hidden();
-}
-
-void CZunLyrTable::AddCardHelp() {
-    counter_ = Add(CZunLyrRightCard::create(*this)).At(width(), 120, anchor::kLowerRight).Z(4).Tag(kCardCounter);
-    PushTouchLyr(counter_, true);
-}
-
 void CZunLyrTable::InitCardHelp() {
     const CZunJoin* mine = GetJoinSelf();
     mine && mine->GetMyState() == SeatWait::Resting ? counter_->AutoMoveOut(false) : counter_->AutoMoveIn();
+    RefCardHelp();
+}
+
+void CZunLyrTable::RefCardHelp() {
     counter_->Judge();
+}
+
+void CZunLyrTable::ClearCardHelp() {
+    counter_->ResetRight();
 }
 
 void CZunLyrTable::OpenPanel(CZunLayer* panel, Child tag, int z) {

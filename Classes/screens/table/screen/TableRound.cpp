@@ -16,10 +16,10 @@ void CZunLyrTable::RecvWillDeal(int seconds) {
     RemoveMsgBx(false);
     RefBottons();
     NtfReadyToPlay();
-    if (seconds <= 0) return;
-    RemoveForTableRef();
+    if (seconds > 0) RemoveForTableRef();
     counter_->AutoMoveIn();
-    counter_->ResetRight();
+    ClearCardHelp();  // it opened on the last round's cards
+    if (seconds <= 0) return;
     deal_countdown_ = seconds;
     Replace(kDealCountdown, Animation("daojishi321-3action")).At(width() / 2, 465).Z(100);
     unschedule(&CZunLyrTable::RefWillDealTimer);
@@ -48,7 +48,7 @@ void CZunLyrTable::NtfReadyToPlay() {
     NtfRefDealProgress(0);
     EndPlacing();
     ResetQipai();
-    counter_->ResetRight();
+    ClearCardHelp();
 }
 
 void CZunLyrTable::NtfSelfReady() {
@@ -59,7 +59,7 @@ void CZunLyrTable::NtfSelfReady() {
     NtfRefDealProgress(0);
     EndPlacing();
     ResetQipai();
-    counter_->ResetRight();
+    ClearCardHelp();
 }
 
 void CZunLyrTable::RecvStartGame(int32_t dealerId) {
@@ -84,16 +84,11 @@ void CZunLyrTable::ShowDealer(int32_t dealerId) {
 
 void CZunLyrTable::ShowShuffleTitle() {
     RefBottons();
-    Add(Picture("ImgTxt/quanwei_Text.png"))
-        .CornerAt(width() / 2 - 120, height() - 100)
-        .Z(10)
-        .Run(act::sequence({act::delay(1.5f), act::fadeOut(0.5f), act::remove()}));
+    FadeAway(Add(Picture("ImgTxt/quanwei_Text.png")).CornerAt(width() / 2 - 120, height() - 100).Z(10), 1.5f, 0.5f);
 }
 
 void CZunLyrTable::NtfRefDealProgress(int dealNumber) {
-    if (CZunTableMng* manager = GetParent()) {
-        manager->GetMngTop().RefDealProgress(manager->GetLyrTableIndex(this), dealNumber);
-    }
+    if (CZunTableMngTop* bar = GetTopBar()) bar->RefDealProgress(GetSwitchIndex(), dealNumber);
 }
 
 // The deal
@@ -123,7 +118,7 @@ void CZunLyrTable::SeatDealfinish(CZunLyrSeat& seat, const CZunJoin& join) {
 void CZunLyrTable::UpdateOKBTN() {
     if (!OwnSeat().IsAllTurned()) return;
     unschedule(&CZunLyrTable::UpdateOKBTN);
-    counter_->Judge();
+    RefCardHelp();
     const CZunJoin* mine = GetJoinSelf();
     const bool playing = mine && mine->IsRealPlay();
     ShowBTNSubmit(playing && pick_limit_ == PickLimit::kFirstDeal);
@@ -132,10 +127,9 @@ void CZunLyrTable::UpdateOKBTN() {
 
 void CZunLyrTable::TryflashSwitch() {
     const CZunJoin* mine = GetJoinSelf();
-    CZunTableMng* manager = GetParent();
-    if (!manager || IsActiveTBL() || !mine || !mine->Has(JoinFlag::Dealt)) return;
+    if (!GetTopBar() || IsActiveTBL() || !mine || !mine->Has(JoinFlag::Dealt)) return;
     if (mine->Has(JoinFlag::Fantasy) && mine->dealNumber > 0) return;
-    manager->GetMngTop().ShowSwitchflag(manager->GetLyrTableIndex(this));
+    GetTopBar()->ShowSwitchflag(GetSwitchIndex());
 }
 
 // The own placement
@@ -217,7 +211,7 @@ void CZunLyrTable::RecvShowPicked(int32_t accountId, int newDiscards) {
     CZunLyrSeat* seat = GetSeatLyrBy(accountId);
     if (!seat) return;
     seat->ShowPickedCard();
-    counter_->Judge();
+    RefCardHelp();
     if (GetAntiLyr() && seat->GetMyJoin()) GetAntiLyr()->ShowPicked1(*seat->GetMyJoin());
     if (!seat->IsRealSelf()) return;
     EndPlacing();

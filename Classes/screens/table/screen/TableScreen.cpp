@@ -1,5 +1,4 @@
 #include "screens/table/screen/TableScreen.h"
-#include "screens/table/panels/CardCounter.h"
 
 #include "GavoUtil/Clock.h"
 #include "model/player/Player.h"
@@ -7,7 +6,9 @@
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
 #include "screens/lobby/profile/ViewPlayer.h"
+#include "screens/table/fantasy/FantasyLayer.h"
 #include "screens/table/manager/TableManager.h"
+#include "screens/table/seat/PickTimer.h"
 #include "screens/table/seat/Seat.h"
 
 namespace {
@@ -40,6 +41,14 @@ bool CZunLyrTable::init() {
 
 CZunTableMng* CZunLyrTable::GetParent() const {
     return dynamic_cast<CZunTableMng*>(parent());
+}
+
+CZunTableMngTop* CZunLyrTable::GetTopBar() const {
+    return GetParent() ? &GetParent()->GetMngTop() : nullptr;
+}
+
+int CZunLyrTable::GetSwitchIndex() const {
+    return GetParent() ? GetParent()->GetLyrTableIndex(this) : CZunTableMng::kNoTable;
 }
 
 CZunTable* CZunLyrTable::GetTable() const {
@@ -105,6 +114,11 @@ bool CZunLyrTable::InitLyrTable() {
 
 void CZunLyrTable::RefFourColorCrd() {
     if (!GetTable()) return;
+    // The model holds a turn's time as it was at the deal, and the rebuilt timers must not start over.
+    for (const CZunLyrSeat* seat : seats_) {
+        CZunJoin* join = seat->GetMyJoin();
+        if (join && seat->Timer().SecondsLeft() > 0) join->pickSecondsLeft = seat->Timer().SecondsLeft();
+    }
     ClearAllSeat();
     ShowAllJoins();
 }
@@ -119,6 +133,10 @@ void CZunLyrTable::ClearAllSeat() {
     for (CZunLyrSeat* seat : seats_) seat->ResetSeatLyr();
 }
 
+void CZunLyrTable::ClearSeatScoreEff() {
+    for (CZunLyrSeat* seat : seats_) seat->ClearScoreEff();
+}
+
 void CZunLyrTable::RecvRefTable(bool forced) {
     CZunTable* table = GetTable();
     if (!table) return;
@@ -129,7 +147,7 @@ void CZunLyrTable::RecvRefTable(bool forced) {
         ClearTableSchedule();
         if (forced || SelfHas(JoinFlag::ResultKnown)) {
             RemoveForTableRef();
-            for (CZunLyrSeat* seat : seats_) seat->ClearScoreEff();
+            ClearSeatScoreEff();
             round_over_time_ = 0;
         }
         if (forced) EndPlacing();
@@ -138,10 +156,11 @@ void CZunLyrTable::RecvRefTable(bool forced) {
         const CZunJoin* join = JoinAt(*table, seat->SeatId());
         if (!settling || seat->UserId() != (join ? join->accountId : 0)) RefSeat(*seat, forced);
     }
+    if (CZunLyrAnti* fantasy = GetAntiLyr()) fantasy->RefPlayers();
     NtfRefDealProgress(table->dealNumber);
     RefBottons();
     ShowAddonTM();
-    counter_->Judge();
+    RefCardHelp();
 }
 
 void CZunLyrTable::RefSeat(CZunLyrSeat& seat, bool forced) {

@@ -20,6 +20,7 @@ class CZunLyrSeat;
 class CZunMessageBox;
 class CZunTable;
 class CZunTableMng;
+class CZunTableMngTop;
 class CZunText;
 class DiscardPile;
 struct CZnTableHis;
@@ -57,6 +58,9 @@ public:
 
     int32_t TableId() const { return table_id_; }
     CZunTableMng* GetParent() const;
+    CZunTableMngTop* GetTopBar() const;
+    /// The place of this table's button in the top bar.
+    int GetSwitchIndex() const;
     CZunTable* GetTable() const;
     /// Null for a spectator.
     CZunJoin* GetJoinSelf() const;
@@ -70,6 +74,7 @@ public:
     bool InitLyrTable();
     /// After a reconnect; `forced` when the own hand is no longer the one on screen.
     void RecvRefTable(bool forced);
+    /// Draws the cards anew in the style that the player has just chosen.
     void RefFourColorCrd();
     void RecvAddNewJoin(int32_t accountId);
     void RecvDropJoin(int32_t accountId);
@@ -134,7 +139,7 @@ public:
     /// Also mirrors the rows onto the own seat.
     void RecvTempPickAnti(std::span<const CZnPickCrd> rows);
 
-    // Buttons, the discards, the top strip and tips: TableControls.cpp.
+    // Buttons, the discards and tips: TableControls.cpp. They are laid out in TableLayout.cpp.
 
     void RefBottons();
     /// Hides what would lie under the Fantasy Land board, or shows it again.
@@ -152,6 +157,7 @@ public:
     void RecvLevelUp();
     void RecvReturn(std::string_view text) { AddTipsW(text, 1); }
     void ShowTableTipsW(std::string_view text);
+    void ShowTableTipsA(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     // The panels around the table: TablePanels.cpp; and the chat: chat/TableTalk.cpp.
 
@@ -160,12 +166,15 @@ public:
     void RecvJoinChat(const CZnChatA& chat);
     void RecvWorldChat(const CZnChatA& chat);
 
-    // Buying chips, and what only a tournament table has: TableTournament.cpp.
+    // Buying chips: TableRebuy.cpp.
 
     bool IsCanRebuy() const;
     void ShowRebuyBtn(bool show);
     void ShowAddonBtn(bool show);
     void ShowRebuyTimeMsg(int seconds);
+
+    // The own place, the ante and the break of a tournament: TableTournament.cpp.
+
     void RefTableAnte(int32_t ante);
     void RecvMyRankNum();
     void RefTableBaseInf();
@@ -202,6 +211,7 @@ private:
     CZunLyrSeat& OwnSeat() const { return *seats_.back(); }
     void ShowAllJoins();
     void ClearAllSeat();
+    void ClearSeatScoreEff();
     void RefSeat(CZunLyrSeat& seat, bool forced);
     void RefOwnSeat(CZunJoin& join, bool forced);
     void ClearTableSchedule();
@@ -226,23 +236,43 @@ private:
 
     void CreateUIItem();
     Placed<CZunButton> AddControl(CZunButton* button, Point corner, int z = 10);
+    Placed<CZunButton> AddLabelledControl(std::string_view label, Point corner);
     Toggle AddToggle(std::string_view label, Point corner, Callback<void(CZunButton*)> handler);
+    void AddBTNSubmit();
+    void AddQuickCard();
+    void AddBTNQuickChangeTable();
+    void AddBtnAutoIn();
+    void AddBtnNextLeave();
+    void AddBTNMatchDetail();
+    void AddRebuyBtn();
+    void AddAddonBtn();
     void AddBtnActiv();
+    void AddBTNTableDetail();
+    void AddBTNHistory();
+    void AddBTNHorn();
+    void AddBTNChat();
+    void AddCardHelp();
+    void AddQiPaiArea();
     void AddTopBaseInfo();
     void JudgeTableType();
+
+    bool IsCoveredByFantasy() const;
+    void ShowChangeLeave(bool show);
+    void ShowAbandon(bool show);
     void RefDropHelp(int flying = 0);
     Node* AddTipsW(std::string_view text, float seconds);
     bool MayToggle(Toggle& toggle);
     void OnClickSubmit();
+    void OnClickQuickCard() { AutoPlaceCards(); }
     void OnClickLeaveBtn();
     void OnClickQuickChangeBtn();
     void OnClickNextLeave();
     void OnClickAutoIn();
     void OnClickActivBtn();
 
-    void AddPanelButtons();
-    void AddCardHelp();
     void InitCardHelp();
+    void RefCardHelp();
+    void ClearCardHelp();
     void OpenPanel(CZunLayer* panel, Child tag, int z);
     void OpenPlayerPopup(CZnSeatId seat, int32_t accountId);
     CZnTableHis GetTableHistory() const;
@@ -252,27 +282,38 @@ private:
     void OnClickTableDetail();
     void OnClickHistory();
 
-    void AddTournamentButtons();
     CZunMessageBox* ShowMsgBoxA(std::string_view title, std::string_view text, BoxStyle style);
     void RemoveMsgBx(bool force);
-    /// A box's answer that buys chips, and reports the event.
-    Callback<void(CZunMessageBox*)> Buying(ChipPurchase purchase, const char* event) const;
     void ShowNotEnoughMsg();
     void OnClickRebuy();
     void OnClickAddon();
-    void OnClickMatchDetail();
-    void RequestRanking() const;
+    /// Asks the server for chips, and reports the event.
+    void Buy(ChipPurchase purchase, const char* event) const;
+    void OnClickRebuyNml();
+    void OnClickRebuy1();
+    void OnClickRebuy2();
+    void OnClickSurRebuy();
+    void OnClickBuyAddon();
+    void OnClickCancelRebuy();
     void ShowAddonTM();
     void EnableAddonTMPicker();
     void CloseAddonTMPicker();
+    void ShowAddonSeconds(int64_t seconds);
+
+    void OnClickMatchDetail();
+    void RequestRanking() const;
     void ShowMidRestTimer();
     void AddMidRestWord();
     void EnableRestTimePicker();
 
+    void AddSeatScoreAnima(const CZunOverJn& record);
+    void AddJnGrpScoreAnima(const CZnOverJnGrp& group);
     void UpdateRealScore();
     void EnableflyJeton();
     void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float labelLift);
     void FlyChips(Point from, Point to);
+    void RemoveJetonAnima(Node* chip);
+    void RemoveAllFlyJeton();
     void RefSeatJeton();
     void RemoveForTableRef();
 
@@ -297,7 +338,7 @@ private:
     CZunText* ante_text_ = nullptr;
     std::vector<Weak<Node>> tips_;
 
-    std::array<CZunButton*, 3> panel_buttons_{};
+    std::vector<CZunButton*> panel_buttons_;  // those that Fantasy Land hides
     CZunLyrRightCard* counter_ = nullptr;
     Sprite* chat_badge_ = nullptr;
     std::list<CZnChatTblShow> chat_log_;  // oldest first

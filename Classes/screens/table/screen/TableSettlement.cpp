@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float kRowScoreSeconds = 2;
+constexpr float kGroupSeconds = 1.5f;
 constexpr int kChipsPerFlight = 7;
 constexpr float kLabelStep = 34;
 
@@ -45,24 +46,28 @@ void CZunLyrTable::AddfinishAnimaJn(CZnSeatId seat, const CZunJoin& join) {
 
 void CZunLyrTable::TryEnableScoreAima() {
     if (!std::ranges::all_of(seats_, &CZunLyrSeat::IsAnimaOver)) return;
-    for (const CZunOverJn& record : settlement_) {
-        if (CZunLyrSeat* seat = GetSeatLyrBy(record.accountId)) seat->AddScoreAnima(record);
-    }
+    for (const CZunOverJn& record : settlement_) AddSeatScoreAnima(record);
     scheduleOnce(&CZunLyrTable::UpdateRealScore, kRowScoreSeconds);
 }
 
+void CZunLyrTable::AddSeatScoreAnima(const CZunOverJn& record) {
+    if (CZunLyrSeat* seat = GetSeatLyrBy(record.accountId)) seat->AddScoreAnima(record);
+}
+
 void CZunLyrTable::UpdateScoreAnima() {
-    constexpr float kGroupSeconds = 1.5f;
     if (score_groups_.empty()) return;
-    const CZnOverJnGrp group = score_groups_.front();
+    AddJnGrpScoreAnima(score_groups_.front());
     score_groups_.erase(score_groups_.begin());
+    scheduleOnce(&CZunLyrTable::UpdateScoreAnima, kGroupSeconds);
+}
+
+void CZunLyrTable::AddJnGrpScoreAnima(const CZnOverJnGrp& group) {
     const auto show = [this](const CZunOverJn& record, const CZunOverJn& other) {
         GetSeatLyr(record.seat)->ShowCurScore(record.compare_jeton(other));
         GetSeatLyr(record.seat)->HideCurScore(kGroupSeconds);
     };
     show(settlement_.at(group[0]), settlement_.at(group[1]));
     show(settlement_.at(group[1]), settlement_.at(group[0]));
-    scheduleOnce(&CZunLyrTable::UpdateScoreAnima, kGroupSeconds);
 }
 
 void CZunLyrTable::UpdateRealScore() {
@@ -101,10 +106,6 @@ void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float
 
 void CZunLyrTable::FlyChips(Point from, Point to) {
     const Action pulse = act::repeat(2, act::sequence({act::scaleTo(0.05f, 0.7f), act::scaleTo(0.05f, 0.5f)}));
-    const auto landed = [this] {
-        round_over_time_ = 0;
-        counter_->ResetRight();
-    };
     for (int i = 0; i < kChipsPerFlight; ++i) {
         const auto lag = static_cast<float>(5 - i);
         AddTo(flying_chips_, Picture("SmallImg/bkg_JetonAnima.png"))
@@ -112,8 +113,18 @@ void CZunLyrTable::FlyChips(Point from, Point to) {
             .Scale(0.5f)
             .Opacity(static_cast<uint8_t>(50 + 30 * i))
             .Run(act::sequence({act::delay(std::max(0.f, 0.13f * lag + 0.03f)), act::moveTo(1.13f - 0.1f * lag, to),
-                                pulse, act::delay(0.1f), act::call(landed), act::remove()}));
+                                pulse, act::delay(0.1f), act::call(this, &CZunLyrTable::RemoveJetonAnima)}));
     }
+}
+
+void CZunLyrTable::RemoveJetonAnima(Node* chip) {
+    round_over_time_ = 0;
+    ClearCardHelp();
+    chip->removeFromParent();
+}
+
+void CZunLyrTable::RemoveAllFlyJeton() {
+    flying_chips_->removeAllChildren();
 }
 
 void CZunLyrTable::RefSeatJeton() {
@@ -124,7 +135,7 @@ void CZunLyrTable::RefSeatJeton() {
 }
 
 void CZunLyrTable::RemoveForTableRef() {
-    flying_chips_->removeAllChildren();
+    RemoveAllFlyJeton();
     score_groups_.clear();
     settlement_.clear();
     if (CZunTable* table = GetTable()) table->GenJoinSeatID();

@@ -1,8 +1,7 @@
 // Who gets a touch on the table, how the table slides, and how its panels close.
 
-#include <cmath>
-
 #include "screens/Screen.h"
+#include "screens/table/Swipe.h"
 #include "screens/table/fantasy/FantasyLayer.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/screen/TableScreen.h"
@@ -38,8 +37,7 @@ bool CZunLyrTable::OnTouchMoved(const Touch& touch) {
     if (touch_target_ && touch_target_->OnTouchMoved(touch)) return true;
 
     const Point step = touch.location - std::exchange(last_touch_, touch.location);
-    const bool sideways = std::abs(std::trunc(step.x)) > std::abs(std::trunc(step.y));
-    if (sideways && !sliding_ && GetParent() && GetParent()->GetTableNum() > 1) setX(x() + step.x);
+    if (IsSideways(step) && !sliding_ && GetParent() && GetParent()->GetTableNum() > 1) setX(x() + step.x);
     return false;
 }
 

@@ -15,17 +15,6 @@
 #include "screens/table/seat/SeatLayout.h"
 #include "screens/table/seat/SeatRows.h"
 
-namespace {
-
-constexpr int kStreetCards = 3;
-
-void FadeAway(Node* node, float delay, float seconds, float removeAfter) {
-    NtfRunFadeOut2(node, delay, seconds);
-    node->runAction(act::sequence({act::delay(removeAfter), act::remove()}));
-}
-
-}  // namespace
-
 CZunLyrSeat::CZunLyrSeat(CZunLyrTable& table, CZnSeatId id) : table_(table), id_(id), layout_(LayoutOf(id)) {
     setPosition(layout_.corner);
     setSize(layout_.size);
@@ -96,8 +85,12 @@ bool CZunLyrSeat::IsPlay() const {
     return join && join->Has(JoinFlag::InHand);
 }
 
+bool CZunLyrSeat::IsCurActiveTBL() const {
+    return table_.IsActiveTBL();
+}
+
 void CZunLyrSeat::SoundIfActive(std::string_view file) const {
-    if (table_.IsActiveTBL()) NtfPlaySound(file);
+    if (IsCurActiveTBL()) NtfPlaySound(file);
 }
 
 void CZunLyrSeat::InitLyrSeat(CZunJoin* join) {
@@ -179,7 +172,7 @@ void CZunLyrSeat::ShowInviteBtn(bool show) {
 
 void CZunLyrSeat::ShowSitEffectPic() {
     NtfPlaySound("Sound/Sit_Down.mp3");
-    FadeAway(Replace(kSitEffect, Animation("ruozuotexiao01")).At(layout_.head).Z(1001), 2.5f, 0.5f, 3);
+    FadeAway(Replace(kSitEffect, Animation("ruozuotexiao01")).At(layout_.head).Z(1001), 2.5f, 0.5f);
 }
 
 void CZunLyrSeat::OnClickInviteBtn() {
@@ -215,11 +208,11 @@ void CZunLyrSeat::MoveAnimate(bool aside) {
 void CZunLyrSeat::AddFaceAnima(int expressionId, Point at) {
     CZunFaceIcon* face = CreateFaceIconAnima(expressionId);
     if (!face) return;
-    FadeAway(Replace(kExpression, face).At(at).Z(1020).Scale(0.1f).Run(act::scaleTo(0.3f, 1)), 1, 1, 2.2f);
+    FadeAway(Replace(kExpression, face).At(at).Z(1020).Scale(0.1f).Run(act::scaleTo(0.3f, 1)), 1, 1);
 }
 
 void CZunLyrSeat::AddChatToSeat(Node* text, Node* bubble, Point at, bool flipped) {
     const Point side = flipped ? anchor::kLowerRight : anchor::kLowerLeft;
-    FadeAway(Replace(kChatText, text).At(at + Point(flipped ? -20 : 20, 16), side).Z(1021), 1.9f, 0.2f, 2.2f);
-    FadeAway(Replace(kChatBubble, bubble).At(at, side).Z(1020), 1.9f, 0.2f, 2.2f);
+    FadeAway(Replace(kChatText, text).At(at + Point(flipped ? -20 : 20, 16), side).Z(1021), 1.9f, 0.2f);
+    FadeAway(Replace(kChatBubble, bubble).At(at, side).Z(1020), 1.9f, 0.2f);
 }

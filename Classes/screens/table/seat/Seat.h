@@ -122,6 +122,7 @@ private:
     void AddMarks();
     std::span<CZunNdPoker* const> PlacedRows() const { return std::span(rows_).first(kRowCount); }
     bool IsBottom() const { return id_ == CZnSeatId::Bottom; }
+    bool IsCurActiveTBL() const;
     /// Plays the sound unless the table is out of sight.
     void SoundIfActive(std::string_view file) const;
     void TryStartTimer(const CZunJoin& join);
@@ -145,6 +146,11 @@ private:
     void ShowHandBottom(const CZunJoin& join, bool flip);
     void InitPickedCard(const CZunJoin& join);
     CardBoard::Rules DragRules() const;
+    void DisableHand() { GetPokerNd(kHandRow).LockAllCrdNd(); }
+    /// Also takes back a card that is being dragged.
+    void LockHandCard();
+    void CancelPickUp();
+    void ShowAntiCardBkg();
     void ClearHandCard();
     void ClearPickedCard();
     void ClearNewPick();

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kFirstDealCards = 5;
-constexpr int kStreetCards = 3;
-
 constexpr float kDealPause = 0.1f;
 constexpr float kSecondsBetweenCards = 0.15f;
 constexpr float kFlightSeconds = 0.2f;
@@ -116,7 +113,7 @@ void CZunLyrSeat::ShowHandBottom(const CZunJoin& join, bool flip) {
     table_.SetPickLimit(firstDeal ? PickLimit::kFirstDeal : PickLimit::kStreet);
     GetPokerNd(firstDeal ? RowId::Bottom : kHandRow).AddPokerCards(join.hand, flip);
     if (count >= kStreetCards) board_.EnableAllEmpty();
-    if (firstDeal) GetPokerNd(kHandRow).LockAllCrdNd();
+    if (firstDeal) DisableHand();
 }
 
 bool CZunLyrSeat::IsAllTurned() const {
@@ -125,9 +122,13 @@ bool CZunLyrSeat::IsAllTurned() const {
 
 void CZunLyrSeat::RefSelfHandCard(const CZunJoin& join) {
     if (!IsRealSelf()) return;
+    CancelPickUp();
+    ShowHandBottom(join, false);
+}
+
+void CZunLyrSeat::CancelPickUp() {
     ClearHandCard();
     for (CZunNdPoker* row : PlacedRows()) row->ClearUnlockedPokerNd();
-    ShowHandBottom(join, false);
 }
 
 // Placing
@@ -188,9 +189,13 @@ void CZunLyrSeat::AutoPickUpCards() {
     if (IsRealSelf() && join && join->GetHandCount() <= kStreetCards) board_.PlaceHighest(PickLimit::kStreet.needed);
 }
 
-void CZunLyrSeat::LockDragOnPickup() {
+void CZunLyrSeat::LockHandCard() {
     board_.ResetSelCrdNd();
-    GetPokerNd(kHandRow).LockAllCrdNd();
+    DisableHand();
+}
+
+void CZunLyrSeat::LockDragOnPickup() {
+    LockHandCard();
     // The placed cards stay in this deal, so that a second press sends the same placement.
     for (const CZunNdPoker* row : PlacedRows()) {
         for (CZunCardNd* slot : row->GetCrdNds()) slot->movable = false;
@@ -217,7 +222,7 @@ void CZunLyrSeat::ShowPickedCard() {
     ClearHandCard();
     if (IsRealSelf()) {
         GetPokerNd(kHandRow).AddPokerCards(join->hand, false);
-        GetPokerNd(kHandRow).LockAllCrdNd();
+        DisableHand();
         table_.ShowBTNAnti(false);
     }
     ShowBustAnti(*join);
@@ -234,6 +239,10 @@ void CZunLyrSeat::AntiPickOver() {
     timer_->ClosePickTimer();
     ClearHandCard();
     ClearPickedCard();
+    ShowAntiCardBkg();
+}
+
+void CZunLyrSeat::ShowAntiCardBkg() {
     for (CZunNdPoker* row : PlacedRows()) row->ShowPokerBkgCards();
 }
 

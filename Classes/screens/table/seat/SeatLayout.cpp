@@ -25,9 +25,9 @@ constexpr SeatLayout kLeft{
     .foulWord = {150, 233},
     .foulPicture = {150, 240},
     .discards = {78, -42},
-    .roundScore = {295, 81},
+    .roundScore = {295, 74},
     .chipPoint = {60, 365},
-    .labelPoint = {140, 435},
+    .labelPoint = {320, 316},
 };
 
 constexpr SeatLayout kRight{
@@ -53,9 +53,9 @@ constexpr SeatLayout kRight{
     .foulWord = {315, 233},
     .foulPicture = {326, 236},
     .discards = {215, -42},
-    .roundScore = {110, 81},
+    .roundScore = {110, 74},
     .chipPoint = {1080, 365},
-    .labelPoint = {1000, 435},
+    .labelPoint = {816, 316},
 };
 
 constexpr SeatLayout kBottom{
@@ -67,7 +67,7 @@ constexpr SeatLayout kBottom{
     .topRow = {203, 92},
     .fullRow = {343, 92},
     .rows = {{{208, 214}, {135, 117}, {135, 20}}},
-    .hand = {208, 311},
+    .hand = {208, 321},
     .dealSource = {280, 580},
     .head = {55, 140},
     .headButton = {5, 88, 100, 100},
@@ -81,9 +81,9 @@ constexpr SeatLayout kBottom{
     .foulWord = {312, 157},
     .foulPicture = {316, 160},
     .discards = {0, 0},
-    .roundScore = {505, 20},
+    .roundScore = {505, 16},
     .chipPoint = {320, 210},
-    .labelPoint = {320, 230},
+    .labelPoint = {180, 178},
 };
 
 }  // namespace

@@ -55,7 +55,7 @@ void CZunLyrSeat::ShowRoundOver() {
     IsBottom() ? table_.ShowBTNAnti(false) : fantasy_word_->setVisible(false);
     table_.AddfinishAnimaJn(id_, *join);
     ShowOtherDrop(*join);
-    if (!IsRealSelf() || !join->Has(JoinFlag::Fantasy) || !table_.IsActiveTBL()) return AddRoundEff();
+    if (!IsRealSelf() || !join->Has(JoinFlag::Fantasy) || !IsCurActiveTBL()) return AddRoundEff();
 
     NtfPlaySound("Sound/PlayDream.mp3");
     Replace(kFantasyGlow, EnableAntiAnima()).At(-257, 15).Z(10000);

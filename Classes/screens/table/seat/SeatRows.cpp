@@ -1,15 +1,14 @@
 #include "screens/table/seat/SeatRows.h"
 
 #include "GavoCtrl/Placed.h"
+#include "GavoCtrl/helpers/Sprites.h"
 #include "screens/table/seat/SeatLayout.h"
 
 namespace {
 
 /// Where the bottom seat's rows, and then its hand, accept a dropped card.
 constexpr std::array<Rect, 4> kDropAreas{
-    {{206, 210, 225, 105}, {135, 114, 370, 100}, {135, 20, 370, 100}, {135, 306, 370, 105}}};
-
-constexpr int kHandSlots = 3;
+    {{206, 210, 225, 105}, {135, 114, 370, 100}, {135, 20, 370, 100}, {135, 315, 370, 105}}};
 
 }  // namespace
 
@@ -28,7 +27,8 @@ CardBoard::RowNodes AddSeatRows(Node& seat, CZnSeatId id) {
     rows.back() = AddTo(&seat, CZunNdPoker::create(kHandRow, SlotKind::Hand)).At(layout.hand).Z(10);
     if (id == CZnSeatId::Bottom) {
         rows.back()->setSize(layout.topRow);
-        rows.back()->AddCardArea(layout.gap, layout.card, kHandSlots, nextId);
+        rows.back()->AddCardArea(layout.gap, layout.card, kStreetCards, nextId);
+        AddTo(rows.back(), Picture("SmallImg/bkgHandTray.png")).CornerAt(-40, -7);
         for (size_t i = 0; i < rows.size(); ++i) rows[i]->SetHitRect(kDropAreas[i]);
     }
     return rows;

@@ -16,6 +16,7 @@
 #include "protocol/Registry.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Journeys.h"
+#include "tools/drive/TableSteps.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ private:
         game_.reset();
         game_ = std::make_unique<drive::Driver>();
         drive::EnterHall(*game_);
+        drive::JoinTable(*game_);
+        drive::AwaitOwnTurn(*game_);
     }
 
     CZunGenMng registry_;

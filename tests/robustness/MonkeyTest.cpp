@@ -33,7 +33,8 @@ protected:
     /// Looks for the way out as a lost player would: with the back buttons, and else by trying things.
     void HeadForTheHall() {
         std::vector<Node*> exits;
-        for (Node* control : Controls()) {
+        // Some screens are only a page of the one below, which has the back button.
+        for (Node* control : Controls(Below(3) == 0 ? g_stage->Root() : static_cast<Node*>(g_stage->GetTop()))) {
             if (LooksLikeAnExit(*control)) exits.push_back(control);
         }
         if (!exits.empty() && Below(4) != 0) return game_.Tap(AnyOf(exits));
@@ -60,12 +61,12 @@ private:
         return choices[Below(choices.size())];
     }
 
-    static std::vector<Node*> Controls() {
+    static std::vector<Node*> Controls(const Node* within) {
         std::vector<Node*> controls = VisibleNodes();
-        std::erase_if(controls, [](Node* node) {
+        std::erase_if(controls, [within](Node* node) {
             const bool isControl =
                 dynamic_cast<CZunButton*>(node) || dynamic_cast<CZunCell*>(node) || dynamic_cast<CZunEditor*>(node);
-            while (node && node != g_stage->GetTop()) node = node->parent();
+            while (node && node != within) node = node->parent();
             return !isControl || !node;
         });
         return controls;
@@ -80,7 +81,7 @@ private:
     }
 
     void TapAControl() {
-        const std::vector<Node*> controls = Controls();
+        const std::vector<Node*> controls = Controls(g_stage->GetTop());
         if (controls.empty()) return game_.Wait(0.5f);
         const Point centre = AnyOf(controls)->worldBounds().center();
         game_.Press(centre);

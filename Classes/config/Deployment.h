@@ -8,6 +8,8 @@
 struct Deployment {
     /// The game's name as the player reads it.
     std::string gameTitle = "Gavo";
+    /// Who runs the game, as the notice under a real prize names them.
+    std::string operatorName = "Gavo";
 
     /// The game server used when the server list has no usable entry.
     std::string gameHost = "127.0.0.1";

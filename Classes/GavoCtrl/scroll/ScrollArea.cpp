@@ -101,7 +101,7 @@ bool ScrollArea::relocateContainer() {
 CZunCell* ScrollArea::CellUnder(const Touch& touch) const {
     const Point point = container_->worldToLocal(touch.location);
     for (Node* child : container_->children()) {
-        if (!child->unscaledBounds().contains(point)) continue;
+        if (!child->unscaledBounds().contains(point) || !IsTouchOnCell(*child, touch)) continue;
         if (!child->isVisible()) ZunPrint(CZnLogLvl::Warn, "---> !mpCell->isVisible()\n");
         return dynamic_cast<CZunCell*>(child);
     }

@@ -83,6 +83,8 @@ protected:
     virtual void OnCoastingOver() { relocateContainer(); }
     /// A finger came down while the container was coasting.
     virtual void OnCaught() { caught_ = true; }
+    /// Whether a touch inside the cell's rectangle is on the cell. For cells that overlap.
+    virtual bool IsTouchOnCell(const Node&, const Touch&) const { return true; }
 
 private:
     CZunCell* CellUnder(const Touch& touch) const;

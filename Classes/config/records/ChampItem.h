@@ -14,6 +14,8 @@ struct CZnShareProg {
     int money = 0;
     std::array<int, 3> items{};
     std::array<int, 3> counts{};
+
+    int CoinsOf(int pool) const { return static_cast<int>(static_cast<float>(pool) * rate); }
 };
 
 /// One step of the rising ante: a row of "Table/Ante%d.csv".
@@ -71,6 +73,7 @@ struct CZnChampItm {
 
     bool IsDated() const { return year > 0 && month > 0 && day > 0; }
     bool Isfree() const { return cost <= 0 && ticket <= 0; }
+    int AddOnChips() const { return jeton + jeton / 2; }
     bool IsSignOpen(int secondOfDay) const;
     bool CanShow(int64_t /*time*/) const { return true; }
     std::string GetStartTMStr() const;

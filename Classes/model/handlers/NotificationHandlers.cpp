@@ -12,6 +12,7 @@
 #include "model/flow/Notifications.h"
 #include "net/Connection.h"
 #include "platform/analytics/Analytics.h"
+#include "screens/table/tournament/SignUp.h"
 #include "screens/shop/rewards/LoginCalendar.h"
 #include "screens/table/manager/TableManager.h"
 #include "stage/Screens.h"
@@ -144,6 +145,18 @@ ThenTip OnNtfBackHall(Row, Notice) {
     return ThenTip::No;
 }
 
+ThenTip OnNtfChampSign(Row, Notice notice) {
+    constexpr int kSignedUp = 1;
+    if (notice.subId == kSignedUp) RefSignUpScreens(notice.Low());
+    return ThenTip::Yes;
+}
+
+ThenTip OnNtfChampOut(Row, Notice notice) {
+    constexpr int kWithdrawn = 6;
+    if (notice.subId == kWithdrawn) RefSignUpScreens();
+    return ThenTip::Yes;
+}
+
 ThenTip OnNtfChampClose(Row row, Notice notice) {
     const CZnChampItm* champ = GetChampInI(notice.Low());
     return champ ? Box("锦标赛通知", Filled(row.text, champ->title)) : ThenTip::No;
@@ -221,6 +234,8 @@ void RegAllNetMsgEvn() {
         {"OnNtfLevelUp", OnNtfLevelUp},
         {"OnNtfGetReturn", OnNtfGetReturn},
         {"OnNtfBackHall", OnNtfBackHall},
+        {"OnNtfChampSign", OnNtfChampSign},
+        {"OnNtfChampOut", OnNtfChampOut},
         {"OnNtfChampClose", OnNtfChampClose},
         {"OnNtfChampNoMoney", OnNtfChampNoMoney},
 

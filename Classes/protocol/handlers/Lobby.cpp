@@ -3,6 +3,7 @@
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/lobby/lists/TableList.h"
 #include "screens/lobby/profile/AvatarChoice.h"
 #include "screens/lobby/rooms/RoomList.h"
@@ -36,6 +37,7 @@ void StoreChampSignCounts(std::span<const int32_t> triples) {
     for (; triples.size() >= 3; triples = triples.subspan(3)) {
         g_pDTMng->champSignCounts.emplace(triples[0], ChampSignCount{triples[1], ChampState{triples[2]}});
     }
+    if (auto* list = FindScreen<CZunLyrPlayjb>(StageTag::Tournaments)) list->RefSignIcon();
 }
 
 }  // namespace

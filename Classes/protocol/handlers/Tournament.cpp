@@ -3,8 +3,9 @@
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
+#include "screens/table/tournament/detail/TournamentDetail.h"
 #include "screens/table/manager/TableManager.h"
-#include "stage/Stage.h"
+#include "stage/Screens.h"
 #include "stage/prompts/Tips.h"
 #include "stage/prompts/Wait.h"
 
@@ -26,8 +27,10 @@ void CZnSCChmpDetail::Execute() {
 void CZnSCChmpRank::Execute() {
     if (StartsList(body.page)) g_pDTMng->ClearChampRank(body.champId);
     for (const CChmpOneRnk& entry : body.entries) g_pDTMng->RefChampRank(body.champId, entry, body.listNumber);
-    if (CZunTableMng* manager = FindTableManager(); manager && EndsList(body.page))
-        manager->NtfRefChampDetail(body.champId);
+    if (EndsList(body.page)) {
+        if (auto* detail = FindScreen<CZunGameInfojb>(StageTag::TournamentDetail)) detail->RefRankDetail();
+        if (CZunTableMng* manager = FindTableManager()) manager->NtfRefChampDetail(body.champId);
+    }
     if (body.page > PageMode::First) NtfEndWait();
 }
 

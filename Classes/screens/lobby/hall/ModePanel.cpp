@@ -1,6 +1,7 @@
 #include "screens/lobby/hall/ModePanel.h"
 
 #include "protocol/client/TableSenders.h"
+#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/Screen.h"
 #include "screens/lobby/hall/Hall.h"
 #include "screens/lobby/lists/TableLists.h"
@@ -117,7 +118,7 @@ void CZunLyrRight::OnClickQuick() {
 }
 
 void CZunLyrRight::OnClickChamp() {
-    LeaveFor("点锦标赛", [] { CZunLyrMain::Find()->NtfExecute(); });
+    LeaveFor("点锦标赛", CZunLyrPlayjb::create);
 }
 
 void CZunLyrRight::OnClickStandard() {

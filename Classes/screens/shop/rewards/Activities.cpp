@@ -5,6 +5,7 @@
 #include "GavoUtil/Clock.h"
 #include "config/Lookups.h"
 #include "config/TableMng.h"
+#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/Screen.h"
 #include "screens/community/ranks/RankLists.h"
 #include "screens/lobby/QuickStart.h"
@@ -29,6 +30,7 @@ void TravelTo(Destination destination) {
     switch (destination) {
         case Destination::Recharge: CZunLyrStore::create(CStoreTag::Recharge); break;
         case Destination::QuickStart: QuickStart(); break;
+        case Destination::Tournaments: CZunLyrPlayjb::create(); break;
         case Destination::FriendRooms: CZunLyrPlayFriend::create(); break;
         case Destination::OwnCard: CZunLyrUserInfo::createMyself(); break;
         case Destination::WealthRank: CZunLyrRankList::create(CRankTag::Wealth); break;

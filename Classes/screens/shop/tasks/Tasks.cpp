@@ -5,6 +5,7 @@
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "protocol/client/ShopSenders.h"
+#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/Screen.h"
 #include "screens/community/share/Share.h"
 #include "screens/lobby/QuickStart.h"
@@ -39,6 +40,7 @@ void TravelTo(TaskKind kind) {
         case TaskKind::AntiOne:
         case TaskKind::AntiAgain:
         case TaskKind::AntiMore: QuickStart(); break;
+        case TaskKind::CupRank: CZunLyrPlayjb::create(); break;
         case TaskKind::OnShare: CZunLyrShare::create(0); break;
         case TaskKind::OnInvite: CZunLyrReward::create(); break;
         default: CZunLyrPlaybz2::create2();

@@ -1,5 +1,6 @@
 #include "screens/table/manager/AddTable.h"
 
+#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/Screen.h"
 #include "screens/lobby/lists/TableLists.h"
 
@@ -19,7 +20,9 @@ void CZunLyrAddTable::AddMode(float x, std::string_view label, CZunButton::Handl
     Add(Picture("SmallImg/imgTopLight.png")).At(x + button->width() / 2, height() - 118, anchor::kTop).Z(8);
 }
 
-void CZunLyrAddTable::OnClickJbsBtn() {}
+void CZunLyrAddTable::OnClickJbsBtn() {
+    CZunLyrPlayjb::create();
+}
 
 void CZunLyrAddTable::OnClickBZBtn() {
     CZunLyrPlaybz2::create()->inTable = true;

@@ -6,6 +6,7 @@
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
 #include "protocol/client/TableSenders.h"
+#include "screens/table/tournament/detail/TournamentDetail.h"
 #include "screens/Screen.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
@@ -34,6 +35,7 @@ void CZunLyrTable::OnClickMatchDetail() {
     const CZunTable* table = GetTable();
     if (!table) return;
     CZnCSReqDT::PostToSever(DataSet::ChampDetails);
+    CZunGameInfojb::create()->InitChampInfor(true, GetChampInI(table->kindId));
     g_GmAnaly->NtfOnEvent("MatchDetail");
 }
 

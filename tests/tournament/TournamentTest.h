@@ -36,7 +36,7 @@ protected:
             while (above && above != root) above = above->parent();
             if (!above) continue;
             if (std::exchange(row, digit->parent()) != digit->parent()) numbers.emplace_back();
-            numbers.back() += digit->file().at(digit->file().rfind('_') + 1);
+            numbers.back() += digit->texture()->name().at(digit->texture()->name().rfind('_') + 1);
         }
         return numbers;
     }

@@ -8,7 +8,7 @@
 #include "model/store/DataStore.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
-#include "screens/shop/common/TabStrip.h"
+#include "GavoCtrl/TabStrip.h"
 #include "screens/table/tournament/SignUp.h"
 #include "screens/table/tournament/detail/Facts.h"
 #include "screens/table/tournament/detail/Refresher.h"

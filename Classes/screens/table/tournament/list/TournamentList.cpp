@@ -7,7 +7,7 @@
 #include "config/TableMng.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
-#include "screens/lobby/WakeScreenBelow.h"
+#include "stage/WakeScreenBelow.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/table/tournament/detail/TournamentDetail.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GavoCtrl/Button.h"
-#include "screens/shop/common/Choice.h"
+#include "GavoCtrl/Choice.h"
 
 class CZunCell;
 class CZunLyrBtm;

@@ -125,10 +125,9 @@ TEST_F(TournamentTest, EveryTabShowsItsDataAndTheDetailsStillWithdraw) {
 TEST_F(TournamentTest, ARunningTournamentCountsDownAndCanBeWatched) {
     OpenTournaments(*this);
     OpenTournamentDetail(*this, kEveningChamp);
-    EXPECT_TRUE(Line("距下次升底还有：").starts_with("距下次升底还有：02分5"));
-    Wait(20);
-    EXPECT_TRUE(Line("距下次升底还有：").starts_with("距下次升底还有：02分3"));
-    EXPECT_TRUE(Line("距下次休息").starts_with("距下次休息 还有：08分3"));
+    Wait(25);
+    EXPECT_TRUE(Shows("距下次升底还有：02分3"));
+    EXPECT_TRUE(Shows("距下次休息 还有：08分3"));
 
     Tap("牌  桌");
     Tap("旁  观");

@@ -54,7 +54,7 @@ const TourStop kPlay("tournament-play", [](Tour& tour) {
     tour.Show("detail");
     CloseDialog(tour);
 
-    TapTableMenu(tour, "btnSetLeave");
+    TapTableMenu(tour, "btnSetB0");
     tour.Tap("确定");
     tour.Await(StageTag::Share, 90);
     tour.Wait(1);

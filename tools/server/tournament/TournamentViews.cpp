@@ -24,7 +24,9 @@ ChampState Tournament::State() const {
     if (!IsListed()) return ChampState::NotOpen;
     const int64_t sinceStart = server_.timers.WallSeconds() - ScheduledStart();
     if (sinceStart >= int64_t{champ_.delay} * kSecondsPerMinute) return ChampState::Over;
-    return sinceStart < 0 || IsAllDay() ? ChampState::Registering : ChampState::LateRegistration;
+    // Tomorrow's all-day tournament would be listed before today's and be taken for it. A finished one is not listed.
+    if (IsAllDay()) return sinceStart < 0 ? ChampState::Over : ChampState::Registering;
+    return sinceStart < 0 ? ChampState::Registering : ChampState::LateRegistration;
 }
 
 int32_t Tournament::ChipsOf(const Entry& entry) const {

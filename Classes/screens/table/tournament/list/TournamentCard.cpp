@@ -29,13 +29,13 @@ void OnClickSign(CZunButton* button) {
     if (!champ || !CheckEntryFee(*champ)) return;
     button->setVisible(false);
     RequestSignUp(champ->pid);
-    g_GmAnaly->NtfOnEvent("报名比赛", "ChampINI", std::to_string(champ->pid));
+    g_GmAnaly->NtfOnEvent("报名比赛", "ChampINI", "%d", champ->pid);
 }
 
 void OnClickSignOut(CZunButton* button) {
     button->setVisible(false);
     RequestWithdrawal(GavoGetUDT(button));
-    g_GmAnaly->NtfOnEvent("退赛", "ChampINI", std::to_string(GavoGetUDT(button)));
+    g_GmAnaly->NtfOnEvent("退赛", "ChampINI", "%d", GavoGetUDT(button));
 }
 
 Placed<CZunButton> AddButton(CZunCell* card, const CZnChampItm& champ, const ButtonLook& look) {

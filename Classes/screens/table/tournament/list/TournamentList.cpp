@@ -9,7 +9,6 @@
 #include "screens/Screen.h"
 #include "stage/WakeScreenBelow.h"
 #include "screens/lobby/hall/BottomBar.h"
-#include "screens/lobby/profile/PlayerCard.h"
 #include "screens/table/tournament/detail/TournamentDetail.h"
 #include "screens/table/tournament/list/TournamentCard.h"
 
@@ -114,7 +113,6 @@ void CZunLyrPlayjb::RefMine() {
 
 void CZunLyrPlayjb::RefDynamicValue() {
     bar_->UpdateData();
-    if (auto* card = FindScreen<CZunLyrUserInfo>(StageTag::PlayerCard)) card->UpdateData();
 }
 
 void CZunLyrPlayjb::RefAntiReturn() {

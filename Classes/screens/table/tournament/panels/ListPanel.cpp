@@ -1,6 +1,5 @@
 #include "screens/table/tournament/panels/ListPanel.h"
 
-#include "GavoCtrl/scroll/View.h"
 #include "screens/Screen.h"
 
 ListPanel::ListPanel(std::initializer_list<Column> columns) {

@@ -5,8 +5,7 @@
 
 #include "GavoCtrl/Cell.h"
 #include "GavoCtrl/GavoLayer.h"
-
-class CZunView;
+#include "GavoCtrl/scroll/View.h"
 
 /// What the detail screen's four lists share: a band of column captions, and rows below it.
 class ListPanel : public CZunLayer {

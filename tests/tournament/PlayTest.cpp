@@ -66,10 +66,12 @@ TEST_F(TournamentTest, ALateEntryWhoGoesBrokeBuysAgainOrIsOut) {
     // With one chip, the first lost hand does it.
     const auto goBroke = [&] {
         table.SetFlag(seat, JoinFlag::AutoPlay, true);
-        Await([&] {
-            if (table.IsPlaying(seat)) seat.chips = 1;
-            return seat.chips == 0;
-        }, 400);
+        Await(
+            [&] {
+                if (table.IsPlaying(seat)) seat.chips = 1;
+                return seat.chips == 0;
+            },
+            400);
         Await("是否购入");
     };
 

@@ -47,6 +47,7 @@ TEST_F(TournamentTest, ACardSignsUpAndWithdraws) {
 
 TEST_F(TournamentTest, NothingIsSentWithoutTheFee) {
     server::SetValue(Server(), Me(*this), CZnVType::Coins, 19'999);
+    Wait(0.5f);
     constexpr int kTicket = 10;
     std::ignore = server::TakeItem(Server(), Me(*this), kTicket, Me(*this).CountOf(kTicket));
     OpenTournaments(*this, "Ticket");
@@ -99,7 +100,8 @@ TEST_F(TournamentTest, EveryTabShowsItsDataAndTheDetailsStillWithdraw) {
     Tap("排  行");
     Wait(0.5f);
     EXPECT_TRUE(ShowsPicture("imgRank_Black"));
-    Server().Send(Me(*this), ChampRankingBody{.champId = kMasterChamp, .entries = {{.accountId = Me(*this).id, .rank = 120}}});
+    Server().Send(Me(*this),
+                  ChampRankingBody{.champId = kMasterChamp, .entries = {{.accountId = Me(*this).id, .rank = 120}}});
     Wait(0.2f);
     EXPECT_THAT(NumbersIn(Topmost<CZunLyrRank>()), ElementsAre("99", "+", "120"));
     EXPECT_EQ(FindPictures("imgOutIcon").size(), 2);
@@ -109,7 +111,8 @@ TEST_F(TournamentTest, EveryTabShowsItsDataAndTheDetailsStillWithdraw) {
 
     Tap("牌  桌");
     EXPECT_TRUE(Shows("没有牌桌详情信息"));
-    const CZnTblInf withGap{.tableId = 77, .seats = {{{.accountId = 1, .chips = 500}, {}, {.accountId = 2, .chips = 900}}}};
+    const CZnTblInf withGap{.tableId = 77,
+                            .seats = {{{.accountId = 1, .chips = 500}, {}, {.accountId = 2, .chips = 900}}}};
     Server().Send(Me(*this), ChampTablesBody{.champId = kMasterChamp, .tables = {withGap}});
     Tap("详  情");
     Tap("牌  桌");

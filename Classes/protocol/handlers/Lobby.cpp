@@ -3,10 +3,10 @@
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
-#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/lobby/lists/TableList.h"
 #include "screens/lobby/profile/AvatarChoice.h"
 #include "screens/lobby/rooms/RoomList.h"
+#include "screens/table/tournament/list/TournamentList.h"
 #include "stage/EventManager.h"
 #include "stage/Screens.h"
 

@@ -1,7 +1,7 @@
+#include "tools/drive/Tour.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/LobbySteps.h"
 #include "tools/drive/TableSteps.h"
-#include "tools/drive/Tour.h"
 #include "tools/drive/TournamentSteps.h"
 
 namespace drive {

@@ -79,7 +79,8 @@ void SendTournamentList(Server& server, const Account& player) {
         if (!tournament.IsListed()) continue;
         const SignUpState own = tournament.StateOf(player);
         if (own != SignUpState::None) signUps.items.push_back({id, own});
-        counts.values.insert(counts.values.end(), {id, tournament.SignUpCount(), static_cast<int32_t>(tournament.State())});
+        counts.values.insert(counts.values.end(),
+                             {id, tournament.SignUpCount(), static_cast<int32_t>(tournament.State())});
     }
     server.Send(player, signUps);
     server.Send(player, counts);

@@ -79,7 +79,8 @@ int Tournament::Remaining() const {
 }
 
 bool Tournament::HasRealPlayer() const {
-    return std::ranges::any_of(entries_, [](const Entry& entry) { return entry.place == 0 && !entry.player->IsHouse(); });
+    return std::ranges::any_of(entries_,
+                               [](const Entry& entry) { return entry.place == 0 && !entry.player->IsHouse(); });
 }
 
 void Tournament::Announce() {
@@ -171,7 +172,8 @@ void Tournament::Award(Account& player, int place) {
         result.itemIds = share.items;
         result.itemCounts = share.counts;
         AddValue(server_, player, CZnVType::Coins, result.coinsWon);
-        if (share.ring >= 1 && share.ring <= std::ssize(kBracelets)) AddValue(server_, player, kBracelets[share.ring - 1], 1);
+        if (share.ring >= 1 && share.ring <= std::ssize(kBracelets))
+            AddValue(server_, player, kBracelets[share.ring - 1], 1);
         for (size_t i = 0; i < share.items.size(); ++i) {
             if (share.counts[i] > 0) GiveItem(server_, player, share.items[i], share.counts[i]);
         }

@@ -1,11 +1,11 @@
 #include "screens/lobby/hall/ModePanel.h"
 
 #include "protocol/client/TableSenders.h"
-#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/Screen.h"
 #include "screens/lobby/hall/Hall.h"
 #include "screens/lobby/lists/TableLists.h"
 #include "screens/lobby/rooms/RoomList.h"
+#include "screens/table/tournament/list/TournamentList.h"
 
 namespace {
 

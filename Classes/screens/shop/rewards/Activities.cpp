@@ -5,13 +5,13 @@
 #include "GavoUtil/Clock.h"
 #include "config/Lookups.h"
 #include "config/TableMng.h"
-#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/Screen.h"
 #include "screens/community/ranks/RankLists.h"
 #include "screens/lobby/QuickStart.h"
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/lobby/rooms/RoomList.h"
 #include "screens/shop/store/Store.h"
+#include "screens/table/tournament/list/TournamentList.h"
 
 namespace {
 

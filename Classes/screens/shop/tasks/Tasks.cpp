@@ -5,7 +5,6 @@
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "protocol/client/ShopSenders.h"
-#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/Screen.h"
 #include "screens/community/share/Share.h"
 #include "screens/lobby/QuickStart.h"
@@ -14,6 +13,7 @@
 #include "screens/shop/common/BalanceLine.h"
 #include "screens/shop/tasks/InviteRewards.h"
 #include "screens/shop/tasks/TaskGroups.h"
+#include "screens/table/tournament/list/TournamentList.h"
 
 namespace {
 

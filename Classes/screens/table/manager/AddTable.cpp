@@ -1,8 +1,8 @@
 #include "screens/table/manager/AddTable.h"
 
-#include "screens/table/tournament/list/TournamentList.h"
 #include "screens/Screen.h"
 #include "screens/lobby/lists/TableLists.h"
+#include "screens/table/tournament/list/TournamentList.h"
 
 bool CZunLyrAddTable::init() {
     AddDialog("ImgIcon/imgTxtAddTable.png");

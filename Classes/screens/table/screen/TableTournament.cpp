@@ -6,11 +6,11 @@
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
 #include "protocol/client/TableSenders.h"
-#include "screens/table/tournament/detail/TournamentDetail.h"
 #include "screens/Screen.h"
 #include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
 #include "screens/table/tournament/TimeLeft.h"
+#include "screens/table/tournament/detail/TournamentDetail.h"
 
 // The own place
 

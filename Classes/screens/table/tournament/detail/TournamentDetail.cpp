@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "GavoCtrl/TabStrip.h"
 #include "GavoUtil/Clock.h"
 #include "config/Lookups.h"
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
-#include "GavoCtrl/TabStrip.h"
 #include "screens/table/tournament/SignUp.h"
 #include "screens/table/tournament/detail/Facts.h"
 #include "screens/table/tournament/detail/Refresher.h"

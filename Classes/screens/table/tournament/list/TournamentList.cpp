@@ -7,10 +7,10 @@
 #include "config/TableMng.h"
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
-#include "stage/WakeScreenBelow.h"
 #include "screens/lobby/hall/BottomBar.h"
 #include "screens/table/tournament/detail/TournamentDetail.h"
 #include "screens/table/tournament/list/TournamentCard.h"
+#include "stage/WakeScreenBelow.h"
 
 namespace {
 
@@ -76,9 +76,10 @@ bool CZunLyrPlayjb::init() {
 
 void CZunLyrPlayjb::AddTabs() {
     for (const TabLook& look : kTabs) {
-        CZunButton* button = Add(Button(Size(315, 115))).At(look.corner).Z(10).OnClick([this, &look](CZunButton* tapped) {
-            OnChangeView(tapped, look.tab);
-        });
+        CZunButton* button =
+            Add(Button(Size(315, 115))).At(look.corner).Z(10).OnClick([this, &look](CZunButton* tapped) {
+                OnChangeView(tapped, look.tab);
+            });
         button->SetNomalSpriteImg(TabFace(look, 1));
         button->SetSelectSpriteImg(TabFace(look, 2));
         button->NtfUnselected();

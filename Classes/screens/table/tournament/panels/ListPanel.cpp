@@ -29,7 +29,8 @@ void ListPanel::ShowRows(std::string_view emptyMessage) {
 }
 
 void ListPanel::AddPlace(CZunCell* row, int place) {
-    if (!AddMedal(row, place, {122, 20})) row->Add(AddNumImg(place, DigitStyle::Count)).At(122, 30, anchor::kBottom).Z(4);
+    if (!AddMedal(row, place, {122, 20}))
+        row->Add(AddNumImg(place, DigitStyle::Count)).At(122, 30, anchor::kBottom).Z(4);
 }
 
 bool ListPanel::AddMedal(Node* parent, int place, Point foot) {

@@ -45,7 +45,8 @@ void CZunLyrRank::RefMine() {
 void CZunLyrRank::InitRankList(int champId) {
     champ_id_ = champId;
     std::vector<CChmpRnkA> entries;
-    for (const auto& [rank, tied] : g_pDTMng->GetChampRank(champId)) entries.insert(entries.end(), tied.rbegin(), tied.rend());
+    for (const auto& [rank, tied] : g_pDTMng->GetChampRank(champId))
+        entries.insert(entries.end(), tied.rbegin(), tied.rend());
 
     const auto own = std::ranges::find(entries, GetMasterID(), &CChmpRnkA::accountId);
     const bool ranked = own != entries.end() && own->rank >= 0;

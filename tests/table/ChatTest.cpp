@@ -57,6 +57,8 @@ TEST_F(ChatTest, AMentionIsForTheLongestNicknameAfterTheSign) {
 
     HearAtTable(*this, PlayerAt(*this, Left), "@测试玩家二 悄悄话");
     EXPECT_FALSE(Shows("悄悄话") || HasBadge());
+    HearAtTable(*this, PlayerAt(*this, Left), "@测试玩家 悄悄话");
+    EXPECT_TRUE(Shows("悄悄话") && HasBadge());
 }
 
 TEST_F(ChatTest, LinesShowAtTheSeatAndInTheDrawerNewestFirst) {

@@ -310,7 +310,7 @@ private:
     void AddJnGrpScoreAnima(const CZnOverJnGrp& group);
     void UpdateRealScore();
     void EnableflyJeton();
-    void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float labelLift);
+    void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second);
     void FlyChips(Point from, Point to);
     void RemoveJetonAnima(Node* chip);
     void RemoveAllFlyJeton();

@@ -76,19 +76,18 @@ void CZunLyrTable::UpdateRealScore() {
 }
 
 void CZunLyrTable::EnableflyJeton() {
-    // A player can win from both others, so each pair's amount has a height of its own.
-    if (settlement_.size() >= 2) RunflyJetonAnima(settlement_[0], settlement_[1], 0);
+    if (settlement_.size() >= 2) RunflyJetonAnima(settlement_[0], settlement_[1]);
     if (settlement_.size() == 3) {
-        RunflyJetonAnima(settlement_[1], settlement_[2], -kLabelStep);
-        RunflyJetonAnima(settlement_[2], settlement_[0], kLabelStep);
+        RunflyJetonAnima(settlement_[1], settlement_[2]);
+        RunflyJetonAnima(settlement_[2], settlement_[0]);
     }
     if (rebuy_offered_ && !SelfHas(JoinFlag::LeaveAfterRound) && !SelfHas(JoinFlag::AutoBuyIn)) ShowNotEnoughMsg();
 }
 
-void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float labelLift) {
+void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second) {
     int64_t amount = 0;
     if (!GavofinishJeton(amount, &first, &second) || amount == 0) return;
-    const CZunOverJn& winner = amount > 0 ? first : second;
+    CZunOverJn& winner = amount > 0 ? first : second;
     const CZunOverJn& loser = amount > 0 ? second : first;
 
     if (IsActiveTBL()) NtfPlaySound("Sound/OneMJeton.mp3");
@@ -97,11 +96,12 @@ void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float
     AddNumImg2(label, DigitStyle::Gain, "+" + std::to_string(std::abs(amount)));
     AddTo(label, Picture("SmallImg/bkgTableWords.png")).Centered().Stretch({label->width() + 70, kLabelStep}).Z(-1);
     AddTo(flying_chips_, label)
-        .At(ToPoint(winner.labelPoint) + Point(0, labelLift), anchor::kCenter)
+        .At(ToPoint(winner.labelPoint), anchor::kCenter)
         .Z(1)
         .Hidden()
         .Run(act::sequence({act::delay(0.5f), act::show(), act::delay(1.5f),
                             act::call(this, &CZunLyrTable::RefSeatJeton), act::delay(1), act::remove()}));
+    winner.labelPoint.y += kLabelStep;  // he may win from the other player too
 }
 
 void CZunLyrTable::FlyChips(Point from, Point to) {

@@ -27,7 +27,7 @@ constexpr SeatLayout kLeft{
     .discards = {78, -42},
     .roundScore = {295, 74},
     .chipPoint = {60, 365},
-    .labelPoint = {320, 316},
+    .labelPoint = {345, 298},
 };
 
 constexpr SeatLayout kRight{
@@ -55,7 +55,7 @@ constexpr SeatLayout kRight{
     .discards = {215, -42},
     .roundScore = {110, 74},
     .chipPoint = {1080, 365},
-    .labelPoint = {816, 316},
+    .labelPoint = {791, 298},
 };
 
 constexpr SeatLayout kBottom{

@@ -29,7 +29,7 @@ void CGavoHelpTable::BeginPractice() {
     own_seat_->setZ(1000);
     confirm_button_ = Add(Button("BtnImg/btn_playcard_sure.png")).At(765, 13).Z(1000).Grows().Hidden();
     Describe(confirm_button_).Caption("确 定").OnClick({this, &CGavoHelpTable::ConfirmDeal});
-    guide_->setPosition(8, 398);
+    guide_->setPosition(8, 410);
     SayNext();
 
     deal_ = 0;

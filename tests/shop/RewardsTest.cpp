@@ -119,9 +119,9 @@ TEST_P(ActivityTest, LeadsToItsTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Shop, ActivityTest,
                          testing::Values(Trip{1, StageTag::FriendRooms}, Trip{2, StageTag::Tables},
-                                         Trip{4, StageTag::Store, "充  值"}, Trip{5, StageTag::RankLists, "财富榜"},
-                                         Trip{6, StageTag::RankLists, "等级榜"}, Trip{7, StageTag::RankLists, "手牌榜"},
-                                         Trip{8, StageTag::PlayerCard}),
+                                         Trip{3, StageTag::Tournaments}, Trip{4, StageTag::Store, "充  值"},
+                                         Trip{5, StageTag::RankLists, "财富榜"}, Trip{6, StageTag::RankLists, "等级榜"},
+                                         Trip{7, StageTag::RankLists, "手牌榜"}, Trip{8, StageTag::PlayerCard}),
                          [](const auto& trip) { return std::to_string(trip.param.activityId); });
 
 TEST_F(ShopTest, AnActivityThatIsOverCannotBeJoined) {

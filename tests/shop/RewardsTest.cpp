@@ -201,22 +201,32 @@ TEST_F(ShopTest, TheFullAvatarDetailSaysWhenItTakesACardInsteadOfItsPrice) {
     }
 }
 
-TEST_F(ShopTest, AnInvitationCompletesItsTaskWhoseRewardIsThenClaimed) {
-    SetCoins(50'000);
-    EnterHall(game);
-    const auto openAtTheEnd = [&] {
+class TaskTest : public ShopTest {
+protected:
+    void OpenAtTheEnd() {
         CZunLyrTask::create();
         game.Await(StageTag::Tasks);
         game.Drag({500, 80}, {500, 440});
         game.Wait(2);
-    };
-    const auto pressButtonOf = [&](std::string_view task) {
-        game.Tap(Point(930, FindLabel(task)->worldBounds().center().y - 17));
-    };
-    openAtTheEnd();
-    pressButtonOf("完成50局牌局");
+    }
+    void PressButtonOf(std::string_view task) { game.Tap(Point(930, FindLabel(task)->worldBounds().center().y - 17)); }
+};
+
+TEST_F(TaskTest, TheTournamentTaskLeadsToTheTournaments) {
+    EnterHall(game);
+    OpenAtTheEnd();
+    PressButtonOf("在锦标赛中进入前三名");
+    game.Await(StageTag::Tournaments);
+    EXPECT_FALSE(game.IsOpen(StageTag::Tasks));
+}
+
+TEST_F(TaskTest, AnInvitationCompletesItsTaskWhoseRewardIsThenClaimed) {
+    SetCoins(50'000);
+    EnterHall(game);
+    OpenAtTheEnd();
+    PressButtonOf("完成50局牌局");
     EXPECT_TRUE(Shows("完成“完成10局牌局”后自动解锁"));
-    pressButtonOf("邀请一位好友");
+    PressButtonOf("邀请一位好友");
     game.Await(StageTag::InviteRewards);
     game.TapPicture("bkgVisitF02a");
     EXPECT_TRUE(Shows("完成“布衣之交”阶段后自动解锁"));
@@ -225,8 +235,8 @@ TEST_F(ShopTest, AnInvitationCompletesItsTaskWhoseRewardIsThenClaimed) {
     EXPECT_EQ(me.mails.back().coins, 10'000);
     game.TapPicture("btn_BackNew");
 
-    openAtTheEnd();
-    pressButtonOf("邀请一位好友");
+    OpenAtTheEnd();
+    PressButtonOf("邀请一位好友");
     game.Await("任务完成，获得3000游戏币");
     game.Tap("领    取");  // the invitation was a share as well
     game.Await("任务完成，获得2000游戏币");

@@ -6,6 +6,7 @@
 #include "config/TableMng.h"
 #include "model/flow/Machine.h"
 #include "model/flow/Notifications.h"
+#include "model/player/Player.h"
 #include "net/Connection.h"
 #include "screens/shop/rewards/LoginCalendar.h"
 #include "stage/prompts/MessageBox.h"
@@ -13,6 +14,7 @@
 #include "tools/drive/BareStage.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/TableSteps.h"
+#include "tools/drive/TournamentSteps.h"
 
 namespace drive {
 namespace {
@@ -51,6 +53,14 @@ void WithCalendar(Driver& game) {
 void WithTournament(Driver& game) {
     EnterHall(game);
     g_TableMng->champs[kChampId].title = "晚场";
+}
+
+/// The list has not yet drawn the sign-up, so its mark tells whether the list was refreshed.
+void JustSignedUp(Driver& game) {
+    EnterHall(game);
+    OpenTournaments(game, "Coins");
+    game.Wait(1);
+    g_pSelf->signUps = {{kMasterChamp, SignUpState::SignedUp}};
 }
 
 // What must follow.
@@ -95,6 +105,11 @@ void LevelUpPlays(Driver&) {
 
 void CalendarCloses(Driver& game) {
     EXPECT_FALSE(game.IsOpen(StageTag::LoginCalendar));
+}
+
+template <bool Marked>
+void SignUpMark(Driver&) {
+    EXPECT_EQ(ShowsPicture("imgHaveSigned"), Marked);
 }
 
 void TipAsWell(Driver&) {
@@ -145,8 +160,9 @@ const Case kCases[] = {
     {"LevelUp", kNothing, "", 2, AtTable, LevelUpPlays},
     {"BeansReturned", kTip, "获得1.23万梦幻豆", 12399, AtTable},
 
-    {"ChampSigned", kTip},
-    {"ChampWithdrawn", kTip},
+    {"ChampSigned", kTip, "", kMasterChamp, JustSignedUp, SignUpMark<true>},
+    {"ChampWithdrawn", kTip, "", kMasterChamp, JustSignedUp, SignUpMark<true>},
+    {"ChampFull", kTip, "", kMasterChamp, JustSignedUp, SignUpMark<false>},
     {"ChampNoMoney", kBox, "是否充值", 5},
     {"ChampNoMoney", kTip, "", 6},
     {"ChampCancelled", kBox, "晚场因人数不足", kChampId, WithTournament},

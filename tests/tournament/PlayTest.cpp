@@ -31,6 +31,12 @@ TEST_F(TournamentTest, OneIsPlayedFromSignUpToTheResultCard) {
     table.SetFlag(seat, JoinFlag::AutoPlay, true);
     Await([&] { return table.Setup().ante == 20; }, 200);
     Await("底注：20");
+    Tap("比赛详情");
+    Wait(1.2f);
+    EXPECT_TRUE(Shows("幸存人数"));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"20", "40"}));
+    EXPECT_FALSE(Shows("退     赛"));
+    CloseDialog(*this);
 
     Await([&] { return seat.Has(JoinFlag::Resting); }, 400);
     Await("剩余时间：00分2");
@@ -55,6 +61,14 @@ TEST_F(TournamentTest, OneIsPlayedFromSignUpToTheResultCard) {
     EXPECT_GE(me.Coins(), coins + 15'000);
     EXPECT_EQ(me.CountOf(kTicket), tickets + 1);
     EXPECT_FALSE(g_pSelf->IsChampSign(kSpeedChamp));
+
+    // The hall is back, and the same tournament can be entered again.
+    Wait(1);
+    CloseDialog(*this);
+    Wait(2);
+    OpenTournaments(*this, "Coins");
+    TapCardButton(*this, kSpeedChamp);
+    Await("报名成功");
 }
 
 TEST_F(TournamentTest, ALateEntryWhoGoesBrokeBuysAgainOrIsOut) {

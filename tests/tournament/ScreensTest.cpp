@@ -1,4 +1,6 @@
+#include "config/Lookups.h"
 #include "screens/table/tournament/TimeLeft.h"
+#include "screens/table/tournament/list/TournamentCard.h"
 #include "screens/table/tournament/panels/AntePanel.h"
 #include "screens/table/tournament/panels/PrizePanel.h"
 #include "screens/table/tournament/panels/RankingPanel.h"
@@ -58,6 +60,15 @@ TEST_F(TournamentTest, NothingIsSentWithoutTheFee) {
     TapCardButton(*this, kMasterChamp);
     EXPECT_TRUE(Shows("游戏币不足"));
     EXPECT_EQ(Requests<ChampSignUpBody>(), 0);
+}
+
+TEST_F(TournamentTest, ADatedCardShowsOnlyTheGivenPartsOfItsDate) {
+    CZnChampItm champ = *GetChampInI(kMasterChamp);
+    champ.month = 12;
+    champ.day = 26;
+    CZunCell* card = FindScreen(StageTag::Hall)->Add(TournamentCard(champ)).Z(1000);
+    EXPECT_THAT(NumbersIn(card), Contains("12-26"));
+    EXPECT_FALSE(ShowsPicture("imgTxtBeginChamp"));
 }
 
 TEST_F(TournamentTest, ADoubleClickSendsOneRequest) {

@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Utf8.h"
 #include "engine/draw/Renderer.h"
@@ -74,6 +75,13 @@ Size sizeOf(const std::vector<Line>& lines, float fontSize) {
     return {std::ceil(width), static_cast<float>(lines.size()) * lineHeight(fontSize)};
 }
 
+/// How many lines a box of that height shows. The last needs room only for its characters, not for the space around them.
+size_t linesFitting(float boxHeight, float fontSize) {
+    const float pitch = lineHeight(fontSize);
+    if (boxHeight <= 0 || pitch <= 0) return std::numeric_limits<size_t>::max();
+    return 1 + static_cast<size_t>(std::max(boxHeight - fontSize, 0.f) / pitch);
+}
+
 /// The share of the spare room that lies before the text: 0, a half or all of it.
 template <class Alignment>
 float share(Alignment alignment) {
@@ -144,14 +152,23 @@ void Label::setOutline(Color color, float width) {
     glyphs_->density = 0;
 }
 
+bool Label::hasRoomFor(std::string_view text) const {
+    return breakIntoLines(text, fontSize_, box_.width).size() <= linesFitting(box_.height, fontSize_);
+}
+
+Point Label::endOf(std::string_view text) const {
+    std::vector<Line> lines = breakIntoLines(text, fontSize_, box_.width);
+    if (lines.empty()) lines.emplace_back();
+    const float lastWidth = lines.back().width;
+    const float spareHeight = height() - sizeOf(lines, fontSize_).height;
+    return {(width() - lastWidth) * share(horizontal_) + lastWidth,
+            spareHeight * (1 - share(vertical_)) + lineHeight(fontSize_) / 2};
+}
+
 void Label::layOut() {
     std::vector<Line> lines = breakIntoLines(shownText(), fontSize_, box_.width);
     const float pitch = lineHeight(fontSize_);
-    if (box_.height > 0 && pitch > 0) {
-        // The last line needs room only for its characters, not for the space around them.
-        const auto fitting = 1 + static_cast<size_t>(std::max(box_.height - fontSize_, 0.f) / pitch);
-        if (lines.size() > fitting) lines.resize(fitting);
-    }
+    lines.resize(std::min(lines.size(), linesFitting(box_.height, fontSize_)));
     const Size block = sizeOf(lines, fontSize_);
     setSize({box_.width > 0 ? box_.width : block.width, box_.height > 0 ? box_.height : block.height});
 

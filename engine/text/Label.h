@@ -38,6 +38,11 @@ public:
     VAlign verticalAlignment() const { return vertical_; }
     void setAlignment(HAlign horizontal, VAlign vertical);
 
+    /// Whether the box would show all of a text.
+    bool hasRoomFor(std::string_view text) const;
+    /// Where a text would end if the label showed it: after its last character, half-way up its last line.
+    Point endOf(std::string_view text) const;
+
     /// Draws a rim of this many points around every character. It takes no room in the layout.
     void setOutline(Color color, float width);
 

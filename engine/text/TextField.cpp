@@ -35,7 +35,11 @@ void TextField::setPlaceholder(std::string_view placeholder) {
 }
 
 std::string TextField::shownText() const {
-    return showsPlaceholder() ? placeholder_ : text() + composition_;
+    if (showsPlaceholder()) return placeholder_;
+    const std::string typed = text() + composition_;
+    std::string_view end = typed;
+    while (!hasRoomFor(end)) utf8::takeCharacter(end);
+    return std::string(end);
 }
 
 Color TextField::shownColor() const {

@@ -23,7 +23,11 @@ public:
     /// Shown while the text is empty.
     void setPlaceholder(std::string_view placeholder);
     void setPlaceholderColor(Color color) { placeholderColor_ = color; }
+    /// Of a text that outgrows the box only the end shows, so that the player sees what he types.
     std::string shownText() const override;
+
+    /// Where the next character will stand, half-way up its line.
+    Point caret() const { return endOf(showsPlaceholder() ? std::string() : shownText()); }
 
     /// One field at a time has the keyboard. It loses it when it leaves the scene or dies.
     void openKeyboard();

@@ -58,6 +58,25 @@ TEST_F(Editor, ChineseIsTypedAndDeletedByCharacterInTheFieldLastTouched) {
     EXPECT_EQ(g_currentEditBox, nullptr);
 }
 
+TEST_F(Editor, ATextThatOutgrowsTheFieldShowsItsEnd) {
+    const Node* cursor = field_->children().front();
+    field_->SetEditRect({100, 100, 5 * 24, 40});
+    Tap(kOnField);
+    Type("一二三四五六七");
+    EXPECT_EQ(field_->GetText(), "一二三四五六七");
+    EXPECT_EQ(field_->shownText(), "三四五六七");
+    EXPECT_NEAR(cursor->x(), 5 * 24, 1);
+    Type("\b");
+    EXPECT_EQ(field_->shownText(), "二三四五六");
+
+    // A taller field wraps first.
+    const float firstLine = cursor->y();
+    field_->SetEditRect({100, 100, 5 * 24, 60});
+    EXPECT_EQ(field_->shownText(), "一二三四五六");
+    EXPECT_NEAR(cursor->x(), 24, 1);
+    EXPECT_LT(cursor->y(), firstLine);
+}
+
 TEST_F(Editor, APasswordShowsStars) {
     field_->password = true;
     Tap(kOnField);

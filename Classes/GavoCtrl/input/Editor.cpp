@@ -47,26 +47,6 @@ bool Passes(const InputFilter& filter, std::string_view typed) {
            (!filter.noAscii || std::ranges::none_of(typed, IsPrintableAscii));
 }
 
-// A text that is too wide wraps, and the cursor follows its end on the second line.
-float CursorX(HAlign alignment, float textWidth, float boxWidth) {
-    constexpr float kWrapAllowance = 10;
-    const bool wraps = textWidth > boxWidth;
-    switch (alignment) {
-        case HAlign::Left: return wraps ? textWidth - boxWidth + kWrapAllowance : textWidth;
-        case HAlign::Center: return wraps ? textWidth / 2 + kWrapAllowance : (boxWidth + textWidth) / 2;
-        default: return boxWidth;
-    }
-}
-
-float CursorY(VAlign alignment, Size text, Size box) {
-    const bool wraps = text.width > box.width;
-    switch (alignment) {
-        case VAlign::Top: return box.height - text.height;
-        case VAlign::Center: return wraps ? box.height / 2 - text.height : (box.height - text.height) / 2;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 bool CZunEditor::init() {
@@ -222,10 +202,7 @@ void CZunEditor::RunSplash() {
 }
 
 void CZunEditor::RefCursorPos() {
-    Size line = engine::measureText(text(), font(), fontSize());
-    if (line.height <= 0) line.height = cursor_->height();
-    cursor_->setPosition(CursorX(horizontalAlignment(), line.width, width()),
-                         CursorY(verticalAlignment(), line, size()));
+    cursor_->setPosition(caret() - Point(0, cursor_->height() / 2));
 }
 
 void DisactiveCurInput() {

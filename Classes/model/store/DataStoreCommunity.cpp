@@ -72,6 +72,10 @@ bool CZunDTMng::GetAccUrdChatFLV(int32_t accountId) const {
                                [&](const CZnChatFLV& line) { return !line.read && line.chat.senderId == accountId; });
 }
 
+void CZunDTMng::DropStaleChat(int32_t ownId) {
+    chat.remove_if([&](const CZnChatFLV& line) { return (line.offline && !line.read) || !line.Involves(ownId); });
+}
+
 void CZunDTMng::RemoveOffChatFLV(int32_t accountId) {
     chat.remove_if([&](const CZnChatFLV& line) { return line.Involves(accountId); });
 }

@@ -81,6 +81,7 @@ struct CZnChatFLV {
     int32_t receiverId = 0;
     CZnChatA chat;
     bool read = false;
+    bool offline = false;  ///< It came while the player was away. The server sends it at every login until it is read.
 
     bool Involves(int32_t accountId) const { return receiverId == accountId || chat.senderId == accountId; }
 };

@@ -79,7 +79,9 @@ void CZnSCfndA::Execute() {
 }
 
 void CZnSCOffChat::Execute() {
-    for (const CZnChatA& chat : body.items) g_pDTMng->chat.push_front({.receiverId = GetMasterID(), .chat = chat});
+    for (const CZnChatA& chat : body.items) {
+        g_pDTMng->chat.push_front({.receiverId = GetMasterID(), .chat = chat, .offline = true});
+    }
     if (g_stage) g_stage->UpdateOffChatNum();
 }
 

@@ -38,6 +38,7 @@ void RememberPassword() {
 }  // namespace
 
 void SendInitReqMsg() {
+    g_pDTMng->DropStaleChat(GetMasterID());
     CZnCSReqDT::PostToSever(DataSet::Initial);
 }
 

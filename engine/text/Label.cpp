@@ -75,7 +75,8 @@ Size sizeOf(const std::vector<Line>& lines, float fontSize) {
     return {std::ceil(width), static_cast<float>(lines.size()) * lineHeight(fontSize)};
 }
 
-/// How many lines a box of that height shows. The last needs room only for its characters, not for the space around them.
+/// How many lines a box of that height shows. The last needs room only for its characters, not for the space around
+/// them.
 size_t linesFitting(float boxHeight, float fontSize) {
     const float pitch = lineHeight(fontSize);
     if (boxHeight <= 0 || pitch <= 0) return std::numeric_limits<size_t>::max();

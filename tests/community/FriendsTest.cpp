@@ -1,5 +1,7 @@
 #include "model/store/DataStore.h"
 #include "screens/community/chat/ExpressionPicker.h"
+#include "screens/community/friends/Spares.h"
+#include "stage/Stage.h"
 #include "tests/community/CommunityTest.h"
 #include "tools/drive/TableSteps.h"
 
@@ -57,6 +59,24 @@ TEST_F(Friends, OfflineLinesAreShownInOrderAndBecomeRead) {
 
     CloseDialog(*this);
     EXPECT_FALSE(ShowsPicture("Number02"));
+}
+
+TEST_F(Friends, ALostConnectionNeitherDoublesNorLosesUnreadLines) {
+    Peer peer = AddPeer("小甲");
+    Me().contacts = {{peer.account.id}};
+    peer.account.contacts = {{Me().id}};
+    Me().offlineChat = {{peer.account.id, "在吗"}, {peer.account.id, "在吗"}};
+    EnterHall(*this);
+    Write(peer, "快来");
+    g_pDTMng->chat.push_back({.receiverId = Me().id + 50, .chat = {.senderId = peer.account.id, .text = "给别人的"}});
+
+    NtfReturnToLogin();
+    Await(StageTag::Login);
+    TapLoginButton(*this);
+    Await(StageTag::Hall);
+    std::vector<std::string> unread;
+    for (const CZnChatFLV& line : g_pDTMng->GetUrdMsgLst()) unread.push_back(line.chat.text.Str());
+    EXPECT_EQ(unread, (std::vector<std::string>{"在吗", "在吗", "快来"}));
 }
 
 TEST_F(Friends, TheConversationKeepsItsPartnerWhileAnotherPlayerIsViewed) {
@@ -209,6 +229,23 @@ TEST_F(Friends, AFriendsTableIsListedAndWatched) {
 
     TapTableMenu(*this, "btnSetF0");
     Await(StageTag::Friends);
+    CloseDialog(*this);
+    TapTableMenu(*this, "btnSetM0");
+    Await(StageTag::Mail);
+}
+
+TEST_F(Friends, TheBlacklistIsAskedForFirst) {
+    EnterHall(*this);
+    const int32_t id = Me().contacts.front().id;
+    for (const char* answer : {"取消", "确定"}) {
+        EXPECT_TRUE(Me().blacklist.empty());
+        AskToBlacklist({.accountId = id, .nickname = "某人"});
+        Await("您确认将玩家某人");
+        Wait(0.3f);
+        Tap(answer);
+        Wait(0.3f);
+    }
+    EXPECT_TRUE(Me().blacklist.contains(id));
 }
 
 TEST_F(Friends, TheServerNamesTheSenderAndHeedsPrivacy) {

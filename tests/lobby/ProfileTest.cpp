@@ -1,5 +1,7 @@
 #include "engine/scene/Progress.h"
+#include "screens/lobby/profile/ViewPlayer.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/drive/TableSteps.h"
 
 namespace drive {
 namespace {
@@ -52,6 +54,29 @@ TEST_F(Profile, StrangerBecomesAFriendAndIsRemoved) {
         game.Wait(4);
     }
     EXPECT_EQ(Player().contacts.size(), 1U);
+}
+
+TEST_F(Profile, OwnCardLeadsToItsScreensAndBack) {
+    EnterHall(game);
+    OpenOwnCard(game);
+    for (const auto& [button, screen] :
+         {std::pair{"我的道具", StageTag::Bag}, {"梦幻奖励", StageTag::FantasyRewards}, {"分   享", StageTag::Share}}) {
+        game.Tap(button);
+        game.Await(screen);
+        CloseDialog(game);
+    }
+    EXPECT_EQ(game.Stack().front(), StageTag::PlayerCard);
+}
+
+TEST_F(Profile, AnothersCardLeadsToHisTable) {
+    EnterHall(game);
+    ViewPlayer(Player().contacts.front().id);
+    game.Await(StageTag::PlayerCard);
+    game.Tap("旁    观");
+    game.TapPicture("btn_watch_normal");
+    AwaitTable(game);
+    EXPECT_EQ(ServerTable(game).Spectators(), std::vector{&Player()});
+    EXPECT_FALSE(game.IsOpen(StageTag::PlayerCard));
 }
 
 TEST_F(Profile, RefilledCardShowsOnlyTheNewPlayer) {

@@ -78,7 +78,8 @@ public:
     bool GetAccUrdChatFLV(int32_t accountId) const;
     void RemoveOffChatFLV(int32_t accountId);
     void RemoveAllChatFLV() { chat.clear(); }
-    /// The chat outlives a lost connection. At a login this drops what the server sends again, and other accounts' lines.
+    /// The chat outlives a lost connection. At a login this drops what the server sends again, and other accounts'
+    /// lines.
     void DropStaleChat(int32_t ownId);
 
     // The bag and prizes.

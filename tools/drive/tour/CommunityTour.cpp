@@ -3,7 +3,10 @@
 #include "protocol/wire/TournamentMessages.h"
 #include "screens/community/chat/ExpressionPicker.h"
 #include "screens/community/chat/WorldChat.h"
+#include "screens/community/friends/Friends.h"
+#include "screens/community/friends/FriendsPanel.h"
 #include "screens/community/friends/PlayerPopup.h"
+#include "screens/community/friends/Spares.h"
 #include "screens/community/rooms/RoomDialog.h"
 #include "screens/community/rooms/WatchList.h"
 #include "screens/community/share/Share.h"
@@ -36,6 +39,8 @@ const TourStop kFriends("community-friends", [](Tour& tour) {
     tour.Wait(0.3f);
     tour.Show("expression-sent");
     tour.Tap(PointOfPlayerRow(4));
+    tour.Tap({720, 100});
+    tour.Type("不用了，谢谢，我从来不在游戏外面和别人交易");
     tour.Show("stranger");
 
     OpenPlayerPopup(tour, 0);
@@ -46,6 +51,17 @@ const TourStop kFriends("community-friends", [](Tour& tour) {
     tour.Tap({900, 300});
     SearchPlayers(tour, "老");
     tour.Show("search");
+});
+
+const TourStop kProfileSummary("community-profile-summary", [](Tour& tour) {
+    EnterHall(tour);
+    OpenFriends(tour);
+    OpenPlayerPopup(tour, 0);
+    tour.Tap("发送消息");
+    CZunLyrVisitFri* panel = CZunLyrAddFriend::FindPanel();
+    panel->CloseChat();
+    panel->Add(MakeProfileSummary(*g_ViewDT)).At(468, 55).Z(3);
+    tour.Show("area");
 });
 
 const TourStop kRooms("community-rooms", [](Tour& tour) {

@@ -57,7 +57,7 @@ const TourStop kSettings("settings", [](Tour& tour) {
 
 const TourStop kDropDown("settings-drop-down", [](Tour& tour) {
     EnterHall(tour);
-    CZunLyrSubSet::create(FindPictures("txtQuick").front());
+    OnClickSet(FindPictures("txtQuick").front());
     tour.Await(StageTag::LobbyMenu);
     tour.Show("menu");
 });

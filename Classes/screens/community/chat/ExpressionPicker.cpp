@@ -27,6 +27,11 @@ void ExpressionPicker::AddExpressions(const Grid& grid) {
     }
 }
 
+void ExpressionPicker::SlideListDown(const Node& chatPanel) {
+    constexpr int kListTag = 1001;
+    if (Node* list = chatPanel.child(kListTag)) list->runAction(act::moveBy(0.3f, {0, -chatPanel.height()}));
+}
+
 void ExpressionPicker::Pick(int expression) {
     picked_ = expression;
     on_pick_(this);
@@ -34,6 +39,8 @@ void ExpressionPicker::Pick(int expression) {
 }
 
 bool CZunLyrExpression::init() {
+    // The panel is translucent, and the bubbles behind it would show between the faces.
+    Add(Picture("SmallImg/bkgExpressionShade.png")).CornerAt(0, 0);
     Add(Picture("SmallImg/bkgShurukuang.png")).CornerAt(0, 0).Opacity(204);
     AddExpressions({.first = {72, 225}, .columnStep = 99, .columns = 5});
     return true;

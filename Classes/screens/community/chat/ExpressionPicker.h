@@ -15,6 +15,9 @@ public:
     void NtfEnterScene() override { PopIn(pop_scale_); }
     void NtfExitScene() override { PopOut(pop_scale_); }
 
+    /// Would make room for the picker. The chat panels let it cover their lists instead.
+    static void SlideListDown(const Node& chatPanel);
+
 protected:
     struct Grid {
         Point first;  ///< The centre of the top left expression.

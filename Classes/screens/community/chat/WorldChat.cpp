@@ -79,3 +79,9 @@ void CZunLyrChat::Send() {
     CMsgChatW::PostToSever(field_->GetText());
     field_->setText({});
 }
+
+void CZunLyrChat::LightTab(Child chosen) {
+    for (const Child tab : {kNormalTab, kVipTab}) {
+        if (auto* button = child<CZunButton>(tab)) button->SetLabelColor(tab == chosen ? color::kGold : color::kWhite);
+    }
+}

@@ -22,10 +22,16 @@ public:
     bool touchBegan(const Touch& touch) override { return TouchInsideOrClose(touch); }
 
 private:
+    /// The panel has no tab buttons at present.
+    enum Child { kNormalTab = 1002, kVipTab };
+
     bool init() override;
     void AddLine(const CZnChatA& chat);
     void OpenPicker();
     void Send();
+    void OnClickNormalTab() { LightTab(kNormalTab); }
+    void OnClickVipTab() { LightTab(kVipTab); }
+    void LightTab(Child chosen);
 
     CZunView* lines_ = nullptr;
     CZunEditor* field_ = nullptr;

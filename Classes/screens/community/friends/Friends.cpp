@@ -14,6 +14,10 @@ bool CZunLyrAddFriend::init() {
     return true;
 }
 
+void CZunLyrAddFriend::OnClickBack() {
+    g_stage->PopLayer();
+}
+
 CZunLyrVisitFri* CZunLyrAddFriend::FindPanel() {
     const auto* screen = FindScreen<CZunLyrAddFriend>(StageTag::Friends);
     return screen ? screen->panel_ : nullptr;

@@ -17,6 +17,8 @@ public:
 
 private:
     bool init() override;
+    /// For a back button of the screen's own; the one that shows is the panel's.
+    void OnClickBack() override;
 
     CZunLyrVisitFri* panel_ = nullptr;
 };

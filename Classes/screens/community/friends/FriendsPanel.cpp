@@ -1,5 +1,6 @@
 #include "screens/community/friends/FriendsPanel.h"
 
+#include "GavoCtrl/helpers/Fit.h"
 #include "GavoCtrl/input/Editor.h"
 #include "GavoCtrl/scroll/View.h"
 #include "GavoCtrl/text/Labels.h"
@@ -33,13 +34,14 @@ CZunLyrVisitFri* CZunLyrVisitFri::create() {
 bool CZunLyrVisitFri::init() {
     EventManager::sharedEventManager()->addObserver(this);
     SetBlocked(false);
-    AddDialog("ImgTxt/text_myfriend.png");
+    AddFrame();
+    AddBackButton();
+    title_ = AddTitle("ImgTxt/text_myfriend.png");
     const Node* caption = Add(OutlinedText("我的ID:", 24)).At(116, 557, anchor::kLeft).Z(5);
     Add(OutlinedText(std::to_string(GetMasterID()), 24)).At(caption->bounds().right() + 6, 557, anchor::kLeft).Z(5);
 
     AddSearchLine();
-    Add(Picture("SmallImg/bkg_friend_left.png")).CornerAt(105, 57).Z(2);
-    list_ = Add(CZunView::create({334, 385})).At(115, 65).Z(3);
+    AddLists();
     Add(Picture("SmallImg/bkg_Gongyong_line.png")).At(463, 287).Z(2);
     AddHint();
     conversation_ = Add(engine::create<Conversation>()).At(kRightSide).Z(3);
@@ -58,6 +60,24 @@ void CZunLyrVisitFri::AddSearchLine() {
         .Z(3)
         .Grows()
         .OnClick({this, &CZunLyrVisitFri::SearchFriendByNm});
+}
+
+void CZunLyrVisitFri::AddLists() {
+    const auto addList = [this] { return Add(CZunView::create({334, 385})).At(115, 65).Z(3); };
+    Add(Picture("SmallImg/bkg_friend_left.png")).CornerAt(105, 57).Z(2);
+    list_ = addList();
+    blacklist_ = addList().Hidden();
+    blacklist_title_ = AddTitle("ImgTxt/txt_blacklist.png").Hidden();
+}
+
+void CZunLyrVisitFri::OnClickFriendTab(CZunButton* tab) {
+    if (pressed_tab_) pressed_tab_->ChangeSelect(false);
+    pressed_tab_ = tab;
+    tab->ChangeSelect(true);
+    title_->setVisible(true);
+    list_->setVisible(true);
+    blacklist_title_->setVisible(false);
+    blacklist_->setVisible(false);
 }
 
 void CZunLyrVisitFri::AddHint() {
@@ -92,7 +112,7 @@ CZunCell* CZunLyrVisitFri::MakeRow(const CZnfrnDB& player) {
                                    .buttonX = 265,
                                    .onTouch = {this, &CZunLyrVisitFri::JudgePlayer},
                                    .onButton = {this, [this, id] { OnClickPopBox(id); }}});
-    row->Add(OutlinedText(player.nickname, 23)).CenterAt(176, 42).Z(3);
+    ShrinkToWidth(row->Add(OutlinedText(player.nickname, 23)).At(176, 42, anchor::kCenter).Z(3), 176);
     row->Add(Picture(GetXingBieImg(player.flags))).CornerAt(55, 8).Z(3);
     return row;
 }

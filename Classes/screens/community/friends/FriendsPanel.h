@@ -41,6 +41,7 @@ public:
 private:
     bool init() override;
     void AddSearchLine();
+    void AddLists();
     void AddHint();
     CZunCell* MakeRow(const CZnfrnDB& player);
     void MarkUnread(int accountId, bool unread);
@@ -50,8 +51,14 @@ private:
     void SearchFriendByNm();
     void OnClickBack() override;
     void onEventDone(const GameEvent& event) override;
+    /// For a tab that leads back from the blacklist. The panel has no tabs at present, so that list never shows.
+    void OnClickFriendTab(CZunButton* tab);
 
+    Node* title_ = nullptr;
     CZunView* list_ = nullptr;
+    Node* blacklist_title_ = nullptr;
+    CZunView* blacklist_ = nullptr;
+    Weak<CZunButton> pressed_tab_;
     CZunEditor* search_field_ = nullptr;
     Node* hint_ = nullptr;
     CZunText* hint_text_ = nullptr;

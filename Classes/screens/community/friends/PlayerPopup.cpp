@@ -1,12 +1,13 @@
 #include "screens/community/friends/PlayerPopup.h"
 
+#include "GavoCtrl/helpers/Fit.h"
 #include "model/store/DataStore.h"
 #include "protocol/client/CommunitySenders.h"
-#include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
 #include "screens/community/SmallAvatar.h"
 #include "screens/community/friends/Friends.h"
 #include "screens/community/friends/FriendsPanel.h"
+#include "screens/community/rooms/WatchList.h"
 #include "screens/lobby/profile/ViewPlayer.h"
 #include "screens/shop/gift/FriendGift.h"
 
@@ -29,7 +30,8 @@ void CZunLyrOperationFrame::AddProfile() {
     const CZnViewDT& player = *g_ViewDT;
     account_id_ = player.accountId;  // The buttons act on the player who is shown.
     Add(SmallAvatar(player.iconId)).At(15, 366);
-    const Node* name = Add(PlainText(player.nickname, 22)).CornerAt(95, 410);
+    Node* name = Add(PlainText(player.nickname, 22)).At(95, 423, anchor::kLeft);
+    ShrinkToWidth(name, 156);
     Add(Picture(GetXingBieImg(player.accountFlags))).CornerAt(name->bounds().right() + 2, 411).Scale(0.8f);
     Add(Picture("ImgIcon/imgIcon1.png")).CornerAt(93, 382).Scale(0.6f);
     Add(AddNumImg(player.coins, DigitStyle::Coins)).At(123, 384);
@@ -61,8 +63,7 @@ void CZunLyrOperationFrame::SendGift() {
 }
 
 void CZunLyrOperationFrame::FindTables() {
-    NtfBeginWait("正在查找牌桌 ...", 10);
-    CZnCSPlayOp::PostToSever(0, PlayOp::FindPlayerTables, account_id_);
+    AskForTablesOf(account_id_);
 }
 
 void CZunLyrOperationFrame::AddFriend() {

@@ -1,13 +1,28 @@
 #include "screens/community/friends/Spares.h"
 
-#include <algorithm>
-
 #include "config/Lookups.h"
-#include "engine/animation/Particles.h"
 #include "model/store/DataStore.h"
 #include "protocol/client/CommunitySenders.h"
 #include "screens/Screen.h"
 #include "screens/community/SmallAvatar.h"
+#include "screens/lobby/profile/CardPanels.h"
+#include "screens/shop/tasks/InviteRewards.h"
+
+namespace {
+
+void OnClickBlack(int accountId) {
+    CZnCSfrndOp::PostToSever(FriendOp::Blacklist, accountId);
+}
+
+}  // namespace
+
+void OnClickInviteRewards() {
+    CZunLyrReward::create();
+}
+
+void OnClickAddRow(const Node* resultRow) {
+    CZnCSfrndOp::PostToSever(FriendOp::Add, GavoGetUDT(resultRow));
+}
 
 bool IsFriendOnline(int accountId) {
     const CZnfrnDB* player = g_pDTMng->Getfriend(accountId);
@@ -16,7 +31,7 @@ bool IsFriendOnline(int accountId) {
 
 void AskToBlacklist(const CZnViewDT& player) {
     ShowQuestion("您确认将玩家" + player.nickname + "添加到黑名单？拉黑后无法收到对方消息！",
-                 {"确定", [id = player.accountId] { CZnCSfrndOp::PostToSever(FriendOp::Blacklist, id); }}, {"取消"});
+                 {"确定", [id = player.accountId] { OnClickBlack(id); }}, {"取消"});
 }
 
 void FillRankedPlayerRow(CZunCell& row, const CZnTopDT& player) {
@@ -32,13 +47,6 @@ Node* MakeProfileSummary(const CZnViewDT& player) {
     AddTo(area, Picture(GetXingBieImg(player.accountFlags))).CornerAt(name->bounds().right() + 8, 367);
     AddTo(area, OutlinedText(Format("ID:%d", player.accountId), 22)).At(200, 325);
     AddTo(area, AddNumImg(player.level, DigitStyle::Plain)).At(200, 290);
-
-    const CZnLvlItm* level = GetLvlItm(player.level + 1);
-    const float share =
-        level && level->lvlUpFp > 0 ? std::clamp(1.f * player.experience / level->lvlUpFp, 0.f, 1.f) : 0;
-    const Sprite* bar = AddTo(area, Picture("SmallImg/imgProgress02.png")).At(240, 300, anchor::kLeft).Scale(share, 1);
-    const Point tip(bar->bounds().right(), 300);
-    AddTo(area, Picture("SmallImg/imgProgress03.png")).At(tip);
-    AddTo(area, engine::create<engine::Particles>("BuilderAnimate/level-yellow.plist")).At(tip);
+    AddTo(area, ExperienceBar(PercentToNextLevel(player))).At(240, 300, anchor::kLeft);
     return area;
 }

@@ -7,6 +7,11 @@
 struct CZnTopDT;
 struct CZnViewDT;
 
+/// Opens the rewards for inviting new players.
+void OnClickInviteRewards();
+/// Adds the player of a row of the search results, without the popup.
+void OnClickAddRow(const Node* resultRow);
+
 bool IsFriendOnline(int accountId);
 
 /// Asks first, and then has the server block the player's messages.

@@ -28,13 +28,14 @@ bool CZunLyrMail::init() {
     AddListSide();
     AddReadingSide();
     CZnCSReqDT::PostToSever(DataSet::Mails);
-    ShowTab(Tab::All);
+    OnTotalEvn();
     return true;
 }
 
 void CZunLyrMail::AddListSide() {
     Add(Picture("SmallImg/bkgMailLeft001.png")).CornerAt(96, 55).Z(1);
-    Add(TabStrip::create({{"全 部", [this] { ShowTab(Tab::All); }}, {"附 件", [this] { ShowTab(Tab::Attachments); }}}))
+    Add(TabStrip::create(
+            {{"全 部", {this, &CZunLyrMail::OnClickTotalBtn}}, {"附 件", {this, &CZunLyrMail::OnClickUnReadBtn}}}))
         .At(165, 467)
         .Z(10);
     list_ = Add(CZunView::create({370, 400})).At(103, 60).Z(3);
@@ -68,9 +69,21 @@ void CZunLyrMail::ShowTab(Tab tab) {
 }
 
 void CZunLyrMail::flushMailList() {
+    tab_ == Tab::All ? InitTotal() : InitHasItem();
+}
+
+void CZunLyrMail::InitTotal() {
+    ListMails([](const CZnMailDB&) { return true; }, "当前没有邮件");
+}
+
+void CZunLyrMail::InitHasItem() {
+    ListMails(HasUntaken, "当前没有未提取附件");
+}
+
+void CZunLyrMail::ListMails(bool (*belongs)(const CZnMailDB&), std::string_view emptyNote) {
     list_->ResetView();
     for (const CZnMailDB& mail : mails_.All()) {
-        if (tab_ == Tab::Attachments && !HasUntaken(mail)) continue;
+        if (!belongs(mail)) continue;
         CZunCell* cell = Describe(CZunCell::create("SmallImg/bkg_mail_list01.png", "SmallImg/bkg_mail_list02.png"))
                              .UserValue(mail.mailId)
                              .OnClick({this, &CZunLyrMail::OnClickViewItem});
@@ -80,7 +93,7 @@ void CZunLyrMail::flushMailList() {
     }
     list_->NtfLayoutCell2();
     MarkOpenMail();
-    empty_note_->SetTextValueW(tab_ == Tab::All ? "当前没有邮件" : "当前没有未提取附件");
+    empty_note_->SetTextValueW(emptyNote);
     empty_note_->setVisible(list_->Cells().empty());
 }
 

@@ -22,8 +22,15 @@ private:
     void AddListSide();
     void AddReadingSide();
 
+    void OnClickTotalBtn() { OnTotalEvn(); }
+    void OnTotalEvn() { ShowTab(Tab::All); }
+    void OnClickUnReadBtn() { ShowTab(Tab::Attachments); }
     void ShowTab(Tab tab);
+
     void flushMailList();
+    void InitTotal();
+    void InitHasItem();
+    void ListMails(bool (*belongs)(const CZnMailDB&), std::string_view emptyNote);
     void MarkOpenMail();
 
     void OnClickViewItem(CZunCell* cell);

@@ -39,8 +39,8 @@ void ShowEnvelope(CZunCell& cell, bool read) {
 void AddItems(Node& shelf, const CZnMailDB& mail) {
     for (size_t slot = 0; slot < CZnMailDB::kSlotCount; ++slot) {
         const CZnItmInI* item = mail.HasItem(slot) ? GetItmInI(mail.itemIds[slot]) : nullptr;
-        if (item)
-            ShowAttachIcon(shelf, slot, item->GetIcon(), IsPrize(item->type) ? 0.3f : 0.51f, mail.itemCounts[slot]);
+        if (!item) continue;
+        ShowAttachIcon(shelf, slot, item->GetIcon(), IsPrize(item->type) ? 0.3f : 0.51f, mail.itemCounts[slot]);
     }
     if (const auto free = mail.GetEmpty(); free && mail.coins > 0) {
         ShowAttachIcon(shelf, *free, kCoinPilePicture, 1, mail.coins);

@@ -1,7 +1,5 @@
 #include "screens/community/ranks/RankLists.h"
 
-#include <algorithm>
-
 #include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/TabStrip.h"
 #include "GavoCtrl/scroll/View.h"
@@ -15,29 +13,6 @@
 #include "screens/lobby/profile/PlayerCard.h"
 #include "screens/lobby/profile/ViewPlayer.h"
 
-namespace {
-
-struct Ranking {
-    CRankTag tab;
-    std::string_view caption;
-    CZnTopType list;
-    DataSet request;
-    CZunLyrShare* (*share)(int place);
-};
-
-constexpr Ranking kRankings[] = {
-    {CRankTag::Wealth, "财富榜", CZnTopType::Wealth, DataSet::WealthRanks, CZunLyrShare::create3},
-    {CRankTag::Level, "等级榜", CZnTopType::Level, DataSet::LevelRanks, CZunLyrShare::create4},
-    {CRankTag::BestHand, "手牌榜", CZnTopType::BestHand, DataSet::BestHandRanks, CZunLyrShare::create},
-};
-
-const Ranking* RankingOf(CRankTag tab) {
-    const auto* found = std::ranges::find(kRankings, tab, &Ranking::tab);
-    return found == std::end(kRankings) ? nullptr : found;
-}
-
-}  // namespace
-
 CZunLyrRankList* CZunLyrRankList::create(CRankTag tab) {
     auto* screen = OpenScreen<CZunLyrRankList>(StageTag::RankLists);
     screen->ShowLayer(tab);
@@ -47,10 +22,12 @@ CZunLyrRankList* CZunLyrRankList::create(CRankTag tab) {
 bool CZunLyrRankList::init() {
     AddDialog("ImgIcon/imgTxtPH.png");
     AddWell(this);
-    std::vector<TabStrip::Tab> tabs;
-    for (const Ranking& ranking : kRankings)
-        tabs.push_back({ranking.caption, [this, &ranking] { OnTabChosen(ranking.tab); }});
-    tabs_ = Add(TabStrip::create(tabs)).At(382, 470).Z(10).Priority(-1);
+    tabs_ = Add(TabStrip::create({{"财富榜", {this, &CZunLyrRankList::OnFortBtnEvn}},
+                                  {"等级榜", {this, &CZunLyrRankList::OnLargBtnEvn}},
+                                  {"手牌榜", {this, &CZunLyrRankList::OnRingBtnEvn}}}))
+                .At(382, 470)
+                .Z(10)
+                .Priority(-1);
     if (IsShowShare()) AddShareButton();
     Add(Button({680, 105})).At(115, 367).Z(50).OnClick(OnClickSelf);
     own_look_ = Add(Button("SmallImg/imgSearch.png")).At(788, 384).Z(100).Priority(-1).Grows().OnClick([] {
@@ -66,40 +43,47 @@ void CZunLyrRankList::AddShareButton() {
 }
 
 void CZunLyrRankList::ShowLayer(CRankTag tab) {
-    if (const Ranking* ranking = RankingOf(tab)) tabs_->Open(ranking - kRankings);
+    tabs_->Open(static_cast<size_t>(tab) - static_cast<size_t>(CRankTag::Wealth));
 }
 
-void CZunLyrRankList::OnTabChosen(CRankTag tab) {
-    tab_ = tab;
-    own_look_->setVisible(tab == CRankTag::BestHand);
-    Replace(kOwnRow, AddMyRankNode(RankingOf(tab)->list)).At(121, 370).Z(10);
-    BuildList();
+void CZunLyrRankList::ShowRanking(CZnTopType list) {
+    shown_ = list;
+    own_look_->setVisible(list == CZnTopType::BestHand);
+    Replace(kOwnRow, AddMyRankNode(list)).At(121, 370).Z(10);
+    RebuildList();
 }
 
 void CZunLyrRankList::RefMine() {
     NtfEndWait();
-    BuildList();
+    RebuildList();
 }
 
-void CZunLyrRankList::BuildList() {
-    const Ranking& ranking = *RankingOf(tab_);
-    const std::vector<CZnTopDT>& entries = g_pDTMng->GetTopList(ranking.list);
+void CZunLyrRankList::RebuildList() {
+    switch (shown_) {
+        case CZnTopType::Level: return InitLevelList();
+        case CZnTopType::BestHand: return InitCrdList();
+        default: return InitRichList();
+    }
+}
+
+void CZunLyrRankList::BuildList(DataSet request) {
+    const std::vector<CZnTopDT>& entries = g_pDTMng->GetTopList(shown_);
     list_->ResetView();
     removeChildByTag(kOwnPlace);
-    if (entries.empty() && requested_.insert(tab_).second) {
+    if (entries.empty() && requested_.insert(request).second) {
         constexpr float kAnswerSeconds = 1;
         NtfBeginWait("正在获取数据 ...", kAnswerSeconds);
-        CZnCSReqDT::PostToSever(ranking.request);
+        CZnCSReqDT::PostToSever(request);
         return NtfRefAfter(kAnswerSeconds);
     }
 
-    Add(MakeOwnPlace(GetMyRank())).At(115, 378).Z(20).Tag(kOwnPlace);
+    RefMyRank();
     if (entries.empty()) list_->AddViewCell(MakeEmptyRankRow());
     int place = 0;
     for (const CZnTopDT& entry : entries) {
         GavoListCell* row = Describe(engine::create<GavoListCell>()).OnClick({this, &CZunLyrRankList::OnClickViewItem});
-        row->setCellData(ranking.list, entry, ++place);
-        if (tab_ == CRankTag::BestHand) row->AddLookButton([id = entry.accountId] { OnClickLook(id); });
+        row->setCellData(shown_, entry, ++place);
+        if (shown_ == CZnTopType::BestHand) row->AddLookButton([id = entry.accountId] { OnClickLook(id); });
         list_->AddViewCell(row);
     }
     list_->NtfLayoutCell2();
@@ -118,9 +102,17 @@ void CZunLyrRankList::OnClickLook(int accountId) {
 }
 
 void CZunLyrRankList::OnClickShare() {
-    RankingOf(tab_)->share(GetMyRank());
+    switch (shown_) {
+        case CZnTopType::Level: CZunLyrShare::create4(GetMyRank()); break;
+        case CZnTopType::BestHand: CZunLyrShare::create(GetMyRank()); break;
+        default: CZunLyrShare::create3(GetMyRank());
+    }
+}
+
+void CZunLyrRankList::RefMyRank() {
+    Replace(kOwnPlace, MakeOwnPlace(GetMyRank())).At(115, 378).Z(20);
 }
 
 int CZunLyrRankList::GetMyRank() const {
-    return PlaceInList(RankingOf(tab_)->list, GetMasterID());
+    return PlaceInList(shown_, GetMasterID());
 }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "protocol/wire/AccountRequests.h"
+#include "protocol/wire/LobbyMessages.h"
 #include "stage/PopupLayer.h"
 
 class CZunCell;
@@ -26,8 +28,19 @@ private:
 
     bool init() override;
     void AddShareButton();
-    void OnTabChosen(CRankTag tab);
-    void BuildList();
+
+    void OnFortBtnEvn() { ShowRanking(CZnTopType::Wealth); }
+    void OnLargBtnEvn() { ShowRanking(CZnTopType::Level); }
+    void OnRingBtnEvn() { ShowRanking(CZnTopType::BestHand); }
+    void ShowRanking(CZnTopType list);
+
+    void RebuildList();
+    void InitRichList() { BuildList(DataSet::WealthRanks); }
+    void InitLevelList() { BuildList(DataSet::LevelRanks); }
+    void InitCrdList() { BuildList(DataSet::BestHandRanks); }
+    /// Lists the ranking on show, or else sends its request.
+    void BuildList(DataSet request);
+    void RefMyRank();
     int GetMyRank() const;
 
     void OnClickViewItem(CZunCell* row);
@@ -35,8 +48,8 @@ private:
     static void OnClickSelf();
     static void OnClickLook(int accountId);
 
-    CRankTag tab_ = CRankTag::Wealth;
-    std::set<CRankTag> requested_;
+    CZnTopType shown_ = CZnTopType::Wealth;
+    std::set<DataSet> requested_;
     TabStrip* tabs_ = nullptr;
     CZunView* list_ = nullptr;
     CZunButton* own_look_ = nullptr;

@@ -97,7 +97,6 @@ Node* AddMyRankNode(CZnTopType list) {
 }
 
 Node* MakeOwnPlace(int place) {
-    constexpr int kLastNumber = 99;
     Node* area = Group({114, 82});
     if (place == kUnranked) {
         AddTo(area, Picture("ImgIcon/imgNoRank.png")).CornerAt(2, -4);
@@ -105,10 +104,10 @@ Node* MakeOwnPlace(int place) {
             .CornerAt(20, -2);
     } else if (place <= kLastMedal) {
         AddMedal(area, place, {74, 0});
-    } else if (place <= kLastNumber) {
+    } else if (place <= kLastNumberedPlace) {
         AddTo(area, AddNumImg(place, DigitStyle::Count)).CenterAt(73, 41);
     } else {
-        AddTo(area, AddNumImg(kLastNumber, DigitStyle::Count)).CenterAt(70, 41);
+        AddTo(area, AddNumImg(kLastNumberedPlace, DigitStyle::Count)).CenterAt(70, 41);
         AddTo(area, Picture("ImgNum/N004_+.png")).At(100, 41);
     }
     return area;

@@ -7,6 +7,8 @@
 #include "protocol/wire/LobbyMessages.h"
 
 inline constexpr int kUnranked = -1;
+/// A later place reads "99+".
+inline constexpr int kLastNumberedPlace = 99;
 
 /// The player's place in the data store's list, from 1, or kUnranked.
 int PlaceInList(CZnTopType list, int accountId);

@@ -10,6 +10,7 @@
 #include "protocol/client/AccountSenders.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
+#include "screens/lobby/OwnPlayer.h"
 #include "screens/table/manager/TableManager.h"
 
 namespace {
@@ -27,9 +28,7 @@ CZunCell* MakePage(Size size) {
 
 Node* MakePortrait(const CZnfrnDB& player) {
     Node* portrait = Group();
-    const std::string icon = GetImgRes(player.iconId);
-    AddTo(portrait, RoundAvatar::create(icon.empty() ? "ImgIcon/bkgIconCircle01.png" : icon, 70)->WithRing())
-        .At(39, 39);
+    AddTo(portrait, RoundAvatar::create(AvatarOrDefault(GetImgRes(player.iconId)), 70)->WithRing()).At(39, 39);
     const Node* name = AddTo(portrait, PlainText(player.nickname, 19)).CornerAt(85, 40);
     AddTo(portrait, Picture(GetXingBieImg(player.flags))).CornerAt(name->bounds().right() + 4, 38).Scale(0.9f);
     AddTo(portrait, PlainText(player.flags.Has(CAcf::Online) ? "在线" : "离线", 20, color::kSkyBlue)).CornerAt(85, 10);

@@ -50,6 +50,11 @@ private:
 
 }  // namespace
 
+void AskForTablesOf(int accountId) {
+    NtfBeginWait("正在查找牌桌 ...", 10);
+    CZnCSPlayOp::PostToSever(0, PlayOp::FindPlayerTables, accountId);
+}
+
 bool CZunLyrWatchList::init() {
     AddGround();
     engine::TableSource& source = *this;

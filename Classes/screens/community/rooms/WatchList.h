@@ -24,3 +24,6 @@ private:
 
     std::vector<COneMyJn> tables_;
 };
+
+/// Waits for the server to list them. The answer is a SeatedTables event, whose observer ends the wait.
+void AskForTablesOf(int accountId);

@@ -72,9 +72,13 @@ void CZunLyrShare::InitOtherCrd() {
     const CZnViewDT& player = *g_ViewDT;
     const int place = GetJoinCrdRank(player.accountId);
     const ShareCard::Owner owner{player.nickname, GetImgRes(player.iconId)};
-    ShowCard(engine::create<ShareCard>(kBestHandBackground, owner), place, "ImgTxt/txt_player_best.png")
-        ->AddBestHand(player.bestHandScore, player.bestHand);
+    ShowCard(engine::create<ShareCard>(kBestHandBackground, owner), place, "ImgTxt/txt_player_best.png");
+    AddCrdOther();
     if (place < 1) RefMyCrdRank(player.accountId);
+}
+
+void CZunLyrShare::AddCrdOther() {
+    card_->AddBestHand(g_ViewDT->bestHandScore, g_ViewDT->bestHand);
 }
 
 bool CZunLyrShare::init() {
@@ -102,21 +106,33 @@ void CZunLyrShare::AddShareButtons() {
     constexpr struct {
         std::string_view picture;
         float x;
-        ShareOperation operation;
-    } kNetworks[] = {{"ImgIcon/imgQQ.png", 493, &CZunGmAcc::QQShare},
-                     {"ImgIcon/imgWeiXin.png", 586, &CZunGmAcc::WeChatShareToFri},
-                     {"ImgIcon/imgWeiBo.png", 679, &CZunGmAcc::SinaShare},
-                     {"ImgIcon/imgFriendCircle.png", 772, &CZunGmAcc::weChatShareToCircleFri}};
+        void (CZunLyrShare::*handler)();
+    } kNetworks[] = {{"ImgIcon/imgQQ.png", 493, &CZunLyrShare::OnClickQQShare},
+                     {"ImgIcon/imgWeiXin.png", 586, &CZunLyrShare::OnClickWeiXinShare},
+                     {"ImgIcon/imgWeiBo.png", 679, &CZunLyrShare::OnClickWeiBoShare},
+                     {"ImgIcon/imgFriendCircle.png", 772, &CZunLyrShare::OnClickFriCircle}};
 
-    Add(Picture("SmallImg/bkgShare01.png")).CornerAt(394, 62).Z(2);
-    Add(OutlinedText("分享到", 22)).At(411, 96, anchor::kLeft).Z(94);
-    for (const auto& network : kNetworks) {
-        Add(Button({65, 65}, network.picture, network.picture))
-            .At(network.x, 64)
-            .Z(30)
-            .Grows()
-            .OnClick([this, operation = network.operation] { Share(operation); });
+    Add(Picture("SmallImg/bkgShare01.png")).CornerAt(394, 72).Z(2);
+    Add(OutlinedText("分享到", 22)).At(411, 104, anchor::kLeft).Z(94);
+    for (const auto& [picture, x, handler] : kNetworks) {
+        Add(Button({65, 65}, picture, picture)).At(x, 71).Z(30).Grows().OnClick({this, handler});
     }
+}
+
+void CZunLyrShare::OnClickQQShare() {
+    Share(&CZunGmAcc::QQShare);
+}
+
+void CZunLyrShare::OnClickWeiXinShare() {
+    Share(&CZunGmAcc::WeChatShareToFri);
+}
+
+void CZunLyrShare::OnClickWeiBoShare() {
+    Share(&CZunGmAcc::SinaShare);
+}
+
+void CZunLyrShare::OnClickFriCircle() {
+    Share(&CZunGmAcc::weChatShareToCircleFri);
 }
 
 void CZunLyrShare::Share(ShareOperation operation) {
@@ -134,7 +150,7 @@ int CZunLyrShare::GetJoinCrdRank(int accountId) {
 void CZunLyrShare::RefMyCrdRank(int accountId) {
     card_->after(0.4f, [this, card = card_, accountId] {
         const int place = GetJoinCrdRank(accountId);
-        card->ShowPlace(place <= 99 ? place : kUnranked);
+        card->ShowPlace(place <= kLastNumberedPlace ? place : kUnranked);
     });
 }
 

@@ -51,10 +51,15 @@ private:
     void InitShareMyLevel(int place);
     void InitJBSRank(const CZnChmpEnd& result);
     void JudgeOtherPlayer(int accountId);
+    void AddCrdOther();
 
     ShareCard* ShowCard(ShareCard* card, int place, std::string_view title);
     ShareCard* ShowOwnCard(std::string_view background, int place);
     void AddShareButtons();
+    void OnClickQQShare();
+    void OnClickWeiXinShare();
+    void OnClickWeiBoShare();
+    void OnClickFriCircle();
     void Share(ShareOperation operation);
 
     /// Asks for the best-hand list, once, when the data store lacks it.

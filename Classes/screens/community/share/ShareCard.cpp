@@ -2,10 +2,12 @@
 
 #include "GavoUtil/Clock.h"
 #include "config/Lookups.h"
-#include "model/player/CardPictures.h"
 #include "model/rules/Scoring.h"
 #include "protocol/wire/TournamentMessages.h"
 #include "screens/Screen.h"
+#include "screens/community/ranks/RankRows.h"
+#include "screens/lobby/OwnPlayer.h"
+#include "screens/lobby/profile/CardPanels.h"
 
 namespace {
 
@@ -28,10 +30,6 @@ Node* SignedNumber(std::string_view sign, int number, float digitScale) {
     return row;
 }
 
-Sprite* FullCard(const CZnCard& card) {
-    return Picture(card.IsValid() ? GetCardFace(card.suit, card.rank) : GetCrdBkgA());
-}
-
 }  // namespace
 
 Point PlaceInHand(size_t index, Point topMiddle, Size step) {
@@ -43,9 +41,8 @@ Point PlaceInHand(size_t index, Point topMiddle, Size step) {
 
 void AddCardA(Node& parent, std::span<const CZnCard> hand, Point topMiddle) {
     for (size_t index = 0; index < kPlacedCardCount; ++index) {
-        AddTo(&parent, FullCard(index < hand.size() ? hand[index] : CZnCard()))
+        AddTo(&parent, FullCard(index < hand.size() ? hand[index] : CZnCard(), 0.6f))
             .At(PlaceInHand(index, topMiddle, {45, 68}))
-            .Stretch(Size(72, 96) * 0.6f)
             .Z(50);
     }
 }
@@ -58,8 +55,7 @@ ShareCard::ShareCard(std::string_view background, const Owner& owner) {
     const std::tm today = GetZnTM();
     AddPlate(owner.nickname, 45);
     AddPlate(Format("%d-%d-%d", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday), 17);
-    const std::string icon = owner.icon.empty() ? "ImgIcon/bkgIconCircle01.png" : owner.icon;
-    AddTo(this, RoundAvatar::create(icon, 80)->WithRing()).At(63, 45).Z(9);
+    AddTo(this, RoundAvatar::create(AvatarOrDefault(owner.icon), 80)->WithRing()).At(63, 45).Z(9);
 }
 
 void ShareCard::AddPlate(std::string_view text, float y) {
@@ -70,13 +66,15 @@ void ShareCard::AddPlate(std::string_view text, float y) {
 void ShareCard::ShowPlace(int place) {
     Node* number = ReplaceIn(this, kPlace, Group()).Z(kContentZ);
     const bool ranked = place >= 0;
-    AddTo(number, BigNumber(ranked ? place : 99)).At(ranked ? kMiddleX : 578, 272, anchor::kBottom).Scale(0.75f);
+    AddTo(number, BigNumber(ranked ? place : kLastNumberedPlace))
+        .At(ranked ? kMiddleX : 578, 272, anchor::kBottom)
+        .Scale(0.75f);
     if (!ranked) AddTo(number, Picture("ImgNum/N011_+.png")).CornerAt(624, 284).Scale(0.55f);
 }
 
 void ShareCard::AddBestHand(int score, std::span<const CZnCard> hand) {
     AddTo(this, SignedNumber("ImgNum/N011_+.png", score, 0.72f)).At(679, 209).Scale(0.5f).Z(kContentZ);
-    AddCardA(*this, hand, {597, 228});
+    AddCardA(*this, hand, {597, 234});
 }
 
 void ShareCard::AddWealth(int64_t coins) {
@@ -113,7 +111,15 @@ void ShareCard::AddPrizes(const CZnChmpEnd& result) {
 }
 
 void ShareCard::AddCoins(int64_t coins, float y) {
-    AddTo(this, BigNumber(coins)).At(kMiddleX, y, anchor::kBottom).Scale(0.55f).Z(kContentZ);
+    constexpr float kCoinRoom = 48;
+    const Rect amount = AddTo(this, BigNumber(coins))
+                            .At(kMiddleX + kCoinRoom / 2, y, anchor::kBottom)
+                            .Scale(0.55f)
+                            .Z(kContentZ)
+                            ->bounds();
+    AddTo(this, Picture("ImgIcon/imgIcon1.png"))
+        .At(amount.left() - kCoinRoom, amount.center().y, anchor::kLeft)
+        .Z(kContentZ);
 }
 
 void ShareCard::AddWonWords(float distance, float y) {

@@ -113,6 +113,13 @@ void CZunLyrBtm::AddButtons() {
 void CZunLyrBtm::AddButtons2() {
     AddStoreAndRanks();
     AddMailAndSettings(620, 748);
+    BtnMoveOut2();
+}
+
+// The short row does not wait for the buttons that it lacks.
+void CZunLyrBtm::BtnMoveOut2() {
+    int turn = 0;
+    for (const Flight& flight : flights_) Fly(flight.node, TurnOf(turn++), 0.05f, flight.shown);
 }
 
 void CZunLyrBtm::AddStoreAndRanks() {

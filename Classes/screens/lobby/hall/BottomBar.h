@@ -70,6 +70,7 @@ private:
     void AddButtons();
     /// A shorter row of buttons, which no screen uses at present.
     void AddButtons2();
+    void BtnMoveOut2();
     void AddStoreAndRanks();
     void AddMailAndSettings(float mailX, float settingsX);
     template <class T>

@@ -24,17 +24,27 @@ void AddNeonSign(CZunLayer& hall, std::string_view halo, std::string_view tube, 
     hall.Add(Picture(tube)).At(place, anchor).Z(12);
 }
 
-void AddStars(Node* hall) {
+void Twinkle(Node* hall, Point place) {
     const Action vanish = act::sequence({act::fadeOut(kTwinkleSeconds), act::remove()});
     const Action swell =
         act::sequence({act::scaleTo(kTwinkleSeconds / 2, 0.7f), act::scaleTo(kTwinkleSeconds / 2, 0.1f)});
-    for (const Point place : {Point(385, 459), Point(645, 412), Point(762, 462)}) {
-        const auto add = [&](std::string_view file) {
-            return AddTo(hall, Picture(file)).At(place).Z(5).Scale(0.1f).Run(vanish);
-        };
-        add("ImgAnim/imgLightCircle.png").Run(act::scaleTo(kTwinkleSeconds, 0.7f));
-        add("ImgAnim/imgLightStar.png").Run(swell).Run(act::forever(act::rotateBy(0.1f, 45)));
-    }
+    const auto add = [&](std::string_view file) {
+        return AddTo(hall, Picture(file)).At(place).Z(5).Scale(0.1f).Run(vanish);
+    };
+    add("ImgAnim/imgLightCircle.png").Run(act::scaleTo(kTwinkleSeconds, 0.7f));
+    add("ImgAnim/imgLightStar.png").Run(swell).Run(act::forever(act::rotateBy(0.1f, 45)));
+}
+
+void AddStars(Node* hall) {
+    Twinkle(hall, {385, 459});
+}
+
+void AddStars2(Node* hall) {
+    Twinkle(hall, {645, 412});
+}
+
+void AddStars3(Node* hall) {
+    Twinkle(hall, {762, 462});
 }
 
 }  // namespace
@@ -49,5 +59,6 @@ void DecorateHall(CZunLayer& hall) {
     AddNeonSign(hall, "SmallImg/imgZaz02.png", "SmallImg/imgZaz02a.png", {277, 567}, anchor::kCenter);
     AddNeonSign(hall, "SmallImg/imgZaz01.png", "SmallImg/imgZaz01a.png", {hall.width() - 275, 582},
                 anchor::kLowerRight);
-    hall.runAction(act::forever({act::delay(kTwinkleSeconds), act::call(AddStars)}));
+    hall.runAction(
+        act::forever({act::delay(kTwinkleSeconds), act::call(AddStars), act::call(AddStars2), act::call(AddStars3)}));
 }

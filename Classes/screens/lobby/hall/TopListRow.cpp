@@ -44,12 +44,12 @@ void GavoLeftItem::drawInfo(const CZnTopDT& entry) {
         ->WithRing(own ? RoundAvatar::kOwnRing : RoundAvatar::kRing)
         ->WithPhotoOf(entry.accountId);
     AddTo(this, Picture(GetXingBieImg(entry.accountFlags))).At(94, 55).Scale(0.9f);
-    AddTo(this, OutlinedText(entry.nickname.View(), 20, own ? color::kGold : color::kWhite)).At(109, 55, anchor::kLeft);
+    AddTo(this, OutlinedText(entry.nickname.View(), 20, own ? color::kGold : color::kWhite)).At(112, 55, anchor::kLeft);
 
     AddTo(this, Picture("ImgIcon/imgIcon1.png")).At(94, 23).Scale(0.55f);
     const int64_t coins = entry.GetI64();
     Node* amount = coins == 0 ? Picture("ImgTxt/imgTxtHide.png") : AddNumImg(coins, DigitStyle::Coins);
-    AddTo(this, amount).At(111, 23, anchor::kLeft).Scale(0.8f);
+    AddTo(this, amount).At(112, 23, anchor::kLeft).Scale(0.8f);
 }
 
 void GavoLeftItem::DrawPlace(int place) {

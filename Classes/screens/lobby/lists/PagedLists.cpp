@@ -5,6 +5,13 @@
 #include "screens/Screen.h"
 #include "screens/lobby/lists/TableCards.h"
 
+namespace {
+
+constexpr std::string_view kDot = "SmallImg/bkg_point02.png";
+constexpr std::string_view kLitDot = "SmallImg/bkg_point01.png";
+
+}  // namespace
+
 void PagedTableList::ShowTab(bool vip) {
     TableList::ShowTab(vip);
     if (pages_) pages_->removeFromParent();
@@ -13,7 +20,6 @@ void PagedTableList::ShowTab(bool vip) {
 
 void PagedTableList::InitLayerPT() {
     pages_ = Add(CZunGallery::create({width(), 420})).At(0, 90).Z(100);
-    dots_ = Add(Group()).At(width() / 2, 70).Z(100);
     CZunCell* page = nullptr;
     for (const CZnBoardItm& level : g_pDTMng->GetBoardInIOf(Kind().ordinary)) {
         const bool startsPage = !page || page->childCount() == 2;
@@ -27,17 +33,24 @@ void PagedTableList::InitLayerPT() {
             .Grows()
             .OnTap({this, &PagedTableList::OnClickItem});
     }
+    AddPoints();
     pages_->SetSwitchHandler({this, &PagedTableList::OnSwitchGallery});
     pages_->ShowPage(1);
-    OnSwitchGallery();
+}
+
+void PagedTableList::AddPoints() {
+    const int count = pages_->PageCount();
+    dots_ = Add(Group()).At(width() / 2, 70).Z(100);
+    for (int page = 1; page <= count; ++page) AddTo(dots_, Picture(kDot)).At(15 * (2 * page - count - 1), 0).Tag(page);
 }
 
 void PagedTableList::OnSwitchGallery() {
-    dots_->removeAllChildren();
-    for (int number = 1; number <= pages_->PageCount(); ++number) {
-        const bool current = number == pages_->CurrentPageNumber();
-        AddTo(dots_, Picture(current ? "SmallImg/bkg_point01.png" : "SmallImg/bkg_point02.png"))
-            .At(15 * (2 * number - pages_->PageCount() - 1), 0);
+    OnChangePoint(pages_->CurrentPageNumber());
+}
+
+void PagedTableList::OnChangePoint(int current) {
+    for (int page = 1; page <= pages_->PageCount(); ++page) {
+        dots_->child<Sprite>(page)->setPicture(page == current ? kLitDot : kDot);
     }
 }
 

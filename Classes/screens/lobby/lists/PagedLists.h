@@ -15,10 +15,12 @@ protected:
 private:
     void ShowTab(bool vip) override;
     void InitLayerPT() override;
+    void AddPoints();
     void OnSwitchGallery();
+    void OnChangePoint(int current);
 
     Weak<CZunGallery> pages_;
-    Weak<Node> dots_;
+    Weak<Node> dots_;  // each tagged with its page's number
 };
 
 class CZunLyrPlaybz final : public PagedTableList {

@@ -93,7 +93,7 @@ CZunCell* VipLevelCard(const CZnBoardItm& level, std::string_view tablePicture, 
 
 CZunCell* VipTableCard(const CZnTrtTbl& table, const CZnBoardItm& level, std::string_view tablePicture,
                        const JoinHandler& join) {
-    CZunCell* card = Describe(VipCard(table.tableId, level, tablePicture, join)).OnTap(join);
+    CZunCell* card = VipCard(table.tableId, level, tablePicture, join);
     for (size_t seat = 0; seat < table.seats.size(); ++seat) {
         if (table.seats[seat].IsTaken()) AddPlayer(*card, table.seats[seat], PlaceOf(table, seat));
     }

@@ -30,6 +30,6 @@ private:
 };
 
 CZunCell* VipLevelCard(const CZnBoardItm& level, std::string_view tablePicture, const JoinHandler& join);
-/// With its players. The whole card joins.
+/// With its players.
 CZunCell* VipTableCard(const CZnTrtTbl& table, const CZnBoardItm& level, std::string_view tablePicture,
                        const JoinHandler& join);

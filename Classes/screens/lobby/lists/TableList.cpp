@@ -35,7 +35,7 @@ bool TableList::init() {
     carousel_ = Add(CZunViewLRCenter::create({width(), 550})).At(0, 10).Z(kCarouselZ).Priority(kCarouselPriority);
     to_ordinary_ = AddTabButton("BtnImg/btn_PT_table01.png", "BtnImg/btn_PT_table02.png");
     to_vip_ = AddTabButton("BtnImg/btn_VIP_table01.png", "BtnImg/btn_VIP_table03.png");
-    Describe(to_ordinary_).OnClick({this, &TableList::OnPTEvn});
+    Describe(to_ordinary_).OnTap({this, &TableList::OnClickPthome});
     Describe(to_vip_).OnTap({this, &TableList::OnClickGbhome});
     Add(CreateBackBtn()).At(width() - 74, height() - 67).Z(kControlZ).OnClose({this, &TableList::NtfExitScene});
 
@@ -92,6 +92,11 @@ void TableList::ShowTab(bool vip) {
     for (CZunButton* button : std::exchange(ante_buttons_, {})) button->removeFromParent();
 }
 
+void TableList::OnClickPthome() {
+    NtfPlayDefBtnSnd();
+    OnPTEvn();
+}
+
 void TableList::OnPTEvn() {
     ShowTab(false);
     unschedule(&TableList::UpDateTable);
@@ -131,7 +136,8 @@ void TableList::AddTreatTable(const CZnTrtTbl& table) {
     const CZnBoardItm* level = g_pDTMng->GetBoardInI(table.levelId);
     if (!level) return;
     if (ante_filter_ != kAllAntes && level->ante != ante_filter_ && !g_pDTMng->HasJonTable(table.tableId)) return;
-    carousel_->AddViewCell(VipTableCard(table, *level, kind_.vipTable, {this, &TableList::OnClickTreat}));
+    CZunCell* card = VipTableCard(table, *level, kind_.vipTable, {this, &TableList::OnClickJnTreat});
+    carousel_->AddViewCell(Describe(card).OnTap({this, &TableList::OnClickTreat}));
 }
 
 void TableList::FinishCarousel(bool fromFirstCard) {

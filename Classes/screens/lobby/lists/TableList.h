@@ -46,6 +46,7 @@ protected:
     // TableListSeats.cpp
     void OnClickItem(const Node* levelCard);
     void OnClickTreat(const Node* vipCard);
+    void OnClickJnTreat(const Node* tableOnCard) { OnClickTreat(tableOnCard); }
     void OnClickView(const Node* levelCard) const;
 
 private:
@@ -55,6 +56,7 @@ private:
     CZunButton* AddTabButton(std::string_view picture, std::string_view stencil);
     void updateTablePlayerNum() const;
     void RequestVipTables() const;
+    void OnClickPthome();
     void OnPTEvn();
     void OnClickGbhome();
 

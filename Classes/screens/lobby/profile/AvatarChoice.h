@@ -33,6 +33,8 @@ private:
     void OnClickViewItem(AvatarCell* cell);
     void OnSelectIcon(AvatarCell* cell);
     void OnClickBuy(AvatarCell* cell);
+    /// A choice holds at once, so no button confirms it at present.
+    void OnClickConfirm() { Close(); }
 
     // AvatarPhoto.cpp
     void uplodeIcon();

@@ -11,11 +11,21 @@ namespace {
 constexpr Size kBarSize{300, 20};
 constexpr Point kBarStart{712, 458};
 
-Sprite* FullCard(const CZnCard& card) {
-    return Describe(Picture(card.IsValid() ? GetCardFace(card.suit, card.rank) : GetCrdBkgA())).Stretch({54, 72});
+}  // namespace
+
+Sprite* FullCard(const CZnCard& card, float scale) {
+    const std::string file = card.IsValid() ? GetCardFace(card.suit, card.rank) : GetCrdBkgA();
+    return Describe(Picture(file)).Stretch(Size(72, 96) * scale);
 }
 
-}  // namespace
+float PercentOf(int64_t part, int64_t whole) {
+    return std::clamp(100 * static_cast<float>(part) / static_cast<float>(std::max<int64_t>(whole, 1)), 0.f, 100.f);
+}
+
+float PercentToNextLevel(const CZnViewDT& player) {
+    const CZnLvlItm* next = GetLvlItm(player.level + 1);
+    return next ? PercentOf(player.experience, next->lvlUpFp) : 100;
+}
 
 void AddGrade(CZunLayer& card, int level) {
     card.Add(AddRingImg(level, 0.75f, true)).At(590, 403).Z(kPanelZ);
@@ -25,9 +35,8 @@ void AddGrade(CZunLayer& card, int level) {
     card.Add(AddNumImg(level, DigitStyle::Plain)).At(966, 492, anchor::kLeft).Z(kPanelZ);
 }
 
-void AddExperienceBar(CZunLayer& card, float percent) {
-    percent = std::clamp(percent, 0.f, 100.f);
-    Node* bar = card.Add(Group(kBarSize)).At(kBarStart, anchor::kLeft).Z(kPanelZ);
+Node* ExperienceBar(float percent) {
+    Node* bar = Group(kBarSize);
     AddTo(bar, Picture("SmallImg/imgProgress01.png")).Centered().Stretch(kBarSize);
     AddTo(bar, engine::create<engine::Progress>("SmallImg/imgProgress02.png", engine::Progress::Shape::Bar))
         .Centered()
@@ -38,11 +47,16 @@ void AddExperienceBar(CZunLayer& card, float percent) {
     auto sparks = AddTo(bar, engine::create<engine::Particles>("BuilderAnimate/level-yellow.plist")).Z(1);
     if (tip.x == 0) {
         sparks.At(tip).Scale(0.3f, 1);
-        return;
+        return bar;
     }
     sparks.At(tip - Point(8, 0));
     Sprite* cap = AddTo(bar, Picture("SmallImg/imgProgress03.png")).At(tip, anchor::kRight);
     cap->setScaleX(std::min(tip.x / cap->width(), 1.f));
+    return bar;
+}
+
+void AddExperience(CZunLayer& card, float percent) {
+    card.Add(ExperienceBar(percent)).At(kBarStart, anchor::kLeft).Z(kPanelZ);
 }
 
 void AddLevelReward(CZunLayer& card, int level) {
@@ -88,7 +102,7 @@ void AddCard(CZunLayer& card, std::span<const CZnCard, kPlacedCardCount> hand) {
     int y = 260;
     for (const auto row : {hand.subspan(0, 3), hand.subspan(3, 5), hand.subspan(8, 5)}) {
         for (size_t slot = 0; slot < row.size(); ++slot) {
-            card.Add(FullCard(row[slot])).At(card.width() - 355 + 53 * static_cast<float>(slot), y).Z(kPanelZ);
+            card.Add(FullCard(row[slot], 0.75f)).At(card.width() - 355 + 53 * static_cast<float>(slot), y).Z(kPanelZ);
         }
         y -= 75;
     }

@@ -9,7 +9,6 @@
 #include "protocol/client/AccountSenders.h"
 #include "screens/Screen.h"
 #include "screens/lobby/OwnPlayer.h"
-#include "screens/lobby/profile/AvatarChoice.h"
 #include "screens/lobby/profile/CardPanels.h"
 
 namespace {
@@ -39,10 +38,6 @@ CZnViewDT OwnProfile() {
     };
     std::copy_n(me.bestHand.begin(), std::min(me.bestHand.size(), profile.bestHand.size()), profile.bestHand.begin());
     return profile;
-}
-
-float Percent(int64_t part, int64_t whole) {
-    return 100 * static_cast<float>(part) / static_cast<float>(std::max<int64_t>(whole, 1));
 }
 
 }  // namespace
@@ -93,10 +88,7 @@ void CZunLyrUserInfo::IntJoinMyself() {
     Fill(me, "ImgIcon/img_TitleInfo.png");
 
     own_.avatar = AddAvatar(g_pSelf->GetSelfIcon())->WithPhotoOf(me.accountId);
-    Add(Button({kAvatarSize, kAvatarSize}))
-        .At(kAvatarPlace, anchor::kCenter)
-        .Z(kPanelZ)
-        .OnClick(CZunLyrSelIcon::create);
+    Add(Button({kAvatarSize, kAvatarSize})).At(kAvatarPlace, anchor::kCenter).Z(kPanelZ).OnClick(OnClickMyIcon);
     own_.nickname = AddNickname({});
     own_.amend = Add(Button("BtnImg/btn_amend.png"))
                      .At(0, kNicknameY, anchor::kLeft)
@@ -107,8 +99,8 @@ void CZunLyrUserInfo::IntJoinMyself() {
     own_.coins = AddPurse("ImgIcon/imgIcon1.png", 446, me.coins);
     own_.beans = AddPurse("ImgIcon/imgAntiCoin.png", 418, g_pSelf->GetINT64(CZnVType::FantasyBeans));
 
-    AddExperienceBar(*this,
-                     Percent(g_pSelf->GetINT64(CZnVType::Experience), g_pSelf->GetINT64(CZnVType::LevelExperience)));
+    AddExperience(*this,
+                  PercentOf(g_pSelf->GetINT64(CZnVType::Experience), g_pSelf->GetINT64(CZnVType::LevelExperience)));
     AddLevelReward(*this, me.level);
     AddEditorBox();
     AddStatistics(*this, me, g_pSelf->GetValue(CZnVType::GamesToday));
@@ -124,8 +116,7 @@ void CZunLyrUserInfo::IntJoinOther() {
     AddNickname(player.nickname);
     AddPurse("ImgIcon/imgIcon1.png", 438, player.coins);
 
-    const CZnLvlItm* next = GetLvlItm(player.level + 1);
-    AddExperienceBar(*this, next ? Percent(player.experience, next->lvlUpFp) : 100);
+    AddExperience(*this, PercentToNextLevel(player));
     const bool unsignedCard = player.signature.empty();
     Add(BoxedText(unsignedCard ? "这个人很懒，什么也没留下" : player.signature, 22, kSignatureArea.size, HAlign::Left,
                   VAlign::Center, unsignedCard ? kUnsignedInk : color::kWhite))

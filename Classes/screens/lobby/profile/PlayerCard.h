@@ -56,6 +56,7 @@ private:
     // PlayerCardButtons.cpp
     void AddOwnButtons();
     void ShowSureButton(bool isFriend);
+    static void OnClickMyIcon();
     void ChangeAmend();
     void MineGame();
     void OnClickPokerHis();

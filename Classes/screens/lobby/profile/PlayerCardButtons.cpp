@@ -6,12 +6,12 @@
 #include "model/store/ViewedProfile.h"
 #include "platform/account/GameAccount.h"
 #include "protocol/client/CommunitySenders.h"
-#include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
 #include "screens/community/friends/Friends.h"
 #include "screens/community/friends/Spares.h"
 #include "screens/community/rooms/WatchList.h"
 #include "screens/community/share/Share.h"
+#include "screens/lobby/profile/AvatarChoice.h"
 #include "screens/lobby/profile/CardPanels.h"
 #include "screens/lobby/profile/ChangeNickname.h"
 #include "screens/lobby/profile/PlayerCard.h"
@@ -47,12 +47,16 @@ void CZunLyrUserInfo::AddOwnButtons() {
 }
 
 void CZunLyrUserInfo::ShowSureButton(bool isFriend) {
-    const auto add = [this](float x) { return Add(BlueButton()).At(x, 75, anchor::kLeft).Z(kPanelZ); };
+    const auto add = [this](float x) { return Add(BlueButton({163, 49})).At(x, 77, anchor::kLeft).Z(kPanelZ); };
     add(152)
         .Caption(isFriend ? "删除好友" : "添加好友")
         .OnClick({this, isFriend ? &CZunLyrUserInfo::RemoveFriend : &CZunLyrUserInfo::AddFriend});
     add(340).Caption("赠    送").OnClick({this, &CZunLyrUserInfo::GiftFriend});
     add(527).Caption("旁    观").OnClick({this, &CZunLyrUserInfo::TrackFried});
+}
+
+void CZunLyrUserInfo::OnClickMyIcon() {
+    CZunLyrSelIcon::create();
 }
 
 void CZunLyrUserInfo::ChangeAmend() {
@@ -94,8 +98,7 @@ void CZunLyrUserInfo::GiftFriend() {
 }
 
 void CZunLyrUserInfo::TrackFried() const {
-    NtfBeginWait("正在查找牌桌 ...", 10);
-    CZnCSPlayOp::PostToSever(0, PlayOp::FindPlayerTables, account_id_);
+    AskForTablesOf(account_id_);
 }
 
 void CZunLyrUserInfo::ShowWatchList(const std::vector<COneMyJn>& tables) {

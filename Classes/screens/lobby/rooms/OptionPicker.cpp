@@ -52,5 +52,9 @@ bool OptionPicker::IsOpen() const {
 void OptionPicker::SetOpen(bool open) {
     list_->setVisible(open);
     list_ground_->setVisible(open);
-    open ? button_->SetFlipYNomalImg(kArrow) : button_->SetNormalImg(kArrow);
+    ChangeBtnImg();
+}
+
+void OptionPicker::ChangeBtnImg() {
+    IsOpen() ? button_->SetFlipYNomalImg(kArrow) : button_->SetNormalImg(kArrow);
 }

@@ -30,6 +30,8 @@ public:
 private:
     void AddEntry(const std::string& text);
     void Pick(CZunCell* entry, std::string_view text);
+    /// The arrow points up while the list is open.
+    void ChangeBtnImg();
 
     CZunEditor* field_ = nullptr;
     CZunButton* button_ = nullptr;

@@ -34,6 +34,14 @@ CZunCell* InitRomCell(const CZnRomInf& room) {
     return Describe(row).UserValue(room.roomId);
 }
 
+void OnClickStore() {
+    CZunLyrStore::create(CStoreTag::Recharge);
+}
+
+void OnClickChe() {
+    CZunLyrCreatRoom::create();
+}
+
 }  // namespace
 
 void RecvRomMsg() {
@@ -56,15 +64,15 @@ bool CZunLyrPlayFriend::init() {
 }
 
 void CZunLyrPlayFriend::AddButtons() {
-    Add(Button("BtnImg/GongYong_shangcheng01.png", "BtnImg/GongYong_shangcheng02.png")).At(935, 566).OnClick([] {
-        CZunLyrStore::create(CStoreTag::Recharge);
-    });
+    Add(Button("BtnImg/GongYong_shangcheng01.png", "BtnImg/GongYong_shangcheng02.png"))
+        .At(935, 566)
+        .OnClick(OnClickStore);
 
     const auto add = [this](const char* name, float y) {
         return Add(Button(Format("BtnImg/K1_%s01.png", name), Format("BtnImg/K1_%s02.png", name)))
             .At(width(), y, anchor::kLowerRight);
     };
-    add("chuangjianfangjian", 400).OnClick(CZunLyrCreatRoom::create);
+    add("chuangjianfangjian", 400).OnClick(OnClickChe);
     add("shenqingjiaru", 275).OnClick({this, &CZunLyrPlayFriend::OnClickJoin});
     add("pangguan", 150).OnClick({this, &CZunLyrPlayFriend::OnClickWat});
 }

@@ -27,24 +27,28 @@ struct StyleKind {
     std::array<int, kStyleCount - kFreeStyles> successPictures;  ///< Of the priced styles, for CZunBuySuccess.
 };
 
-constexpr StyleKind kFaces{3,
-                           "ImgTxt/bkg_playsyset05.png",
-                           277,
-                           CZnVType::CardFace,
-                           ValueChange::CardFace,
-                           IconOp::BuyCardFace,
-                           setting::kCardFaceStyle,
-                           &CZunGmPly::IsImgBrand,
-                           {3, 4}};
-constexpr StyleKind kBacks{2,
-                           "ImgTxt/bkg_playsyset04.png",
-                           85,
-                           CZnVType::CardBack,
-                           ValueChange::CardBack,
-                           IconOp::BuyCardBack,
-                           setting::kCardBackStyle,
-                           &CZunGmPly::IsImgBack,
-                           {6, 5}};
+constexpr StyleKind kFaces{
+    .iconType = 3,
+    .caption = "ImgTxt/bkg_playsyset05.png",
+    .y = 277,
+    .value = CZnVType::CardFace,
+    .change = ValueChange::CardFace,
+    .purchase = IconOp::BuyCardFace,
+    .settingKey = setting::kCardFaceStyle,
+    .owns = &CZunGmPly::IsImgBrand,
+    .successPictures = {3, 4},
+};
+constexpr StyleKind kBacks{
+    .iconType = 2,
+    .caption = "ImgTxt/bkg_playsyset04.png",
+    .y = 85,
+    .value = CZnVType::CardBack,
+    .change = ValueChange::CardBack,
+    .purchase = IconOp::BuyCardBack,
+    .settingKey = setting::kCardBackStyle,
+    .owns = &CZunGmPly::IsImgBack,
+    .successPictures = {6, 5},
+};
 
 }  // namespace
 
@@ -54,7 +58,7 @@ public:
     explicit StyleRow(const StyleKind& kind) : kind_(kind), held_(g_pSelf->GetValue(kind.value)) {}
 
     /// Sends the chosen style, unless it is the one that the player had.
-    bool OnJudgeCard() const;
+    bool Commit() const;
 
 private:
     enum Child { kFlash = 20, kFirstCover };
@@ -64,7 +68,8 @@ private:
     bool NeedsUnlock(size_t index, const CZnIconInI& style) const;
     void OnClickStyle(size_t index, const CZnIconInI& style);
     void Select(size_t index);
-    void Unlock(size_t index, const CZnIconInI& style);
+    /// The player has agreed to the price.
+    void OnJudgeClick(size_t index, const CZnIconInI& style);
     static Point PlaceOf(size_t index) { return Point(330 + 160 * index, 0) + kStyleSize.center(); }
 
     const StyleKind& kind_;
@@ -106,7 +111,7 @@ bool StyleRow::NeedsUnlock(size_t index, const CZnIconInI& style) const {
 void StyleRow::OnClickStyle(size_t index, const CZnIconInI& style) {
     if (NeedsUnlock(index, style)) {
         ShowQuestion(Format("您将花费%d解锁新的牌样式，是否确认？", style.price),
-                     {"确定", {this, [this, index, style] { Unlock(index, style); }}}, {"取消"});
+                     {"确定", {this, [this, index, style] { OnJudgeClick(index, style); }}}, {"取消"});
         return;
     }
     chosen_ = style.item;
@@ -126,14 +131,14 @@ void StyleRow::Select(size_t index) {
 }
 
 // A player who is short of coins hears so from the server.
-void StyleRow::Unlock(size_t index, const CZnIconInI& style) {
+void StyleRow::OnJudgeClick(size_t index, const CZnIconInI& style) {
     CZnCSIcon::PostToSever(kind_.purchase, style.item);
     if (g_pSelf->GetINT64(CZnVType::Coins) < style.price) return;
     CZunBuySuccess::create2(kind_.successPictures.at(index - kFreeStyles), true);
     removeChildByTag(kFirstCover + index);
 }
 
-bool StyleRow::OnJudgeCard() const {
+bool StyleRow::Commit() const {
     if (chosen_ == held_) return false;
     g_pSelf->SetValue(kind_.value, chosen_);
     CZnCSMdyValue::PostToSever(kind_.change, chosen_);
@@ -148,7 +153,15 @@ bool CZunLyrSysetCard::init() {
 }
 
 bool CZunLyrSysetCard::TryToPostToSever() {
-    const bool backChanged = backs_->OnJudgeCard();
-    const bool faceChanged = faces_->OnJudgeCard();
+    const bool backChanged = OnJudgeCard();
+    const bool faceChanged = OnJudgeCardBack();
     return backChanged || faceChanged;
+}
+
+bool CZunLyrSysetCard::OnJudgeCard() const {
+    return backs_->Commit();
+}
+
+bool CZunLyrSysetCard::OnJudgeCardBack() const {
+    return faces_->Commit();
 }

@@ -12,6 +12,10 @@ public:
 
 private:
     bool init() override;
+    /// Sends the chosen back, if it is a new one.
+    bool OnJudgeCard() const;
+    /// Likewise the chosen face.
+    bool OnJudgeCardBack() const;
 
     StyleRow* faces_ = nullptr;
     StyleRow* backs_ = nullptr;

@@ -7,9 +7,13 @@
 #include "screens/lobby/settings/SettingsMenu.h"
 #include "screens/shop/store/Store.h"
 
-CZunLyrSubSet* CZunLyrSubSet::create(const Node* button) {
+void OnClickSet(const Node* button) {
     const Rect above = button->worldBounds();
-    return Describe(OpenScreen<CZunLyrSubSet>(StageTag::LobbyMenu)).At(above.center().x, above.bottom(), anchor::kTop);
+    Describe(CZunLyrSubSet::create()).At(above.center().x, above.bottom(), anchor::kTop);
+}
+
+CZunLyrSubSet* CZunLyrSubSet::create() {
+    return OpenScreen<CZunLyrSubSet>(StageTag::LobbyMenu);
 }
 
 bool CZunLyrSubSet::init() {

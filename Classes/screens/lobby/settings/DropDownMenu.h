@@ -6,11 +6,13 @@
 class CZunLyrSubSet final : public PopupLayer {
 public:
     CZunLyrSubSet() : PopupLayer(kNoPop) {}
-    /// Serves as the handler of the button under which it is to hang.
-    static CZunLyrSubSet* create(const Node* button);
+    static CZunLyrSubSet* create();
 
     bool touchBegan(const Touch& touch) override { return TouchInsideOrClose(touch); }
 
 private:
     bool init() override;
 };
+
+/// The handler for such a button of a table list or the room list: hangs the menu under it.
+void OnClickSet(const Node* button);

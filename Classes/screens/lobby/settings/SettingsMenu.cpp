@@ -27,6 +27,18 @@ CZunCell* Row(playSet_tag page) {
     return row;
 }
 
+void OnClickWen() {
+    CZunLyrSysetMain::create();
+}
+
+void OnClickAbout() {
+    CZunLyrSetAbout::create();
+}
+
+void OnClickProtocol() {
+    CZunLyrSetAgrment::create();
+}
+
 }  // namespace
 
 CZunLyrPlaySet* CZunLyrPlaySet::create(playSet_tag page) {
@@ -58,12 +70,12 @@ void CZunLyrPlaySet::ShowPage(playSet_tag page) {
     switch (page) {
         case playSet_tag::Menu: InItBottonLayer(); break;
         case playSet_tag::Tutorial: OnClickLearn(); break;
-        case playSet_tag::System: CZunLyrSysetMain::create(); break;
+        case playSet_tag::System: OnClickWen(); break;
         case playSet_tag::GiftCode: OnClickGiftCode(); break;
         case playSet_tag::Logout: g_GmAcc->OnClickLogout(); break;
         case playSet_tag::Rules: OnClickHelp(); break;
-        case playSet_tag::About: CZunLyrSetAbout::create(); break;
-        case playSet_tag::Agreement: CZunLyrSetAgrment::create(); break;
+        case playSet_tag::About: OnClickAbout(); break;
+        case playSet_tag::Agreement: OnClickProtocol(); break;
     }
 }
 

@@ -15,20 +15,26 @@ constexpr float kRowLeft = 121;
 
 using SwitchHandler = Callback<void(bool on)>;
 
+std::string_view SwitchPicture(bool on) {
+    return on ? "BtnImg/btn_playseton02.png" : "BtnImg/btn_playsetoff01.png";
+}
+
+/// Flips a switch, whose user value is its state, and returns the new state.
+bool JudgeOnClick(CZunButton* button) {
+    const bool on = button->userValue() == 0;
+    Describe(button).UserValue(on)->SetNormalImg(SwitchPicture(on));
+    return on;
+}
+
 /// The caption and the switch of a row whose lower-left corner is there.
 void AddSwitch(Node* parent, Point corner, std::string_view caption, bool on, const SwitchHandler& changed) {
     const Point middle = corner + Point(0, kRowSize.height / 2);
     AddTo(parent, Picture(caption)).At(middle + Point(30, 0), anchor::kLeft).Z(5);
-
-    const auto pictureOf = [](bool state) {
-        return state ? "BtnImg/btn_playseton02.png" : "BtnImg/btn_playsetoff01.png";
-    };
-    const auto flip = [=](CZunButton* button) {
-        const bool state = button->userValue() == 0;
-        Describe(button).UserValue(state)->SetNormalImg(pictureOf(state));
-        changed(state);
-    };
-    AddTo(parent, Button(pictureOf(on))).At(middle + Point(728, 0), anchor::kLeft).Z(5).UserValue(on).OnTap(flip);
+    AddTo(parent, Button(SwitchPicture(on)))
+        .At(middle + Point(728, 0), anchor::kLeft)
+        .Z(5)
+        .UserValue(on)
+        .OnTap([changed](CZunButton* button) { changed(JudgeOnClick(button)); });
 }
 
 /// Sends the wanted state of all the flags of a change, unless the account has it already.

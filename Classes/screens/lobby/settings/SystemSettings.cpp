@@ -23,9 +23,9 @@ CZunLyrSysetMain* CZunLyrSysetMain::create() {
 bool CZunLyrSysetMain::init() {
     AddDialog("ImgTxt/txt_playtitle.png");
     AddWell(this);
-    const auto opener = [this](Tab tab) { return [this, tab] { ShowTab(tab); }; };
-    Add(TabStrip::create(
-            {{"系   统", opener(Tab::System)}, {"隐  私", opener(Tab::Privacy)}, {"选  牌", opener(Tab::CardStyle)}}))
+    Add(TabStrip::create({{"系   统", {this, &CZunLyrSysetMain::OnClickPlaySet}},
+                          {"隐  私", {this, &CZunLyrSysetMain::OnClickPrivacy}},
+                          {"选  牌", {this, &CZunLyrSysetMain::OnClickPlayCard}}}))
         .At(382, 470)
         .Z(10)
         ->Open(0);

@@ -19,6 +19,9 @@ private:
 
     bool init() override;
     void ShowTab(Tab tab);
+    void OnClickPlaySet() { ShowTab(Tab::System); }
+    void OnClickPrivacy() { ShowTab(Tab::Privacy); }
+    void OnClickPlayCard() { ShowTab(Tab::CardStyle); }
     void CommitPage();
     void OnClickBack() override;
 

@@ -71,9 +71,7 @@ TEST_F(Friends, ALostConnectionNeitherDoublesNorLosesUnreadLines) {
     g_pDTMng->chat.push_back({.receiverId = Me().id + 50, .chat = {.senderId = peer.account.id, .text = "给别人的"}});
 
     NtfReturnToLogin();
-    Await(StageTag::Login);
-    TapLoginButton(*this);
-    Await(StageTag::Hall);
+    EnterHall(*this);
     std::vector<std::string> unread;
     for (const CZnChatFLV& line : g_pDTMng->GetUrdMsgLst()) unread.push_back(line.chat.text.Str());
     EXPECT_EQ(unread, (std::vector<std::string>{"在吗", "在吗", "快来"}));

@@ -1,6 +1,7 @@
 #include "config/TableMng.h"
 #include "engine/services/Audio.h"
 #include "model/player/Player.h"
+#include "screens/lobby/settings/DropDownMenu.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/drive/TableSteps.h"
 
@@ -29,6 +30,18 @@ TEST_F(Settings, GiftCodeRowFollowsItsKey) {
     OpenSettingsMenu(game);
     EXPECT_FALSE(ShowsPicture("txt_playset03"));
     EXPECT_TRUE(ShowsPicture("txt_playset06"));
+}
+
+TEST_F(Settings, DropDownMenuOpensAScreenAndGoes) {
+    EnterHall(game);
+    for (const auto& [entry, screen] : {std::pair{"商城", StageTag::Store}, {"设置", StageTag::SystemSettings}}) {
+        OnClickSet(FindPictures("txtQuick").front());
+        game.Await(StageTag::LobbyMenu);
+        game.Tap(entry);
+        game.Await(screen);
+        EXPECT_FALSE(game.IsOpen(StageTag::LobbyMenu));
+        CloseDialog(game);
+    }
 }
 
 TEST_F(Settings, WebPagesShowTheirTextAndLogoutWorks) {

@@ -142,7 +142,7 @@ void Conversation::OnClickExpressionBtn() {
     if (!CheckMayWrite()) return;
     // On the whole panel, so that a touch anywhere beside the picker closes it.
     CZunLyrExpression* picker = CZunLyrExpression::create({this, &Conversation::OnClickExpression});
-    picker_ = AddTo(parent(), picker).At(478, 154).Z(100).get();
+    picker_ = AddTo(parent(), picker).At(478, 148).Z(100).get();
     picker->NtfEnterScene();
 }
 

@@ -115,7 +115,7 @@ void CZunLyrShare::AddShareButtons() {
     Add(Picture("SmallImg/bkgShare01.png")).CornerAt(394, 72).Z(2);
     Add(OutlinedText("分享到", 22)).At(411, 104, anchor::kLeft).Z(94);
     for (const auto& [picture, x, handler] : kNetworks) {
-        Add(Button({65, 65}, picture, picture)).At(x, 71).Z(30).Grows().OnClick({this, handler});
+        Add(Button({65, 65}, picture, picture)).At(x, 73).Z(30).Grows().OnClick({this, handler});
     }
 }
 

@@ -39,6 +39,7 @@ bool CZunLyrReturn::init() {
             .At(width() / 2, y, anchor::kBottom)
             .OnTap([this, entry] {
                 entry.sound();
+                if (entry.handler == &CZunLyrReturn::OnClickBack && table_id_ <= 0) return;  // no table to leave
                 Close();
                 (this->*entry.handler)();
             });

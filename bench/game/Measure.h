@@ -1,6 +1,7 @@
 #pragma once
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +43,12 @@ inline double ResidentMegabytes() {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+/// What is allocated and not freed. Unlike the resident size, it shows a slow leak without the allocator's moods.
+inline double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 inline void Report(const std::string& figure, double value, const char* unit, double limit) {

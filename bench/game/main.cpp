@@ -137,6 +137,12 @@ void PlayRounds(Driver& game, size_t rounds) {
     }
 }
 
+/// Which pictures are cached depends on the moment, and not on how long the game has run.
+double HeapWithoutCaches() {
+    engine::Texture::purgeUnused();
+    return HeapMegabytes();
+}
+
 void MeasureFourTables() {
     DrawToTheEnd();
     const double bareWindow = ResidentMegabytes();
@@ -154,8 +160,9 @@ void MeasureFourTables() {
 
     const double settled = ResidentMegabytes();
     Report(Format("memory with four tables, above a bare window's %.0f", bareWindow), settled - bareWindow, "MB", 100);
+    const double before = HeapWithoutCaches();
     PlayRounds(game, RoundsPlayed() + 200);
-    Report("growth over 200 more hands, their history included", ResidentMegabytes() - settled, "MB", 1);
+    Report("growth of the heap over 200 more hands, their history included", HeapWithoutCaches() - before, "MB", 1);
 }
 
 /// What the process that MeasureStart times does.

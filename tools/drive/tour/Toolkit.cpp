@@ -4,6 +4,7 @@
 #include "GavoUtil/BuildSwitches.h"
 #include "GavoUtil/Log.h"
 #include "config/TableMng.h"
+#include "model/player/CardPictures.h"
 #include "screens/Screen.h"
 #include "stage/prompts/Notice.h"
 #include "tools/drive/BareStage.h"
@@ -111,13 +112,12 @@ void ShowHelpers(Tour& tour) {
     page->Add(Picture(JudgeGradeName(95))).At(700, 270);
     GavoGraySprite(page->Add(Picture("ImgHead/head01.png")).At(880, 270).Scale(0.8f));
 
-    const auto addCard = [page](float x) -> CZunOrbitImg* {
-        return page->Add(CZunOrbitImg::create("Cards/one_bkgCardFace01.png", "SmallImg/bkg_playboard01.png"))
-            .At(x, 125);
+    const auto addCard = [page](float x, CCrdGrp suit, CCrdNum rank) -> CZunOrbitImg* {
+        return page->Add(CZunOrbitImg::create(GetNomalCardFace(suit, rank), "SmallImg/bkg_playboard01.png")).At(x, 125);
     };
-    addCard(180);
-    addCard(300)->openCard(0.9f);
-    addCard(420)->openInCard(true);
+    addCard(180, CCrdGrp::Spade, kAce);
+    addCard(300, CCrdGrp::Heart, kKing)->openCard(0.9f);
+    addCard(420, CCrdGrp::Diamond, kQueen)->openInCard(true);
     tour.Wait(0.3f);
     tour.Show("helpers");
 }

@@ -72,7 +72,7 @@ void CZnMsgUseItem::Execute() {
 
 void CZnMsgFile::PostToSever(int tag, std::string path) {
     const auto bytes = ZunReadFile(path);
-    if (!bytes) return;
+    if (!bytes || bytes->empty()) return;
     std::ranges::replace(path, '\\', '/');
     Post({.tag = tag, .name = path.substr(path.rfind('/') + 1), .data = {bytes->begin(), bytes->end()}});
 }

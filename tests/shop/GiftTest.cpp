@@ -29,6 +29,21 @@ protected:
         game.Await("礼物已送出");
         return Receiver().mails.back();
     }
+    /// The counts that are drawn in digit pictures, each spelled out, such as "12345" or "2w".
+    static std::vector<std::string> Counts() {
+        std::map<const Node*, std::map<float, char>> numbers;
+        for (const char sign : std::string_view("0123456789pwy")) {
+            for (const Sprite* picture : FindPictures(std::string("ImgNum/N004_") + sign)) {
+                numbers[picture->parent()][picture->x()] = sign;
+            }
+        }
+        std::vector<std::string> counts;
+        for (const auto& [number, signs] : numbers) {
+            counts.emplace_back();
+            for (const auto& [x, sign] : signs) counts.back() += sign;
+        }
+        return counts;
+    }
     const server::Account& Receiver() {
         return *std::ranges::max(server::HousePlayers(game.Server()), {}, &server::Account::Coins);
     }
@@ -37,11 +52,12 @@ protected:
 TEST_F(GiftTest, TwoItemsAndPackedCoinsReachTheFriend) {
     Put("ImgItem/horn", "1");
     Put("ImgItem/egg", "3");
-    Pack("12000");
-    game.Wait(1);
-    EXPECT_EQ(Balance(), "3p8w");
+    Pack("12345");
+    game.Wait(3);
+    EXPECT_EQ(Balance(), "3p76w");
+    EXPECT_THAT(Counts(), testing::Contains("12345")) << "the packed coins are shown to the last coin";
     game.TapPicture("btn_addnum.png");
-    EXPECT_TRUE(Reads("22000")) << "changed after packing, so no part of the gift";
+    EXPECT_TRUE(Reads("22345")) << "changed after packing, so no part of the gift";
 
     game.Tap("道  具");
     Pick("ImgItem/flower");
@@ -52,9 +68,9 @@ TEST_F(GiftTest, TwoItemsAndPackedCoinsReachTheFriend) {
 
     const server::Mail& mail = Give();
     EXPECT_THAT(mail.items, ElementsAre(FieldsAre(item::kHorn, 2), FieldsAre(item::kEgg, 3)));
-    EXPECT_EQ(mail.coins, 12'000);
+    EXPECT_EQ(mail.coins, 12'345);
     EXPECT_EQ(mail.body, "生日快乐");
-    EXPECT_EQ(me.Coins(), 38'000);
+    EXPECT_EQ(me.Coins(), 37'655);
     EXPECT_EQ(me.CountOf(item::kHorn), 1);
     EXPECT_FALSE(game.IsOpen(StageTag::FriendGift));
 }

@@ -99,7 +99,7 @@ TEST_F(StoreTest, ATypedQuantityIsCutToTheLimitOrToTheCoins) {
     OpenKeypad(game);
     PressKeys(game, "234");
     EXPECT_TRUE(Shows("亲，只能购买这么多了"));
-    EXPECT_TRUE(Reads("999") && Reads("9.99万"));
+    EXPECT_TRUE(Reads("999") && Reads("99900"));
     PressKeys(game, "<");
     EXPECT_TRUE(Reads("99")) << "the keypad goes on from the corrected number";
 
@@ -111,7 +111,7 @@ TEST_F(StoreTest, ATypedQuantityIsCutToTheLimitOrToTheCoins) {
     EXPECT_TRUE(Reads("1"));
     OpenKeypad(game);
     PressKeys(game, "0");
-    EXPECT_TRUE(Reads("14万"));
+    EXPECT_TRUE(Reads("140000"));
     game.Tap("充 值");
     EXPECT_TRUE(ShowsPicture("coinPack1"));
     EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Store, StageTag::Hall));
@@ -146,6 +146,15 @@ TEST_F(StoreTest, AnExchangeCostsTheTotalThatItShows) {
 
     game.Tap("购    买");
     EXPECT_FALSE(game.IsOpen(StageTag::MessageBox));
+
+    SetBeans(20'000);
+    game.Wait(0.2f);
+    game.TapPicture("ImgItem/bigCoinBag");
+    TypeNumber(game, "107");
+    EXPECT_TRUE(Reads("10165")) << "the total is what is paid, not a shortened 1.01万";
+    Buy();
+    game.Wait(1);
+    EXPECT_EQ(me.Value(CZnVType::FantasyBeans), 20'000 - 10'165);
 }
 
 TEST_F(StoreTest, TheBalanceIsRightAfterTheExchangeTabAndAfterGettingShorter) {

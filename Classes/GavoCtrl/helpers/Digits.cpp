@@ -52,10 +52,12 @@ Node* Digits(std::string_view text, DigitStyle style) {
     return row;
 }
 
-Node* ItemCount(int64_t count, float digitScale) {
+Node* ItemCount(int64_t count, float digitScale, bool inFull) {
     Node* row = Group();
     const Sprite* sign = AddTo(row, Picture("ImgNum/N004_x.png")).CornerAt(0, 0);
-    const Node* digits = AddTo(row, AddNumImg(count, DigitStyle::Count)).At(sign->width(), 0).Scale(digitScale);
+    const Node* digits = AddTo(row, inFull ? AddNumImg2(count, DigitStyle::Count) : AddNumImg(count, DigitStyle::Count))
+                             .At(sign->width(), 0)
+                             .Scale(digitScale);
     row->setSize(sign->bounds().united(digits->bounds()).size);
     return row;
 }

@@ -35,5 +35,5 @@ Node* AddNumImg2(int64_t value, DigitStyle style);
 Node* AddTimeImg(std::string_view time, DigitStyle style);
 /// Any text that the style has pictures for, such as "+12".
 Node* Digits(std::string_view text, DigitStyle style);
-/// "x 3" under an item's picture.
-Node* ItemCount(int64_t count, float digitScale);
+/// "x 3" under an item's picture. Large counts are shortened unless `inFull`.
+Node* ItemCount(int64_t count, float digitScale, bool inFull = false);

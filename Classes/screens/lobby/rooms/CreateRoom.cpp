@@ -56,8 +56,16 @@ void CZunLyrCreatRoom::AddPlayer() {
 }
 
 void CZunLyrCreatRoom::AddPickers() {
+    using Handlers = std::pair<void (CZunLyrCreatRoom::*)(), void (CZunLyrCreatRoom::*)(CZunCell*)>;
+    constexpr std::array<Handlers, 4> kHandlers{{
+        {&CZunLyrCreatRoom::OnClickNumber, &CZunLyrCreatRoom::OnClickNumberItem},
+        {&CZunLyrCreatRoom::OnClickTime, &CZunLyrCreatRoom::OnClickTimeItem},
+        {&CZunLyrCreatRoom::OnClickPoint, &CZunLyrCreatRoom::OnClickPointItem},
+        {&CZunLyrCreatRoom::OnClickSingle, &CZunLyrCreatRoom::OnClickSingleItem},
+    }};
     for (size_t i = 0; i < pickers_.size(); ++i) {
-        pickers_[i].AddTo(*this, kOptions[i], 6 + 283 * static_cast<float>(i), [this, i] { Toggle(pickers_[i]); });
+        const auto [toggle, picked] = kHandlers[i];
+        pickers_[i].AddTo(*this, kOptions[i], 6 + 283 * static_cast<float>(i), {this, toggle}, {this, picked});
     }
 }
 

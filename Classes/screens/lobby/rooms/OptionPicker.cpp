@@ -13,7 +13,8 @@ constexpr std::string_view kArrow = "BtnImg/btnDown02.png";
 
 }  // namespace
 
-void OptionPicker::AddTo(CZunLayer& screen, const Option& option, float left, Callback<void()> toggle) {
+void OptionPicker::AddTo(CZunLayer& screen, const Option& option, float left, Callback<void()> toggle,
+                         Callback<void(CZunCell*)> picked) {
     screen.Add(Picture(option.label)).At(left, kRowY, anchor::kLeft);
     field_ = screen.Add(CZunEditor::create(" ", Getfont(), 22));
     field_->filter = {.maxCharacters = 5, .digitsOnly = true};
@@ -25,21 +26,25 @@ void OptionPicker::AddTo(CZunLayer& screen, const Option& option, float left, Ca
     list_ground_ =
         screen.Add(Picture("SmallImg/bkg_Create_Small.png")).At(top + Point(-6, 6), anchor::kUpperLeft).Z(kListZ);
     list_ = screen.Add(CZunView::create({133, 160})).At(top, anchor::kUpperLeft).Z(kListZ).Priority(-1);
-    for (const int amount : option.amounts) AddEntry(GavoNumTransfer(amount) + option.unit);
-    AddEntry("无限制");
+    for (const int amount : option.amounts) AddEntry(GavoNumTransfer(amount) + option.unit, picked);
+    AddEntry("无限制", picked);
     list_->NtfLayoutCell2();
     list_->GetFrontCell()->SimClickEnd();
 }
 
-void OptionPicker::AddEntry(const std::string& text) {
+void OptionPicker::AddEntry(std::string text, const Callback<void(CZunCell*)>& picked) {
+    const size_t index = list_->Cells().size();
     CZunCell* entry = CZunCell::create({}, "SmallImg/bkg_CreateCell.png");
     entry->setSize({121, 40});
     entry->Add(PlainText(text, 23)).Centered().Z(5);
-    list_->AddViewCell(Describe(entry).OnTap([this, text](CZunCell* picked) { Pick(picked, text); }));
+    texts_.at(index) = std::move(text);
+    list_->AddViewCell(Describe(entry).UserValue(static_cast<int64_t>(index)).OnTap(picked));
 }
 
-void OptionPicker::Pick(CZunCell* entry, std::string_view text) {
-    field_->setText(text);
+void OptionPicker::Pick(CZunCell* entry) {
+    const auto index = static_cast<size_t>(entry->userValue());
+    if (index >= texts_.size()) return;
+    field_->setText(texts_[index]);
     SetOpen(false);
     for (CZunCell* other : list_->Cells()) other->NtfUnselected();
     entry->NtfSelected();

@@ -21,18 +21,22 @@ public:
         const char* unit;
     };
 
-    /// It starts closed, on its first entry. `toggle` is called for its drop-down button.
-    void AddTo(CZunLayer& screen, const Option& option, float left, Callback<void()> toggle);
+    /// It starts closed, on its first entry. `toggle` is called for its drop-down button and `picked` for a tap on
+    /// an entry of its list, which is expected to hand the entry back to `Pick`.
+    void AddTo(CZunLayer& screen, const Option& option, float left, Callback<void()> toggle,
+               Callback<void(CZunCell*)> picked);
 
     bool IsOpen() const;
     void SetOpen(bool open);
+    /// Writes the entry's text into the field and closes the list.
+    void Pick(CZunCell* entry);
 
 private:
-    void AddEntry(const std::string& text);
-    void Pick(CZunCell* entry, std::string_view text);
+    void AddEntry(std::string text, const Callback<void(CZunCell*)>& picked);
     /// The arrow points up while the list is open.
     void ChangeBtnImg();
 
+    std::array<std::string, 4> texts_;
     CZunEditor* field_ = nullptr;
     CZunButton* button_ = nullptr;
     CZunView* list_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GavoCtrl/helpers/Fit.h"
 #include "screens/Screen.h"
 
 Node* ItemPicture(const CZnItmInI& item, float side) {
@@ -16,11 +17,14 @@ Node* FramedPicture(const CZnItmInI& item) {
     return Describe(ItemPicture(item, 94)).Rotate(IsPrize(item.type) ? -17 : 0);
 }
 
-Node* ItemLabel(std::string_view name, int64_t count) {
+Node* ItemLabel(std::string_view name, int64_t count, bool countInFull) {
     Node* label = Group();
     AddTo(label, Picture("ImgIcon/imgCoinRed.png"));
     AddTo(label, OutlinedText(name, 13, color::kCream, color::kPlumOutline)).CenterAt(0, 0);
-    const Rect digits = AddTo(label, ItemCount(count, 0.5f)).At(57, 15, anchor::kLowerRight).Z(1)->bounds();
+    Node* counted = AddTo(label, ItemCount(count, 0.5f, countInFull)).At(57, 15, anchor::kLowerRight).Z(1);
+    // A count in full stays within the width of its frame.
+    ShrinkToWidth(counted, 116);
+    const Rect digits = counted->bounds();
     AddTo(label, Picture("SmallImg/bkgItemCount.png")).At(digits.center()).Stretch({digits.size.width + 6, 20});
     return label;
 }

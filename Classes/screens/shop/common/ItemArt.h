@@ -26,6 +26,6 @@ Node* ItemPicture(const CZnItmInI& item, float side);
 /// The picture as it stands in an item frame: a prize is tilted.
 Node* FramedPicture(const CZnItmInI& item);
 /// An item's name on its badge, with the count above. It is placed by the badge's centre.
-Node* ItemLabel(std::string_view name, int64_t count);
+Node* ItemLabel(std::string_view name, int64_t count, bool countInFull = false);
 /// Frame, picture and label, placed by the frame's lower-left corner.
 Node* ItemTile(const CZnItmInI& item, int64_t count, float frameScale);

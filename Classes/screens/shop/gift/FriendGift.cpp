@@ -156,7 +156,11 @@ void CZunLyrfndGift::AddGiftIcon(size_t slot, Node* picture, std::string_view na
         .Run(act::sequence({act::delay(1), act::moveTo(0.5f, {x, 232})}));
     frame->runAction(
         act::sequence({act::delay(1.5f), act::scaleTo(0.1f, 0.9f), act::delay(0.1f), act::scaleTo(0.1f, kFrameScale)}));
-    AddTo(content, ItemLabel(name, count)).At(x, 176).Hidden().Run(act::sequence({act::delay(2.7f), act::show()}));
+    // What is given away is shown to the last coin.
+    AddTo(content, ItemLabel(name, count, true))
+        .At(x, 176)
+        .Hidden()
+        .Run(act::sequence({act::delay(2.7f), act::show()}));
 }
 
 void CZunLyrfndGift::ShowNum(int amount) {

@@ -1,6 +1,7 @@
 #include "screens/shop/store/GoodsShop.h"
 
 #include <algorithm>
+#include <string>
 
 #include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/scroll/View.h"
@@ -104,8 +105,9 @@ void GoodsShop::UpDateTextCount(int quantity) {
     UpDateAllPrice(TotalOf(quantity_));
 }
 
+// The total is what will be paid, so it is shown to the last coin rather than shortened to a unit.
 void GoodsShop::UpDateAllPrice(int64_t total) {
-    if (total >= 0) total_text_->SetTextValueW(GavoNumTransfer(total));
+    if (total >= 0) total_text_->SetTextValueW(std::to_string(total));
 }
 
 void GoodsShop::UpDateTextType(std::string_view label) {

@@ -103,6 +103,7 @@ TEST_F(Packer, ABadSourceFailsWithItsFileAndLine) {
         {"b.anim", "particles b.plist frames=a.png\n sped=3", "b.anim:2:", "unknown option 'sped'"},
         {"b.sound", "b.mp3 1\n kazoo C5", "b.sound:2:", "unknown voice 'kazoo'"},
         {"tables/B.csv", "\xEF\xBB\xBFPID", "B.csv:1:", "byte-order mark"},
+        {"tables/B.csv", "PID,Name\n1,\xC0\xAF", "B.csv:2:", "not UTF-8"},
     };
     Write("a.art", "a.png 4x4 fill\n");
     for (const auto& bad : cases) {

@@ -34,12 +34,22 @@ def _motion(catalog):
             yield from animations.Animation(catalog, line, variables).files()
 
 
+def _check_text(path, data):
+    """Tables and pages are shown to the player, so a byte that is not UTF-8 would be lost on screen."""
+    try:
+        data.decode("utf-8")
+    except UnicodeDecodeError as fault:
+        line = data.count(b"\n", 0, fault.start) + 1
+        raise SourceError(f"{path}:{line}", "not UTF-8") from None
+
+
 def _copies(folder):
     for subfolder, prefix in _COPIED.items():
         for path in _files_below(folder / subfolder):
             place, data = f"{path.relative_to(folder.parent)}:1", path.read_bytes()
             if data.startswith(_BYTE_ORDER_MARK):
                 raise SourceError(place, "save this file without a byte-order mark")
+            _check_text(path.relative_to(folder.parent), data)
             name = path.relative_to(folder / subfolder).as_posix()
             yield name if name == _SERVER_LIST else prefix + name, place, data
 

@@ -51,6 +51,13 @@ TEST_F(SeveralTablesTest, ASwipeOrAButtonSwitchesAndACardDragNever) {
     const Point card = PointOfSlot(RowId::Bottom, 0);
     Drag(card, card + Point(500, 0));
     EXPECT_EQ(Shown(), 1);
+
+    // A swipe may begin on a player's picture, which is a button, and opens no pop-up then.
+    const Point avatar = SeatAt(CZnSeatId::Left).localToWorld({51, 59});
+    Drag(avatar, avatar + Point(400, 0));
+    EXPECT_EQ(Shown(), 0);
+    Wait(0.5f);
+    EXPECT_FALSE(ActiveTable().child(CZunLyrTable::kPlayerPopup));
 }
 
 TEST_F(SeveralTablesTest, AHiddenTablesLightShowsItsTurnAndFollowsItWhenAnotherCloses) {

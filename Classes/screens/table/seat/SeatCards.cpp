@@ -147,7 +147,11 @@ bool CZunLyrSeat::OnTouchBegan(const Touch& touch) {
 }
 
 bool CZunLyrSeat::OnTouchMoved(const Touch& touch) {
-    if (!board_.Dragged()) return pressed_ && pressed_->OnTouchMoved(touch);
+    // Without a card in hand the move stays unused, so that a swipe that began on a button still switches tables.
+    if (!board_.Dragged()) {
+        if (pressed_) pressed_->OnTouchMoved(touch);
+        return false;
+    }
     board_.Follow(touch, DragRules());
     return true;
 }

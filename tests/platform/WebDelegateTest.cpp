@@ -29,9 +29,9 @@ std::string Deflate(std::string text, int form) {
     return packed;
 }
 
-class Web : public testing::Test {
+class WebDelegateTest : public testing::Test {
 protected:
-    ~Web() override { engine::http::shutDown(); }
+    ~WebDelegateTest() override { engine::http::shutDown(); }
 
     WebDelegate::Callback Caller(const std::string& name) {
         return [this, name](int, int extra, const std::string& body) {
@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> answers_;
 };
 
-TEST_F(Web, OverlappingRequestsEachReachTheirOwnCaller) {
+TEST_F(WebDelegateTest, OverlappingRequestsEachReachTheirOwnCaller) {
     const auto released = std::make_shared<std::atomic<bool>>(false);
     site_.Serve("slow", {Deflate("packed", kGzip), "gzip", [released] { return released->load(); }});
     site_.Serve("fast", {"plain"});
@@ -62,7 +62,7 @@ TEST_F(Web, OverlappingRequestsEachReachTheirOwnCaller) {
     EXPECT_THAT(answers_, ElementsAre("second 2 plain", "first 1 packed"));
 }
 
-TEST_F(Web, UploadsRawBytes) {
+TEST_F(WebDelegateTest, UploadsRawBytes) {
     const std::string bytes("a\0b", 3);
     site_.Serve("up", {"ok"});
     int result = -1;
@@ -72,7 +72,7 @@ TEST_F(Web, UploadsRawBytes) {
     EXPECT_THAT(site_.Requests(), ElementsAre("up " + bytes));
 }
 
-TEST_F(Web, AFailedTransferCallsNobodyAndIsForgotten) {
+TEST_F(WebDelegateTest, AFailedTransferCallsNobodyAndIsForgotten) {
     web_->Avatar(7, Caller("no URL"));
     EXPECT_FALSE(engine::http::isBusy());
     web_->DownloadAvatar("file:///dev/null", 0, Caller("local file"));
@@ -83,7 +83,7 @@ TEST_F(Web, AFailedTransferCallsNobodyAndIsForgotten) {
     EXPECT_THAT(answers_, testing::IsEmpty());
 }
 
-TEST_F(Web, ShutDownAbandonsWhatIsUnderWay) {
+TEST_F(WebDelegateTest, ShutDownAbandonsWhatIsUnderWay) {
     site_.Serve("stalled", {.body = "ab", .holdUntil = [] { return false; }});
     web_->DownloadAvatar(site_.Url("stalled"), 0, Caller("abandoned"));
     ASSERT_TRUE(Eventually([&] { return !site_.Requests().empty(); }));

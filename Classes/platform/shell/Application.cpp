@@ -24,6 +24,7 @@
 #include "platform/FileLookup.h"
 #include "platform/account/GameAccount.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/update/DownloadThread.h"
 #include "stage/Stage.h"
 
 namespace {
@@ -56,6 +57,7 @@ GavoApplication::GavoApplication() {
 
 bool GavoApplication::didFinishLaunching() {
     InstallPack();
+    FinishInterruptedUpdate();
     OpenResource(kResourcePackName);
     UseUpdateFolder(!IsOnLocalRes());
     if (GetZunInt(setting::kLocalVersion) < kPackagedVersion) SetZunInt(setting::kLocalVersion, kPackagedVersion);

@@ -11,6 +11,7 @@
 
 #include "GavoUtil/FileHandle.h"
 #include "GavoUtil/Log.h"
+#include "engine/base/SafeFile.h"
 #include "platform/update/Path.h"
 
 namespace {
@@ -50,14 +51,29 @@ bool CopyCurrent(unzFile zip, const std::string& path) {
            ::fsync(fileno(file.get())) == 0;
 }
 
-/// The entries that have been checked, each in a file named by its number until all of them are.
+/// The entries that have been checked, each in a file named by its number until all of them are. Then their names are
+/// written down, and from that moment the update counts as done: moving the entries into place is finished by the next
+/// unpacking or start, should this one be stopped.
 class Staging {
 public:
-    explicit Staging(std::string folder) : folder_(std::move(folder)) { CZnPath(folder_).CreateDirectory(); }
+    explicit Staging(std::string folder) : folder_(std::move(folder)) {}
 
     ~Staging() {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
+    }
+
+    /// Places what an earlier unpacking left sealed, and forgets the rest.
+    void Finish(const std::string& target) {
+        if (Resume()) static_cast<void>(MoveInto(target));
+        names_.clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    bool Begin(const std::string& target) {
+        Finish(target);
+        return CZnPath(folder_).CreateDirectory();
     }
 
     bool AddCurrent(unzFile zip) {
@@ -67,19 +83,43 @@ public:
         return IsFolder(*name) || CopyCurrent(zip, FileOf(names_.size() - 1));
     }
 
+    bool Seal() const {
+        std::string list;
+        for (const CZnPath& name : names_) list.append(name.Text()).push_back('\0');
+        return engine::writeFileSafely(NamesFile(), list);
+    }
+
+    /// Skips the entries that were placed before a stop.
     bool MoveInto(const std::string& folder) const {
         for (size_t entry = 0; entry < names_.size(); ++entry) {
             const CZnPath target(folder + names_[entry].Text());
-            const bool placed = IsFolder(target) ? target.CreateDirectory()
-                                                 : target.parentDir().CreateDirectory() &&
-                                                       std::rename(FileOf(entry).c_str(), target.Text().c_str()) == 0;
-            if (!placed) return false;
+            if (IsFolder(target)) {
+                if (!target.CreateDirectory()) return false;
+            } else if (::access(FileOf(entry).c_str(), F_OK) == 0) {
+                if (!target.parentDir().CreateDirectory() ||
+                    std::rename(FileOf(entry).c_str(), target.Text().c_str()) != 0) {
+                    return false;
+                }
+            }
         }
         return true;
     }
 
 private:
     std::string FileOf(size_t entry) const { return folder_ + "/" + std::to_string(entry); }
+    std::string NamesFile() const { return folder_ + "/names"; }
+
+    /// Reads the names that a sealed staging holds. Names come from C strings, so none holds a zero byte.
+    bool Resume() {
+        const auto list = engine::readWholeFile(NamesFile());
+        if (!list) return false;
+        for (size_t start = 0, end; (end = list->find('\0', start)) != std::string::npos; start = end + 1) {
+            const CZnPath name(list->substr(start, end - start));
+            if (!name.StaysInside()) return false;
+            names_.push_back(name);
+        }
+        return true;
+    }
 
     std::string folder_;
     std::vector<CZnPath> names_;
@@ -94,12 +134,17 @@ bool UnpackArchive(const std::string& archive, const std::string& folder, const 
 
     ZunPrint(CZnLogLvl::Debug, "start uncompressing");
     Staging staging(archive + ".entries");
+    if (!staging.Begin(folder)) return false;
     for (uint64_t done = 0; done < info.number_entry; ++done) {
         if (done > 0 && unzGoToNextFile(zip.get()) != UNZ_OK) return false;
         if (!staging.AddCurrent(zip.get())) return false;
         if (!onProgress(static_cast<int>((done + 1) * 100 / info.number_entry))) return false;
     }
-    if (!staging.MoveInto(folder)) return false;
+    if (!staging.Seal() || !staging.MoveInto(folder)) return false;
     ZunPrint(CZnLogLvl::Debug, "end uncompressing");
     return true;
+}
+
+void FinishUnpacking(const std::string& archive, const std::string& folder) {
+    Staging(archive + ".entries").Finish(folder);
 }

@@ -18,10 +18,22 @@ size_t WriteToFile(char* bytes, size_t size, size_t count, void* file) {
 
 }  // namespace
 
+std::string UpdateArchivePath() {
+    return GetWritablePath() + "download_temp/zaz-update-temp.zip";
+}
+
+std::string UpdateFolderPath() {
+    return GetWritablePath().append(kUpdateFolderName);
+}
+
+void FinishInterruptedUpdate() {
+    FinishUnpacking(UpdateArchivePath(), UpdateFolderPath());
+}
+
 CZunDownThrd::CZunDownThrd(std::string versionUrl, int localVersion)
     : version_url_(std::move(versionUrl)),
-      storage_folder_(GetWritablePath().append(kUpdateFolderName)),
-      archive_path_(GetWritablePath() + "download_temp/" + "zaz-update-temp.zip"),
+      storage_folder_(UpdateFolderPath()),
+      archive_path_(UpdateArchivePath()),
       local_version_(localVersion),
       curl_(engine::makeCurlHandle()) {
     if (!curl_) EngineLog("can not init curl");

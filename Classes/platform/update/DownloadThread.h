@@ -12,6 +12,13 @@
 #include "platform/update/ThreadMessages.h"
 #include "platform/update/VersionFile.h"
 
+/// Where an update's archive is downloaded to, and the folder that it is unpacked into.
+std::string UpdateArchivePath();
+std::string UpdateFolderPath();
+
+/// Finishes placing the files of an update that was stopped on the way. Called at start, before any of them is read.
+void FinishInterruptedUpdate();
+
 /// Does all the network and file work of a resource update, and reports through a list of messages.
 class CZunDownThrd final : public CZunThread {
 public:

@@ -23,7 +23,8 @@ float PercentOf(int64_t part, int64_t whole) {
 }
 
 float PercentToNextLevel(const CZnViewDT& player) {
-    const CZnLvlItm* next = GetLvlItm(player.level + 1);
+    // The server's level can be any number; the highest has no next one.
+    const CZnLvlItm* next = player.level < INT32_MAX ? GetLvlItm(player.level + 1) : nullptr;
     return next ? PercentOf(player.experience, next->lvlUpFp) : 100;
 }
 

@@ -32,9 +32,28 @@ def run_tool(place, command, data):
     return result.stdout
 
 
+# The renderer's files mostly use the Paeth filter, which takes the game two to three times as long to decode as
+# None or Up: a screen's first opening waits for its largest pictures. Writing them again with the smaller of those
+# two costs a little size and changes no pixel.
+_REWRITE = ["optipng", "-quiet", "-force", "-nx", "-zc9", "-zm8", "-zs0", "-f0,2"]
+
+
+def _quick_to_decode(place, png):
+    with tempfile.TemporaryDirectory(prefix="gavo-png-") as folder:
+        source, result = Path(folder, "in.png"), Path(folder, "out.png")
+        source.write_bytes(png)
+        run_tool(place, [*_REWRITE, "-out", str(result), str(source)], b"")
+        return result.read_bytes()
+
+
+def render(place, document):
+    """An SVG document as a PNG, as the renderer writes it."""
+    return run_tool(place, ["rsvg-convert"], document.encode())
+
+
 def render_job(place, document):
-    """The job that turns an SVG document into a PNG."""
-    return Job(place, document, lambda: run_tool(place, ["rsvg-convert"], document.encode()))
+    """The job that turns an SVG document into a PNG for the pack."""
+    return Job(place, " ".join(_REWRITE) + "\n" + document, lambda: _quick_to_decode(place, render(place, document)))
 
 
 def write_atomically(path, data):

@@ -4,7 +4,7 @@ import base64
 from fnmatch import fnmatch
 
 from . import lettering, paint, svg
-from .cache import render_job
+from .cache import render, render_job
 from .pictures import Drawing
 from .templates import Box
 
@@ -43,4 +43,4 @@ def sheet(entries, cache, scale, ground, labels=True):
             body += lettering.line(label, x, y + _LABEL / 2, _LABEL_FONT, "soft", align="left", weight=400)
         x, row_height = x + column + _GAP, max(row_height, round(height) + _LABEL * labels)
     height = y + row_height + _GAP
-    return render_job("sheet", paint.document(_WIDTH, height, svg.rect(0, 0, _WIDTH, height, 0, ground) + body)).make()
+    return render("sheet", paint.document(_WIDTH, height, svg.rect(0, 0, _WIDTH, height, 0, ground) + body))

@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <string>
 
@@ -52,6 +56,9 @@ struct State {
     bool quitRequested = false;
 };
 
+/// Blocks from this size up get pages of their own, which go back to the system when freed.
+[[maybe_unused]] constexpr int kOwnMappingBytes = 256 * 1024;
+
 /// Never destroyed, like the frame's objects; shutDown() empties it.
 State& state() {
     static auto& instance = *new State;
@@ -75,6 +82,11 @@ Rect viewport() {
 }  // namespace
 
 bool start(std::unique_ptr<Application> application) {
+#ifdef __GLIBC__
+    // Decoded pictures are large and short-lived. By default the allocator raises its threshold for
+    // mapping blocks of their own after the first is freed, and then keeps their freed room forever.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     state().application = std::move(application);
     return state().application->didFinishLaunching();
 }

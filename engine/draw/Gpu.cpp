@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -144,10 +145,21 @@ void pointAttributesAt(size_t firstQuad) {
     point(kMaskCoord, 2, GL_FLOAT, offsetof(Vertex, mask));
 }
 
-void applyState(const Renderer::Batch& batch, Size target) {
+/// What the batch before left set, so that a batch changes only what differs: a frame of the hall has some 150
+/// batches, most of them one small picture.
+struct DrawState {
+    const Program* program = nullptr;
+    std::optional<bool> blended;
+    std::optional<Rect> scissor;
+};
+
+void applyState(const Renderer::Batch& batch, Size target, DrawState& state) {
     const Program& program = programFor(batch);
-    glUseProgram(program.id);
-    glUniform2f(program.target, target.width, target.height);
+    if (state.program != &program) {
+        glUseProgram(program.id);
+        glUniform2f(program.target, target.width, target.height);
+        state.program = &program;
+    }
     if (batch.mask.texture) {
         glUniform2f(program.ramp, batch.mask.gain, batch.mask.bias);
         glActiveTexture(GL_TEXTURE1);
@@ -155,10 +167,16 @@ void applyState(const Renderer::Batch& batch, Size target) {
         glActiveTexture(GL_TEXTURE0);
     }
     if (batch.texture) batch.texture->bind();
-    batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    const Rect& clip = batch.scissor;
-    glScissor(static_cast<GLint>(clip.left()), static_cast<GLint>(clip.bottom()), static_cast<GLsizei>(clip.size.width),
-              static_cast<GLsizei>(clip.size.height));
+    if (state.blended != batch.blended) {
+        batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        state.blended = batch.blended;
+    }
+    if (state.scissor != batch.scissor) {
+        const Rect& clip = batch.scissor;
+        glScissor(static_cast<GLint>(clip.left()), static_cast<GLint>(clip.bottom()),
+                  static_cast<GLsizei>(clip.size.width), static_cast<GLsizei>(clip.size.height));
+        state.scissor = clip;
+    }
 }
 
 void clear(bool transparent) {
@@ -175,13 +193,20 @@ void submit(const Renderer& frame, Size target) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Renderer::Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
 
+    // The attributes point at the start of a run of kMaxQuads quads, which the index buffer covers whole;
+    // a batch inside the run is drawn from its place in the index buffer.
+    DrawState state;
+    std::optional<size_t> run;
     size_t next = 0;
     for (const Renderer::Batch& batch : frame.batches()) {
-        applyState(batch, target);
+        applyState(batch, target, state);
         for (const size_t end = next + batch.quads; next < end;) {
-            const size_t count = std::min(end - next, kMaxQuads);
-            pointAttributesAt(next);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+            const size_t start = next / kMaxQuads * kMaxQuads;
+            if (run != start) pointAttributesAt(start);
+            run = start;
+            const size_t count = std::min(end, start + kMaxQuads) - next;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>((next - start) * 6 * sizeof(GLushort)));
             next += count;
         }
     }

@@ -27,9 +27,15 @@ void CZunRolTxt::AddRollTextW(std::string_view text) {
 
 void CZunRolTxt::ShowTips(bool show) {
     if (std::exchange(shows_tips_, show) == show || show) return;
-    ResartRoll();
-    restarted_ = false;
-    if (current_) std::exchange(current_, nullptr)->removeFromParent();
+    // The lines taken off roll again, from the first of them, when the tips come back.
+    size_t dropped = queue_.size();
+    queue_.clear();
+    for (Node** line : {&current_, &pending_}) {
+        if (!*line) continue;
+        std::exchange(*line, nullptr)->removeFromParent();
+        ++dropped;
+    }
+    if (const size_t tips = g_TableMng->tips.size()) next_tip_ = (next_tip_ % tips + tips - dropped % tips) % tips;
 }
 
 void CZunRolTxt::UpdateRoll() {

@@ -14,7 +14,8 @@ public:
 
     /// Queues a line in the HTML form.
     void AddRollTextW(std::string_view text);
-    /// Without the tips it rolls only the one line that ResartRoll asks for. Switching them off empties the banner.
+    /// Without the tips it rolls only the one line that ResartRoll asks for. Switching them off empties the banner;
+    /// switched on again, it goes on with the first line that it took off.
     void ShowTips(bool show);
     /// One frame: the lines move by one point.
     void UpdateRoll();

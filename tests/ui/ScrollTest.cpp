@@ -50,6 +50,19 @@ protected:
         Wait(1.5f);
     }
 
+    /// A finger that the root would refuse while another is down, so it goes to the list directly.
+    static Touch Finger(int id, Point at) { return {id, at, at, at}; }
+
+    /// Whether the row shows its pressed background, which Lit gives it.
+    static bool IsLit(const CZunCell* row) { return row->child(CZunCell::kSelected)->isVisible(); }
+    static void Lit(CZunCell* row) {
+        for (const auto& [state, ink] :
+             {std::pair{CZunCell::kNormal, color::kBlack}, {CZunCell::kSelected, color::kRed}}) {
+            row->Add(engine::create<engine::ColorBox>(row->size(), ink)).Tag(state);
+        }
+        row->RefBkgImg();
+    }
+
     CZunLayer* screen_ = PushBlankScreen();
     std::vector<int> tapped_;
     std::vector<int64_t> switched_;
@@ -64,6 +77,59 @@ TEST_F(Scroll, ATapFiresTheRowUnderItAndAShakyFingerStillTaps) {
     Release({200, 254});
     EXPECT_EQ(tapped_, (std::vector{0, 2}));
     EXPECT_EQ(list->GetContainerPos(), Point(0, -600));
+}
+
+TEST_F(Scroll, ASecondFingerLetsGoOfTheRowThatTheFirstPressed) {
+    CZunView* list = List(10);
+    for (const int id : {0, 2}) Lit(list->GetCellByUDTi(id));
+    list->touchBegan(Finger(1, {200, 450}));
+    list->touchBegan(Finger(2, {200, 250}));
+    EXPECT_FALSE(IsLit(list->GetCellByUDTi(0)));
+    EXPECT_TRUE(IsLit(list->GetCellByUDTi(2)));
+
+    list->touchEnded(Finger(1, {200, 450}));
+    EXPECT_TRUE(tapped_.empty()) << "the first finger tapped the second one's row";
+    list->touchEnded(Finger(2, {200, 250}));
+    EXPECT_EQ(tapped_, std::vector{2});
+    EXPECT_FALSE(IsLit(list->GetCellByUDTi(2)));
+}
+
+TEST_F(Scroll, AFingerOutsideTheListLeavesTheOneInsideFreeToLift) {
+    CZunView* list = List(10);
+    list->touchBegan(Finger(1, {200, 450}));
+    EXPECT_FALSE(list->touchBegan(Finger(2, {800, 300})));
+    list->touchEnded(Finger(1, {200, 450}));
+
+    Drag({200, 250}, {200, 300});
+    EXPECT_GT(list->GetContainerPos().y, -600) << "the first finger is still held to be down";
+}
+
+TEST_F(Scroll, EachLiftedFingerEndsAVerticalDragAndOnlyTheLastAHorizontalOne) {
+    CZunView* column = List(10);
+    CZunViewLR* row = screen_->Add(CZunViewLR::create({300, 100})).At(500, 100);
+    for (int id = 10; id < 20; ++id) row->AddViewCell(Cell({100, 100}, id));
+    const struct {
+        ScrollArea* list;
+        Point grab;
+        Point dragged;
+        Point tap;
+        std::vector<int> tapped;
+    } cases[] = {
+        {column, {200, 250}, {200, 270}, {200, 450}, {0}},
+        {row, {550, 150}, {570, 150}, {650, 150}, {}},
+    };
+    for (const auto& [list, grab, dragged, tap, tapped] : cases) {
+        list->touchBegan(Finger(1, grab));
+        list->touchMoved(Finger(1, dragged));
+        // A finger that comes down during the drag and lifts again.
+        list->touchBegan(Finger(2, grab));
+        list->touchEnded(Finger(2, grab));
+        list->touchBegan(Finger(3, tap));
+        list->touchEnded(Finger(3, tap));
+        list->touchEnded(Finger(1, dragged));
+        EXPECT_EQ(std::exchange(tapped_, {}), tapped) << (list == column ? "vertical" : "horizontal");
+        Wait(1);
+    }
 }
 
 TEST_F(Scroll, AFlungListCoastsOvershootsSpringsBackAndFiresNoRow) {
@@ -173,23 +239,41 @@ TEST_F(Scroll, TheGallerySnapsToThePageWhoseMiddleIsInSight) {
     EXPECT_TRUE(tapped_.empty());
 }
 
-TEST_F(Scroll, TheHalfPageOptionCentresANarrowPageAfterItsSnap) {
+TEST_F(Scroll, TheHalfPageOptionCentresANarrowPageAfterItsSnapAndCountsIt) {
     CZunGalleryCenter* gallery = PushBlankScreen()->Add(CZunGalleryCenter::create({400, 100}));
     gallery->halfPage = true;
-    for (int page = 0; page < 4; ++page) gallery->AddPage(CZunCell::create({200, 100}));
+    gallery->SetSwitchHandler([this](CZunCell* page) { switched_.push_back(page->userValue()); });
+    for (int id = 1; id <= 4; ++id) gallery->AddPage(Cell({200, 100}, id));
+    gallery->AddGalleryInf();
     gallery->ActivePage(3);
     Wait(0.6f);
     EXPECT_EQ(gallery->GetPage(3)->worldBounds().center().x, 200);
+    EXPECT_EQ(gallery->CurrentPageNumber(), 3);
+    EXPECT_TRUE(Shows("03/04"));
+    EXPECT_EQ(switched_.back(), 3);
 }
 
-TEST_F(Scroll, AnEmptyCarouselOrGalleryDoesNothing) {
+TEST_F(Scroll, TheCentredGalleryRemembersWhichWayItWasLastDraggedAcrossTouches) {
+    auto* gallery = Pages<CZunGalleryCenter>(3);
+    for (const auto& [way, left] : {std::pair{-250, true}, {250, false}}) {
+        Pull({400, 300}, {static_cast<float>(way), 0});
+        Press({400, 300});
+        EXPECT_EQ(gallery->WasDraggedLeft(), left) << way;
+        Release({400, 300});
+        Wait(0.5f);
+    }
+}
+
+TEST_F(Scroll, AnEmptyCarouselOrGalleryDoesNothingAndLetsNoTapThrough) {
     auto* gallery = Pages<CZunGallery>(2);
     gallery->ResetGallery();
+    AddProbe(screen_, "beneath", {150, 150, 200, 100}).Z(-1);  // offered the touch after the gallery
     gallery->ActivePage(1);
     gallery->ShowPage(2);
     Pull({650, 300}, {-250, 0});
+    Tap({200, 200});
+    EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_TRUE(Shows("00/01"));
-    EXPECT_EQ(gallery->GetContainerPos(), Point(0, 0));
     EXPECT_EQ(switched_.size(), 1U);
 
     gallery->removeFromParent();

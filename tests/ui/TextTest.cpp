@@ -42,6 +42,20 @@ TEST_F(Text, ACaptionInSeveralColoursIsCentredAsAWhole) {
     EXPECT_EQ(BoundsOf("一").united(BoundsOf("二")).center(), Point(100, 30));
 }
 
+TEST_F(Text, AnAnchoredLineIsAlignedAsOneAlongAndRunByRunAcross) {
+    CZunText* text = PushBlankScreen()->Add(CZunText::create()).At(300, 300);
+    text->SetStrokeTxtW("一#3#{0xFF0000二二}", 20, 2, color::kWhite, color::kOutline, HAlign::Center, VAlign::Top);
+
+    const auto faces = drive::FindPictures("imgExpression");
+    ASSERT_EQ(faces.size(), 1U);
+    const Rect face = faces[0]->worldBounds();
+    ASSERT_GT(face.size.height, BoundsOf("一").size.height) << "the case needs runs of different heights";
+    EXPECT_FLOAT_EQ(BoundsOf("一").right(), face.left());
+    EXPECT_FLOAT_EQ(face.right(), BoundsOf("二二").left());
+    EXPECT_FLOAT_EQ(BoundsOf("一").left() + BoundsOf("二二").right(), 600);
+    for (const Rect run : {BoundsOf("一"), face, BoundsOf("二二")}) EXPECT_FLOAT_EQ(run.top(), 300);
+}
+
 TEST_F(Text, NewTextKeepsTheForm) {
     CZunLayer* screen = PushBlankScreen();
     CZunText* plain = screen->Add(PlainText("一", 20)).At(100, 100);
@@ -88,6 +102,21 @@ TEST_F(Text, OverTheTablesTheBannerRollsOnlyAnAnnouncementAndThatOnce) {
     Await("急");
     Await([] { return !Shows("急"); });
     EXPECT_FALSE(Until([] { return !drive::Texts().empty(); }, 3));
+}
+
+TEST_F(Text, AfterTheTablesTheBannerGoesOnWithTheTipThatTheyCut) {
+    g_TableMng->tips = {"甲", "乙", "丙"};
+    g_stage->ShowRollText(true);
+    Await("乙");
+    Await([] { return !Shows("甲"); });
+    CZunLayer* tables = PushScreen<CZunLayer>(StageTag::Tables);
+    Wait(0.1f);
+    EXPECT_THAT(drive::Texts(), IsEmpty());
+
+    tables->removeFromParent();
+    Await([] { return !drive::Texts().empty(); });
+    EXPECT_TRUE(Shows("乙"));
+    EXPECT_FALSE(Shows("甲"));
 }
 
 TEST_F(Text, TheBannerDrawsOnlyInsideItsStrip) {

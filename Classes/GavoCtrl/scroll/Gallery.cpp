@@ -34,7 +34,13 @@ void CZunGallery::ActivePage(int number) {
 
 void CZunGallery::ShowPage(int number) {
     if (number == number_ || PageCount() == 0) return;
-    setContentOffset(OffsetFor(LengthBefore(std::clamp(number, 1, PageCount()))));
+    number_ = std::clamp(number, 1, PageCount());
+    JumpTo(OffsetFor(LengthBefore(number_)));
+    CZunCell* page = GetPage(number_);
+    current_page_ = page;
+    on_switch_(page);
+    page->setVisible(true);
+    RefPgNumInf();
 }
 
 void CZunGallery::ShowAllPages() {
@@ -55,7 +61,7 @@ void CZunGallery::RefPgNumInf() {
 
 int CZunGallery::PageInSight() const {
     for (int number = 1; number <= PageCount(); ++number) {
-        const float middle = Along(GetPage(number)->unscaledBounds().center() + GetContainerPos());
+        const float middle = Along(GetPage(number)->unscaledBounds().center() + GetContainerPos()) - SightShift();
         if (middle >= 0 && middle <= Along(size())) return number;
     }
     return 0;
@@ -73,7 +79,7 @@ void CZunGallery::UpdateContent() {
 }
 
 bool CZunGallery::touchBegan(const Touch& touch) {
-    return !touchLock && PageCount() > 0 && ScrollArea::touchBegan(touch);
+    return !touchLock && ScrollArea::touchBegan(touch);
 }
 
 void CZunGallery::SlideToPage(int number) {

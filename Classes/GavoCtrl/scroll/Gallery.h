@@ -50,6 +50,8 @@ protected:
     /// The container's offset that brings such a page into sight.
     virtual Point OffsetFor(float lengthBefore) const { return {-lengthBefore, 0}; }
     virtual void OnSnapped() {}
+    /// How far the pages stand to the right of where a snap puts them.
+    virtual float SightShift() const { return 0; }
 
 private:
     float LengthBefore(int number) const;

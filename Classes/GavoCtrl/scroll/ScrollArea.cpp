@@ -61,14 +61,19 @@ void ScrollArea::RemoveAllCells() {
 
 void ScrollArea::ForgetTouches() {
     fingers_.clear();
+    inside_fingers_.clear();
     moved_ = false;
 }
 
 void ScrollArea::setContentOffset(Point offset, bool animated) {
     if (animated) return setContentOffsetInDuration(offset, kSpringBackSeconds);
+    JumpTo(offset);
+    UpdateContent();
+}
+
+void ScrollArea::JumpTo(Point offset) {
     StopSliding();
     container_->setPosition(offset);
-    UpdateContent();
 }
 
 void ScrollArea::setContentOffsetInDuration(Point offset, float seconds) {
@@ -112,20 +117,29 @@ bool ScrollArea::IsTracked(const Touch& touch) const {
     return std::ranges::count(fingers_, touch.id) > 0;
 }
 
+void ScrollArea::CancelTouchedCell(const Touch& touch) {
+    if (CZunCell* cell = std::exchange(touched_cell_, nullptr)) {
+        cell->setZ(kCellZ);
+        cell->touchCancelled(touch);
+    }
+}
+
 bool ScrollArea::touchBegan(const Touch& touch) {
-    touched_cell_ = nullptr;
+    CancelTouchedCell(touch);
     if (!isVisible()) return false;
     // A finger that comes down again never reported its end: its screen was locked or closing by then.
     if (IsTracked(touch)) ForgetTouches();
+    std::erase(inside_fingers_, touch.id);
 
     last_location_ = touch.location;
-    touch_inside_ = IsTouchOn(this, touch);
-    if (!touch_inside_) return on_outside_touch_(this);
+    if (!IsTouchOn(this, touch)) return on_outside_touch_(this);
+    inside_fingers_.push_back(touch.id);
     if (fingers_.size() >= kMaxFingers || moved_) return true;
 
     fingers_.push_back(touch.id);
-    speed_ = 0;
+    if (fingers_.size() == 1) speed_ = 0;
     touched_cell_ = CellUnder(touch);
+    touched_finger_ = touch.id;
     if (CZunCell* cell = touched_cell_) {
         cell->setZ(kTouchedCellZ);
         cell->touchBegan(touch);
@@ -134,8 +148,8 @@ bool ScrollArea::touchBegan(const Touch& touch) {
 }
 
 void ScrollArea::touchMoved(const Touch& touch) {
-    if (!touch_inside_) return;
-    if (touched_cell_) touched_cell_->touchMoved(touch);
+    if (!IsTouchInside(touch)) return;
+    if (touched_cell_ && touch.id == touched_finger_) touched_cell_->touchMoved(touch);
     const float step = Along(touch.location - last_location_);
     if (fingers_.size() != 1 || !IsTracked(touch) || std::abs(step) < feel_.smallestStep) return;
     last_location_ = touch.location;
@@ -145,6 +159,7 @@ void ScrollArea::touchMoved(const Touch& touch) {
 void ScrollArea::Drag(float step) {
     moved_ = true;
     speed_ = step;
+    OnDragged(step);
     const float position = Along(GetContainerPos());
     const auto [lowest, highest] = GetLimits();
     const bool beyond = position < lowest || position > highest;
@@ -152,13 +167,15 @@ void ScrollArea::Drag(float step) {
 }
 
 void ScrollArea::EndTouch(const Touch& touch, bool cancelled) {
-    if (!touch_inside_) return;
+    if (!IsTouchInside(touch)) return;
+    std::erase(inside_fingers_, touch.id);
     const bool moved = moved_;
     std::erase(fingers_, touch.id);
-    if (fingers_.empty()) moved_ = false;
+    if (fingers_.empty() || !KeepsMovedWhileFingersRemain()) moved_ = false;
     if (std::exchange(caught_, false) || moved) OnLetGo();
 
     // Last, because the cell's handler may well rebuild or scroll this list.
+    if (touch.id != touched_finger_) return;
     if (CZunCell* cell = std::exchange(touched_cell_, nullptr)) {
         cell->setZ(kCellZ);
         cancelled || moved ? cell->touchCancelled(touch) : cell->touchEnded(touch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "GavoCtrl/Cell.h"
@@ -61,7 +62,8 @@ protected:
     int CellCount() const { return static_cast<int>(cells_.size()); }
     /// The last step of the drag, which coasting lets die away.
     float Speed() const { return speed_; }
-    bool IsTouchInside() const { return touch_inside_; }
+    /// Whether the finger came down on the list.
+    bool IsTouchInside(const Touch& touch) const { return std::ranges::count(inside_fingers_, touch.id) > 0; }
 
     /// The first cell gives the container its size; each later one lengthens it by `spacing` and its own length.
     void InsertCell(CZunCell* cell, size_t index, float spacing, int z = kCellZ);
@@ -71,6 +73,8 @@ protected:
 
     /// Replaces a slide that is under way.
     void SlideTo(Point offset, float seconds, Callback<void()> whenThere = nullptr);
+    /// Puts the container there at once, and leaves the content as it is until the next move.
+    void JumpTo(Point offset);
     void StopSliding() { container_->stopAllActions(); }
     /// Springs back from beyond an end. False when the container was between them.
     bool relocateContainer();
@@ -81,14 +85,20 @@ protected:
     /// A drag that moved the container has ended.
     virtual void OnLetGo() { schedule(&ScrollArea::deaccelerateScrolling); }
     virtual void OnCoastingOver() { relocateContainer(); }
+    /// Each step that a finger drags the container by.
+    virtual void OnDragged(float /*step*/) {}
     /// A finger came down while the container was coasting.
     virtual void OnCaught() { caught_ = true; }
     /// Whether a touch inside the cell's rectangle is on the cell. For cells that overlap.
     virtual bool IsTouchOnCell(const Node&, const Touch&) const { return true; }
+    /// Whether a drag stays flagged as moved until every finger has lifted, rather than until one has.
+    virtual bool KeepsMovedWhileFingersRemain() const { return true; }
 
 private:
     CZunCell* CellUnder(const Touch& touch) const;
     bool IsTracked(const Touch& touch) const;
+    /// Lets go of the cell that the earlier finger pressed, so that it does not stay lit.
+    void CancelTouchedCell(const Touch& touch);
     void Drag(float step);
     void EndTouch(const Touch& touch, bool cancelled);
     void deaccelerateScrolling();
@@ -100,10 +110,13 @@ private:
     std::vector<CZunCell*> cells_;
 
     std::vector<int> fingers_;
+    /// Every finger that came down on the list, tracked or not: only their moves and ends concern it.
+    std::vector<int> inside_fingers_;
     Weak<CZunCell> touched_cell_;
+    /// The finger that pressed the touched cell; the cell hears of no other.
+    int touched_finger_ = 0;
     Point last_location_;
     float speed_ = 0;
-    bool touch_inside_ = false;
     bool moved_ = false;
     bool caught_ = false;
 };

@@ -11,6 +11,8 @@ public:
     explicit CZunVertical(Size size) : CZunGallery(size, Axis::Vertical, 0) {}
 
     void ResetVertical() { ResetGallery(); }
+    /// The touch lock is the horizontal pagers' alone.
+    bool touchBegan(const Touch& touch) override { return ScrollArea::touchBegan(touch); }
 
 private:
     void PlacePage(CZunCell& page, float lengthBefore) override { page.setPosition(0, -lengthBefore); }

@@ -38,6 +38,8 @@ public:
     void OffContainerPosition(float distance) { setContentOffset(GetContainerPos() + OnAxis(distance)); }
 
 private:
+    /// Any finger that lifts ends the drag, so that the next finger is tracked even while another stays down.
+    bool KeepsMovedWhileFingersRemain() const override { return false; }
     void SetContainerHeight(float height) { SetContainerSize({GetContainerSize().width, height}); }
     void ShowTop() { setContentOffset({0, GetLimits().lowest}); }
     /// Appends the cell to a container of that height, and gives the place of its slot from the top.

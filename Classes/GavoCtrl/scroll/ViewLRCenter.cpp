@@ -44,12 +44,12 @@ bool CZunViewLRCenter::touchBegan(const Touch& touch) {
     swipe_start_ = touch.location.x;
     const bool claimed = CZunViewLR::touchBegan(touch);
     // Only a touch on the carousel ends here and enlarges a card again.
-    if (claimed && IsTouchInside()) ScaleCurrent(1, true);
+    if (claimed && IsTouchInside(touch)) ScaleCurrent(1, true);
     return claimed;
 }
 
 void CZunViewLRCenter::touchEnded(const Touch& touch) {
-    if (!IsTouchInside()) return;
+    if (!IsTouchInside(touch)) return;
     CZunViewLR::touchEnded(touch);
     const float swipe = touch.location.x - swipe_start_;
     SlideTo(Select(index_ + (swipe < -kSwipe) - (swipe > kSwipe)), kPageTurnSeconds);

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float kFaceIconWidth = 40;
+constexpr int kMostRounds = 100;
 
 class LineWrapper {
 public:
@@ -62,8 +63,10 @@ private:
 
         const int total = ZunCalcCharCount(text);
         auto count = static_cast<int>(std::lround(static_cast<float>(total) * room / needed));
-        while (count > 0 && widthOf(count) > longest) --count;
-        while (count < total && widthOf(count) < shortest && widthOf(count + 1) <= longest) ++count;
+        // A cut costs at most this many measurements, however long the text.
+        int rounds = kMostRounds;
+        while (count > 0 && rounds-- > 0 && widthOf(count) > longest) --count;
+        while (count < total && rounds-- > 0 && widthOf(count) < shortest && widthOf(count + 1) <= longest) ++count;
         return count;
     }
 

@@ -1,6 +1,7 @@
 #include "GavoCtrl/text/TextGroup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "GavoCtrl/Placed.h"
 #include "GavoCtrl/helpers/Sprites.h"
@@ -81,8 +82,20 @@ void CZnTxtGrp::NtfGenLabelSmplC(Node* node) const {
 }
 
 void CZnTxtGrp::NtfGenLabelSmplD(Node* node) const {
-    const Size extent = NtfGenLabelLine(node, runs, true);
-    MoveChildren(node, -extent.at(Alignment()));
+    const Point alignment = Alignment();
+    // Each run hangs from, stands on or is centred on the origin by its own height. Along the line the runs are
+    // aligned as one, since runs of different widths, each aligned on its own, would leave gaps or overlap.
+    float width = 0;
+    for (const CZnGlyph& run : runs) {
+        const size_t before = node->children().size();
+        const Size extent = NtfGenLabelLine(node, {run}, true);
+        const std::vector<Node*> added = node->children();
+        for (size_t i = before; i < added.size(); ++i) {
+            added[i]->setPosition(added[i]->position() + Point(width, -extent.height * alignment.y));
+        }
+        width += extent.width;
+    }
+    MoveChildren(node, {-width * alignment.x, 0});
 }
 
 void CZnTxtGrp::NtfGenLabelMul(Node* node) const {

@@ -144,9 +144,11 @@ TEST_F(Table, AFinishedRoundIsSettledFromTheOldChipsAndGoesIntoTheHistory) {
 
     Running().save_history();
     Running().ReadyNewRound();
+    Running().RefAnte(20);
     Running().save_history();
     const CZnTableHis history = Running().GetGlobalHis();
     ASSERT_EQ(history.rounds.size(), 2U);
+    EXPECT_EQ(history.ante, 20) << "the ante of now, not of the first round";
     EXPECT_TRUE(history.rounds[0][0].IsWaitNext());
     std::vector<CZnCard> cards = Cards("Qs Qh As");
     cards.resize(kPlacedCardCount);

@@ -101,7 +101,7 @@ void OrderByGroups(std::span<CZnPickH, Count> slots) {
     }
 }
 
-/// Three grouped cards.
+/// The made hand of three grouped cards.
 CCrdPoker ThreeCardHand(ThreeCards cards) {
     const bool firstTwo = cards[0].rank == cards[1].rank;
     const bool lastTwo = cards[1].rank == cards[2].rank;
@@ -109,7 +109,7 @@ CCrdPoker ThreeCardHand(ThreeCards cards) {
     return firstTwo || lastTwo ? CCrdPoker::OnePair : CCrdPoker::HighCard;
 }
 
-/// Three grouped cards.
+/// What three grouped cards earn in the top row.
 int ThreeCardRoyalty(ThreeCards cards) {
     const CCrdNum rank = cards[1].rank;  // The middle card belongs to any pair.
     switch (ThreeCardHand(cards)) {
@@ -124,7 +124,7 @@ int ThreeCardRoyalty(ThreeCards cards) {
 void EvaluateRow(CZnPickCrd& row) {
     if (row.slots.size() == kTopRowSize) OrderByGroups(std::span<CZnPickH, kTopRowSize>(row.slots));
     if (row.slots.size() == kFullRowSize) OrderByGroups(FiveOf(row.slots));
-    // A row of the wrong size keeps no made hand.
+    // The evaluators refuse a row of the wrong size, which keeps no made hand.
     if (row.id == RowId::Top) {
         IsPokerOther(row);
         return;

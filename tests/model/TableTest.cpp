@@ -120,7 +120,7 @@ TEST_F(Table, RowsRevealedAsPlacedKeepTheirOrderAndAreJudgedByTheirGroups) {
 
 TEST_F(Table, APlacementMustTakeTheRequiredCardsToFreeSlots) {
     Sit(kMe, 0);
-    const CZunJoin& join = RevealQueens();
+    CZunJoin& join = RevealQueens();
     const auto passes = [&](CardPlacement second) {
         return join.SafeTestSendPikup(2, {kTable, {{{0, 0, 2}, second}}});
     };
@@ -128,6 +128,10 @@ TEST_F(Table, APlacementMustTakeTheRequiredCardsToFreeSlots) {
     for (CardPlacement bad : {CardPlacement{}, {1, 2, 1}, {1, 3, 1}, {2, 0, 3}, {-1, 0, 3}, {1, 0, 4}}) {
         EXPECT_FALSE(passes(bad)) << bad.handIndex << " " << bad.slotIndex << " " << bad.rowId;
     }
+    // A card already on its way counts for nothing, but its slot must still be free.
+    join.hand[1].isNew = true;
+    EXPECT_TRUE(join.SafeTestSendPikup(1, {kTable, {{{0, 0, 2}, {1, 1, 2}}}}));
+    EXPECT_FALSE(join.SafeTestSendPikup(1, {kTable, {{{0, 0, 2}, {1, -1, 2}}}}));
 }
 
 TEST_F(Table, AFinishedRoundIsSettledFromTheOldChipsAndGoesIntoTheHistory) {

@@ -297,6 +297,8 @@ void CZunNetAsio2::BeginRestoring() {
 void CZunNetAsio2::GiveUp() {
     ClearState();
     NtfDisconnect(true);
+    // However it ended, no try is left, so that a login under way reports its failure.
+    tries_left_ = -1;
 }
 
 void CZunNetAsio2::shutdown_net() {

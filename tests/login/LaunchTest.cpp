@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <list>
 #include <sstream>
 
 #include "GavoCtrl/input/Editor.h"
@@ -10,6 +11,7 @@
 #include "model/flow/Machine.h"
 #include "model/player/Player.h"
 #include "net/Connection.h"
+#include "net/socket/Socket.h"
 #include "platform/account/GameAccount.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Journeys.h"
@@ -90,6 +92,51 @@ TEST(Launch, WithTheServerDownTheButtonWorksAgainAndALostServerLeadsBack) {
     game.Tap("确定");
     ReachLogin(game);
     EXPECT_FALSE(g_in_gm);
+}
+
+/// Listens where the driver's server was, and answers every caller in the same way before any accept.
+class FalseServer {
+public:
+    FalseServer(uint16_t port, std::string answer) : answer_(std::move(answer)) {
+        EXPECT_TRUE(listener_.CreateServer("127.0.0.1", port) && listener_.Bind() && listener_.Listen(4));
+        listener_.SetNonBlocking(true);
+    }
+
+    /// Answers a caller that is waiting: with nothing, by hanging up.
+    void Serve() {
+        if (!listener_.AwaitReadable()) return;
+        CZunSocket& peer = peers_.emplace_back();
+        if (!listener_.AcceptConnection(peer)) return;
+        answer_.empty() ? peer.SocketClose() : void(peer.Send(answer_));
+    }
+
+private:
+    std::string answer_;
+    CZunSocket listener_;
+    std::list<CZunSocket> peers_;
+};
+
+TEST(Launch, AServerThatHangsUpOrSendsAnImpossibleFrameFailsTheLoginWithItsTip) {
+    const std::string impossibleLength("$-$\xE8\x03\0\0\xFF\xFF\xFF\xFF\0\0\0\0\0\0\0\0", 19);
+    for (const std::string& answer : {std::string(), impossibleLength}) {
+        SCOPED_TRACE(answer.size());
+        Driver game;
+        game.StopServer();
+        FalseServer server(game.Launch().serverPort, answer);
+        ReachLogin(game);
+        TapLoginButton(game);
+        game.Await(
+            [&] {
+                server.Serve();
+                return Shows("无法登陆到服务器");
+            },
+            5);
+        EXPECT_FALSE(Shows("正在登录 ..."));
+        game.Tap("确定");
+        game.Wait(0.5f);
+        TapLoginButton(game);
+        game.Await("正在登录 ...");
+    }
 }
 
 TEST(Launch, MinimisingAndRestoringTellTheServerAndPauseTheMusic) {

@@ -34,6 +34,22 @@ protected:
         EXPECT_EQ(newCards, 2);
         return join;
     }
+
+    /// Reveals the own rows as a server may send them: each row's made hand and royalty, the cards as placed.
+    CZunJoin& RevealAsPlaced(std::array<std::string_view, kRowCount> rows) {
+        CZnPickedArg pick{.tableId = kTable, .accountId = kMe};
+        auto placed = pick.placed.begin();
+        for (size_t i = 0; i < kRowCount; ++i) {
+            const std::vector<CZnCard> cards = Cards(rows[i]);
+            const CZnPickCrd judged = ScoredRow(static_cast<RowId>(i + 1), cards);
+            pick.rowCodes[i] = {static_cast<uint8_t>(judged.poker), static_cast<uint8_t>(judged.royalty)};
+            for (const CZnCard& card : cards) {
+                *placed++ = {static_cast<uint8_t>(card.suit), static_cast<uint8_t>(card.rank), 0, 1};
+            }
+        }
+        int newCards = 0;
+        return *Running().AddPickedCard(pick, newCards);
+    }
 };
 
 TEST_F(Table, TheOwnPlayerSitsAtTheBottomAndASpectatorSeesTheServersSeats) {
@@ -90,9 +106,21 @@ TEST_F(Table, ARevealedPickAnnouncesANewMadeHandOnce) {
     EXPECT_FALSE(RevealQueens().rows[0].changed);
 }
 
+TEST_F(Table, RowsRevealedAsPlacedKeepTheirOrderAndAreJudgedByTheirGroups) {
+    Sit(kMe, 0);
+    CZunJoin& me = RevealAsPlaced({"Ks 6h 6c", "5s Qh 3c Qd 2s", "9s 9h 9c 4d 4h"});
+    EXPECT_EQ(me.rows[0].slots[0].rank, kKing);
+    EXPECT_EQ(me.PokerTestAfterPickOver(), HandVerdict::Valid);
+    EXPECT_FALSE(me.cal_poker_score());
+    EXPECT_EQ(me.royaltySum, 1 + 6);
+
+    EXPECT_EQ(RevealAsPlaced({"Qs 5h Qc", "5s 8h 8c 5d 2s", "9s 9h 9c 4d 4h"}).PokerTestAfterPickOver(),
+              HandVerdict::EntersFantasy);
+}
+
 TEST_F(Table, APlacementMustTakeTheRequiredCardsToFreeSlots) {
     Sit(kMe, 0);
-    const CZunJoin& join = RevealQueens();
+    CZunJoin& join = RevealQueens();
     const auto passes = [&](CardPlacement second) {
         return join.SafeTestSendPikup(2, {kTable, {{{0, 0, 2}, second}}});
     };
@@ -100,6 +128,10 @@ TEST_F(Table, APlacementMustTakeTheRequiredCardsToFreeSlots) {
     for (CardPlacement bad : {CardPlacement{}, {1, 2, 1}, {1, 3, 1}, {2, 0, 3}, {-1, 0, 3}, {1, 0, 4}}) {
         EXPECT_FALSE(passes(bad)) << bad.handIndex << " " << bad.slotIndex << " " << bad.rowId;
     }
+    // A card already on its way counts for nothing, but its slot must still be free.
+    join.hand[1].isNew = true;
+    EXPECT_TRUE(join.SafeTestSendPikup(1, {kTable, {{{0, 0, 2}, {1, 1, 2}}}}));
+    EXPECT_FALSE(join.SafeTestSendPikup(1, {kTable, {{{0, 0, 2}, {1, -1, 2}}}}));
 }
 
 TEST_F(Table, AFinishedRoundIsSettledFromTheOldChipsAndGoesIntoTheHistory) {
@@ -116,9 +148,11 @@ TEST_F(Table, AFinishedRoundIsSettledFromTheOldChipsAndGoesIntoTheHistory) {
 
     Running().save_history();
     Running().ReadyNewRound();
+    Running().RefAnte(20);
     Running().save_history();
     const CZnTableHis history = Running().GetGlobalHis();
     ASSERT_EQ(history.rounds.size(), 2U);
+    EXPECT_EQ(history.ante, 20) << "the ante of now, not of the first round";
     EXPECT_TRUE(history.rounds[0][0].IsWaitNext());
     std::vector<CZnCard> cards = Cards("Qs Qh As");
     cards.resize(kPlacedCardCount);

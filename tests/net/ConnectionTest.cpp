@@ -113,6 +113,23 @@ TEST_F(Connection, ARefusedConnectFailsWhenItsTimeIsUpAndCanBeArmedAgain) {
     Connect();
 }
 
+TEST_F(Connection, AHangUpOrAnImpossibleFrameBeforeTheAcceptFailsTheAttemptAtOnce) {
+    for (const std::string& answer : {std::string(), "$-$" + Ints({1000, -1, 0, 0})}) {
+        SCOPED_TRACE(answer.size());
+        Arm();
+        server.Accept();
+        answer.empty() ? server.peer.SocketClose() : void(server.peer.Send(answer));
+        errorBoxes = 0;
+        ASSERT_TRUE(StepUntil([] { return g_GmNet2->IsFailed(); }));
+        EXPECT_FALSE(g_GmNet2->IsConnected());
+        Step(15);
+        EXPECT_EQ(errorBoxes, 1);
+        server.peer.SocketClose();
+    }
+    Connect();
+    EXPECT_TRUE(g_GmNet2->IsConnected());
+}
+
 TEST_F(Connection, BeforeTheMainStateSilenceIsBorneButACloseOrBrokenPipeIsAnError) {
     Connect();
     LoseHeartbeat();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -35,11 +36,41 @@ bool CountsDown(const CZnPickCrd& row, size_t first, CCrdNum rank) {
     return true;
 }
 
-/// Recognises a straight. In A-5-4-3-2 the ace counts as one and moves to the end.
+using FiveCards = std::span<CZnPickH, kFullRowSize>;
+using ThreeCards = std::span<const CZnPickH, kTopRowSize>;
+
+FiveCards FiveOf(std::vector<CZnPickH>& slots) {
+    return FiveCards(slots.data(), kFullRowSize);
+}
+
+/// A-5-4-3-2 as grouping leaves it, before the ace has moved to the end.
+bool IsWheel(FiveCards cards) {
+    constexpr std::array<CCrdNum, kFullRowSize> kWheel{kAce, 5, 4, 3, 2};
+    return std::ranges::equal(cards, kWheel, {}, &CZnPickH::rank);
+}
+
+/// In A-5-4-3-2 the ace counts as one, so it goes to the end.
+void PutAceLast(FiveCards cards) {
+    std::rotate(cards.begin(), cards.begin() + 1, cards.end());
+}
+
+/// A full house whose pair outranks its three, as grouping leaves it.
+bool IsPairBeforeThree(FiveCards cards) {
+    const auto same = [&](size_t a, size_t b) { return cards[a].rank == cards[b].rank; };
+    return same(0, 1) && same(2, 3) && same(3, 4) && !same(1, 2);
+}
+
+/// The three decide a comparison of full houses, so they lead.
+void PutThreeFirst(FiveCards cards) {
+    std::swap(cards[0], cards[3]);
+    std::swap(cards[1], cards[4]);
+}
+
+/// Recognises a straight, putting the ace of A-5-4-3-2 last.
 bool TakeStraight(CZnPickCrd& row) {
     if (CountsDown(row, 1, row.slots[0].rank - 1)) return true;
-    if (row.slots[0].rank != kAce || !CountsDown(row, 1, 5)) return false;
-    std::rotate(row.slots.begin(), row.slots.begin() + 1, row.slots.end());
+    if (!IsWheel(FiveOf(row.slots))) return false;
+    PutAceLast(FiveOf(row.slots));
     return true;
 }
 
@@ -52,10 +83,10 @@ bool Accept(CZnPickCrd& row, CCrdPoker poker) {
 /// Cards that share their rank come first, then the single ones, each from high to low.
 /// Counting each card's place has no branch that depends on the cards, which makes it faster than a sort.
 template <size_t Count>
-void OrderByGroups(std::vector<CZnPickH>& slots) {
+void OrderByGroups(std::span<CZnPickH, Count> slots) {
     constexpr int kAboveAnyRank = 256;
     std::array<CZnPickH, Count> cards;
-    std::copy_n(slots.begin(), Count, cards.begin());
+    std::ranges::copy(slots, cards.begin());
     std::array<int, Count> weights;
     for (size_t i = 0; i < Count; ++i) {
         int sameRank = 0;
@@ -70,24 +101,52 @@ void OrderByGroups(std::vector<CZnPickH>& slots) {
     }
 }
 
-CCrdPoker TopRowHand(const CZnPickCrd& row) {
-    if (SameRank(row, 0, 2)) return CCrdPoker::ThreeKind;
-    return SameRank(row, 0, 1) || SameRank(row, 1, 2) ? CCrdPoker::OnePair : CCrdPoker::HighCard;
+/// The made hand of three grouped cards.
+CCrdPoker ThreeCardHand(ThreeCards cards) {
+    const bool firstTwo = cards[0].rank == cards[1].rank;
+    const bool lastTwo = cards[1].rank == cards[2].rank;
+    if (firstTwo && lastTwo) return CCrdPoker::ThreeKind;
+    return firstTwo || lastTwo ? CCrdPoker::OnePair : CCrdPoker::HighCard;
+}
+
+/// What three grouped cards earn in the top row.
+int ThreeCardRoyalty(ThreeCards cards) {
+    const CCrdNum rank = cards[1].rank;  // The middle card belongs to any pair.
+    switch (ThreeCardHand(cards)) {
+        case CCrdPoker::ThreeKind: return rank + 8;             // 10 for twos, 22 for aces.
+        case CCrdPoker::OnePair: return std::max(rank - 5, 0);  // 1 for sixes, 9 for aces.
+        default: return 0;
+    }
 }
 
 }  // namespace
 
 void EvaluateRow(CZnPickCrd& row) {
-    if (row.slots.size() != RowSize(row.id)) return;
+    if (row.slots.size() == kTopRowSize) OrderByGroups(std::span<CZnPickH, kTopRowSize>(row.slots));
+    if (row.slots.size() == kFullRowSize) OrderByGroups(FiveOf(row.slots));
+    // The evaluators refuse a row of the wrong size, which keeps no made hand.
     if (row.id == RowId::Top) {
-        OrderByGroups<kTopRowSize>(row.slots);
         IsPokerOther(row);
         return;
     }
-    OrderByGroups<kFullRowSize>(row.slots);
     for (const auto evaluator : g_poker_gen) {
         if (evaluator(row)) return;
     }
+}
+
+GroupedCards Grouped(const CZnPickCrd& row) {
+    GroupedCards grouped;
+    grouped.count = std::min(row.slots.size(), grouped.cards.size());
+    std::copy_n(row.slots.begin(), grouped.count, grouped.cards.begin());
+    if (!row.isCardValid()) return grouped;
+    if (grouped.count == kTopRowSize) OrderByGroups(std::span(grouped.cards).first<kTopRowSize>());
+    if (grouped.count != kFullRowSize) return grouped;
+
+    const FiveCards five(grouped.cards);
+    OrderByGroups(five);
+    if (IsPairBeforeThree(five)) PutThreeFirst(five);
+    if (IsWheel(five)) PutAceLast(five);
+    return grouped;
 }
 
 int FullRowRoyalty(CCrdPoker poker, RowId id) {
@@ -105,12 +164,16 @@ int FullRowRoyalty(CCrdPoker poker, RowId id) {
 }
 
 int TopRowRoyalty(const CZnPickCrd& row) {
-    const CCrdNum rank = row.slots[1].rank;  // The middle card belongs to any pair.
-    switch (TopRowHand(row)) {
-        case CCrdPoker::ThreeKind: return rank + 8;             // 10 for twos, 22 for aces.
-        case CCrdPoker::OnePair: return std::max(rank - 5, 0);  // 1 for sixes, 9 for aces.
-        default: return 0;
+    std::array<CZnPickH, kTopRowSize> cards;
+    auto next = cards.begin();
+    for (const CZnPickH& slot : row.slots) {
+        if (!slot.IsValid()) continue;
+        if (next == cards.end()) return 0;
+        *next++ = slot;
     }
+    if (next != cards.end()) return 0;
+    OrderByGroups(std::span(cards));
+    return ThreeCardRoyalty(cards);
 }
 
 bool IsPokerRoyalflush(CZnPickCrd& row) {
@@ -129,9 +192,7 @@ bool IsPokerFullhouse(CZnPickCrd& row) {
     if (!HasFiveSlots(row)) return false;
     if (SameRank(row, 0, 2) && SameRank(row, 3, 4)) return Accept(row, CCrdPoker::FullHouse);
     if (!SameRank(row, 0, 1) || !SameRank(row, 2, 4)) return false;
-    // The three decide a comparison, so they lead.
-    std::swap(row.slots[0], row.slots[3]);
-    std::swap(row.slots[1], row.slots[4]);
+    PutThreeFirst(FiveOf(row.slots));
     return Accept(row, CCrdPoker::FullHouse);
 }
 
@@ -168,7 +229,8 @@ bool IsPokerHighcard(CZnPickCrd& row) {
 
 bool IsPokerOther(CZnPickCrd& row) {
     if (row.slots.size() != kTopRowSize) return false;
-    row.SetPoker(TopRowHand(row));
-    row.royalty = TopRowRoyalty(row);
+    const ThreeCards cards(row.slots.data(), kTopRowSize);
+    row.SetPoker(ThreeCardHand(cards));
+    row.royalty = ThreeCardRoyalty(cards);
     return true;
 }

@@ -66,18 +66,19 @@ bool CZnPickCrd::IsStraight() const {
 }
 
 bool CZnPickCrd::IsUpQQ() const {
-    if (poker == CCrdPoker::OnePair) return slots.size() > 1 && slots[0].IsValid() && slots[1].rank >= kQueen;
-    return poker >= CCrdPoker::RoyalFlush && poker <= CCrdPoker::ThreeKind;
+    if (poker != CCrdPoker::OnePair) return poker >= CCrdPoker::RoyalFlush && poker <= CCrdPoker::ThreeKind;
+    const GroupedCards cards = Grouped(*this);
+    return cards.count > 1 && cards[0].IsValid() && cards[1].rank >= kQueen;
 }
 
 RowResult CZnPickCrd::IsBig(const CZnPickCrd& other) const {
     if (poker != other.poker) return poker < other.poker ? RowResult::Win : RowResult::Loss;
-    size_t count = std::min(slots.size(), other.slots.size());
+    const GroupedCards mine = Grouped(*this);
+    const GroupedCards theirs = Grouped(other);
+    size_t count = std::min(mine.count, theirs.count);
     if (IsStraight() && count > 0) --count;  // The last card may be an ace that counts as one.
     for (size_t i = 0; i < count; ++i) {
-        if (slots[i].rank != other.slots[i].rank) {
-            return slots[i].rank > other.slots[i].rank ? RowResult::Win : RowResult::Loss;
-        }
+        if (mine[i].rank != theirs[i].rank) return mine[i].rank > theirs[i].rank ? RowResult::Win : RowResult::Loss;
     }
     return RowResult::Tie;
 }

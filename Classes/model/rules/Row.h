@@ -64,7 +64,7 @@ struct CZnPickCrd {
     /// Whether this top row earns Fantasy Land: a pair of queens or better.
     bool IsUpQQ() const;
 
-    // The comparisons expect the slots in the order that evaluation leaves them in.
+    // The comparisons read the cards grouped as evaluation orders them, whatever order the slots stand in.
     RowResult IsBig(const CZnPickCrd& other) const;
     bool Is1stBig(const CZnPickCrd& middle) const { return IsBig(middle) == RowResult::Win; }
     bool Is2stBig(const CZnPickCrd& bottom) const { return IsBig(bottom) == RowResult::Win; }

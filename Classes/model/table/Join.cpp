@@ -8,11 +8,12 @@
 
 namespace {
 
-/// An unused entry, or one that points nowhere, ends a placement.
+/// An unused entry, or one that points beyond the hand or the rows, ends a placement. A slot before the first one
+/// is taken to be taken, which fails the placement.
 bool IsPlacement(const CardPlacement& entry, size_t handSize) {
     constexpr size_t kMaxHandSize = 16;
     const auto below = [](int32_t index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; };
-    return below(entry.handIndex, std::min(handSize, kMaxHandSize)) && below(entry.slotIndex, kFullRowSize) &&
+    return below(entry.handIndex, std::min(handSize, kMaxHandSize)) && entry.slotIndex < int32_t{kFullRowSize} &&
            entry.rowId > 0 && below(entry.rowId - 1, kRowCount);
 }
 

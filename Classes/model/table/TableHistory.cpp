@@ -46,8 +46,9 @@ void CZunTable::save_history() {
 }
 
 CZnTableHis CZunTable::GetGlobalHis() const {
-    const CZnTableHis* stored = g_pDTMng->GetTableHis(GetMyID(), startTime);
-    CZnTableHis history = stored ? *stored : HistoryHead(*this);
+    // The head is today's: in a tournament the ante has risen since the first round was stored.
+    CZnTableHis history = HistoryHead(*this);
+    if (const CZnTableHis* stored = g_pDTMng->GetTableHis(GetMyID(), startTime)) history.rounds = stored->rounds;
     if (history.startTime <= 0) history.startTime = static_cast<int32_t>(GetCurTM());
     return history;
 }

@@ -119,6 +119,7 @@ void CZunLyrLgn::DoLoginGame() {
 }
 
 void CZunLyrLgn::Update() {
+    if (!g_GmNet2) return;
     if (g_GmNet2->IsConnected()) {
         unschedule(&CZunLyrLgn::Update);
         // The busy indicator takes the touches until the answer, and after a refusal the player needs the buttons.

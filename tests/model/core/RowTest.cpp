@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 
 #include "tests/support/Cards.h"
@@ -94,6 +95,58 @@ TEST(Row, AnIncompleteRowHasNoHandAndAKnownHandIsKept) {
     row.makePokerScore();
     EXPECT_EQ(row.GetScoreTxt(), "+12");
     EXPECT_EQ(row.GetPokerName(), "ImgTxt/Made_hand_08.png");
+}
+
+/// A row as the server sends it: the made hand and royalty that it earns, and the cards in the order placed.
+CZnPickCrd AsSent(RowId id, std::span<const CZnCard> placed) {
+    const CZnPickCrd judged = ScoredRow(id, placed);
+    CZnPickCrd row = CZnPickCrd::LaidOut(id, placed);
+    row.SetPoker(judged.poker);
+    row.royalty = judged.royalty;
+    return row;
+}
+
+TEST(Row, RowsInThePlacedOrderCompareAsTheirGroupedCards) {
+    std::mt19937 random(7);
+    std::vector<CZnCard> deck = FullDeck();
+    for (int deal = 0; deal < 20000; ++deal) {
+        std::ranges::shuffle(deck, random);
+        const auto top = std::span(deck).first(kTopRowSize);
+        const auto middle = std::span(deck).subspan(kTopRowSize, kFullRowSize);
+        const auto bottom = std::span(deck).subspan(kTopRowSize + kFullRowSize, kFullRowSize);
+        const Rows grouped{ScoredRow(RowId::Top, top), ScoredRow(RowId::Middle, middle),
+                           ScoredRow(RowId::Bottom, bottom)};
+        const Rows placed{AsSent(RowId::Top, top), AsSent(RowId::Middle, middle), AsSent(RowId::Bottom, bottom)};
+        ASSERT_EQ(placed[0].IsBig(placed[1]), grouped[0].IsBig(grouped[1]));
+        ASSERT_EQ(placed[1].IsBig(placed[2]), grouped[1].IsBig(grouped[2]));
+        ASSERT_EQ(placed[0].IsUpQQ(), grouped[0].IsUpQQ());
+        ASSERT_EQ(JudgeHand(placed, false), JudgeHand(grouped, false));
+    }
+}
+
+TEST(Hand, RowsInThePlacedOrderAreJudgedAndScoredAsGrouped) {
+    using enum HandVerdict;
+    const struct {
+        const char *top, *middle, *bottom;
+        HandVerdict verdict;
+        int topRoyalty;
+    } cases[] = {
+        {"Ks 6h 6c", "5s Qh 3c Qd 2s", "9s 9h 9c 4d 4h", Valid, 1},
+        {"Qs 5h Qc", "5s 8h 8c 5d 2s", "9s 9h 9c 4d 4h", EntersFantasy, 7},
+        {"Ah 2s Ac", "5s 8h 8c 5d 2h", "9s 9h 9c 4d 4h", EntersFantasy, 9},
+        {"2s 3h 9c", "Ks 5s Kh 5h 5c", "2h 6h 2c 6c 6d", Valid, 0},
+        {"2s 3h 9c", "As 2h 3s 4s 5d", "2d 3h 4h 5c 6d", Valid, 0},
+        {"9s 3h 9c", "Ks 5s Kh 5h 5c", "2h 6h 2c 6c 6d", Valid, 4},
+    };
+    for (const auto& hand : cases) {
+        SCOPED_TRACE(std::string(hand.top) + " / " + hand.middle + " / " + hand.bottom);
+        Rows rows{AsSent(RowId::Top, Cards(hand.top)), AsSent(RowId::Middle, Cards(hand.middle)),
+                  AsSent(RowId::Bottom, Cards(hand.bottom))};
+        EXPECT_EQ(JudgeHand(rows, false), hand.verdict);
+        rows[0].makePokerScore();
+        EXPECT_EQ(rows[0].royalty, hand.topRoyalty);
+        EXPECT_EQ(rows[0].slots, CZnPickCrd::LaidOut(RowId::Top, Cards(hand.top)).slots) << "the order shown";
+    }
 }
 
 TEST(Hand, RoyaltiesFoulsAndFantasyLand) {

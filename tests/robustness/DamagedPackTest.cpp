@@ -65,7 +65,7 @@ TEST(DamagedPack, CutAnywhereItIsNamedInOneLineAndTheGameStops) {
     std::vector<size_t> cuts = {0, 8, 12, firstFile, index, index + 276, whole.size() - 1};
     std::mt19937 random(29);
     for (int draw = 0; draw < 3; ++draw)
-        cuts.push_back(std::uniform_int_distribution<size_t>(13, whole.size())(random));
+        cuts.push_back(std::uniform_int_distribution<size_t>(13, whole.size() - 1)(random));
 
     const Installed game;
     ASSERT_TRUE(engine::writeFileSafely(game.Pack(), whole));

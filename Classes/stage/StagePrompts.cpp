@@ -121,7 +121,9 @@ void CZunStage::TryExitApp() {
     // The question takes the place of a box that leads back to the login, which must come back when the player stays.
     const bool overReturn = root_->IsPinned(FindOpenScreen<CZunMessageBox>(StageTag::MessageBox));
     const auto stay = [this, overReturn] {
-        if (overReturn) ShowReturnToLogin(return_prompt_.first, return_prompt_.second);
+        if (!overReturn) return;
+        const auto [title, text] = return_prompt_;  // a copy, since showing the box stores them anew
+        ShowReturnToLogin(title, text);
     };
     ShowQuestion("是否离开游戏?", {"确定", [] { engine::requestQuit(); }}, {"取消", stay});
 }

@@ -139,6 +139,7 @@ void CZunNetAsio2::OnRecvAccept(bool accepted) {
     last_attempt_.reset();
     NtfRcvBeat();
     next_beat_ = Now() + kFirstBeatSeconds;
+    frames_at_beat_.reset();
     ACCOUNT_LOG("--> RecvAccept: Acc = %d, Connect successfully, Url = %s, Port = %d", host, socket_.Port());
     ZunDebugLogA(CZnLogLvl::Info, "--> OnRecvAccept(): Connect successfully, Url = %s, Port = %d\n", host,
                  socket_.Port());
@@ -174,6 +175,7 @@ void CZunNetAsio2::NtfApplyMsg() {
 
 bool CZunNetAsio2::DoTranslate(Messages& messages) {
     const auto onFrame = [&](const FrameHeader& header, CZunIStm& body) {
+        ++frames_decoded_;
         std::unique_ptr<CZunPacket> message = registry_->CreatePacket(header.id);
         if (!message) {
             ACCOUNT_LOG("!!! Er Acc = %d, ID = %d, Serial = %d, Len = %d", header.id, header.serial, header.length);
@@ -238,6 +240,10 @@ void CZunNetAsio2::CatchError() {
 
 void CZunNetAsio2::SendHeartbeat() {
     next_beat_ = Now() + kBeatSeconds;
+    // Every heartbeat is answered with a frame. When none has come whole since the last one, and bytes wait for the
+    // rest of theirs, a damaged header has announced a body that is not coming, and the link cannot be followed.
+    const bool stalled = frames_at_beat_ == frames_decoded_ && ring_.GetSize() > 0;
+    frames_at_beat_ = frames_decoded_;
     if (owner_.IsInGame() && unanswered_beat_) {
         const std::tm sent = LocalTime(GetCurTM() - static_cast<int64_t>(Now() - *unanswered_beat_));
         ACCOUNT_LOG("--> !!! Excption: Acc = %d, NO Heart Msg Back, TM = [%02d-%02d %02d:%02d:%02d]", sent.tm_mon + 1,
@@ -247,8 +253,16 @@ void CZunNetAsio2::SendHeartbeat() {
         BeginRestoring();
         return;
     }
+    if (stalled) return OnStalledFrame();
     if (owner_.IsInGame()) unanswered_beat_ = Now();
     NtfPackMsg(CZnCSHeart());
+}
+
+void CZunNetAsio2::OnStalledFrame() {
+    ZunDebugLogA(CZnLogLvl::Warn, "---> No frame has come whole since the last heartbeat\n");
+    if (!owner_.IsInGame()) return GiveUp();
+    g_wake_type = WakeType::LostHeartbeat;
+    BeginRestoring();
 }
 
 void CZunNetAsio2::NtfSleep() {

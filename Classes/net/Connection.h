@@ -89,6 +89,8 @@ private:
     bool DoTranslate(Messages& messages);
     void OnReceiveEnded(bool peerClosed);
     void SendHeartbeat();
+    /// Ends a link on which a frame's body has stopped coming, as a lost heartbeat does.
+    void OnStalledFrame();
     void SendResume();
     void CatchError();
     bool NtfReconnect();
@@ -114,6 +116,9 @@ private:
     double next_beat_ = 0;
     std::optional<double> unanswered_beat_;
     std::optional<double> last_attempt_;
+    // Frames taken whole from the ring: in all, and when the last heartbeat on this link went out.
+    uint64_t frames_decoded_ = 0;
+    std::optional<uint64_t> frames_at_beat_;
 };
 
 /// Null outside the stage's life.

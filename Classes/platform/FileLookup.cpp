@@ -18,6 +18,8 @@ bool OpenResource(std::string_view packName) {
     const std::string path = GetWritablePath().append(packName);
     if (g_pack.Open(path)) return true;
     EngineLog("===> OpenProvider(): false nf = %s\n", path.c_str());
+    const std::string damage = ResourcePack::FindDamage(path).value_or("it cannot be read");
+    EngineLog("%s is refused: %s", path.c_str(), damage.c_str());
     return false;
 }
 

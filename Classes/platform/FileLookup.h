@@ -10,7 +10,8 @@ constexpr std::string_view kResourcePackName = "Resources.vqd";
 constexpr std::string_view kUpdateFolderName = "ResUpdate/";
 
 /// Opens a pack in the writable folder and puts the lookup in front of the engine's own search.
-/// Of two packs that hold the same name, the one opened later wins.
+/// Of two packs that hold the same name, the one opened later wins. False, with a line in the log, for a pack that
+/// is missing or damaged: then nothing of it is used.
 bool OpenResource(std::string_view packName);
 
 /// Whether files in the update folder take the place of the pack's. Off until the launch turns it on.

@@ -16,6 +16,7 @@ constexpr float kDebounceSeconds = 0.1f;
 constexpr int kPoppedZ = 100;
 constexpr int kTopZ = 1000;
 constexpr int kAboveStackZ = 2000;
+constexpr int kPinnedZ = 3000;
 constexpr int kConsoleZ = 100000;
 
 }  // namespace
@@ -32,7 +33,7 @@ bool CZunLyrRoot::init() {
 void CZunLyrRoot::pushLayer(CZunLayer* layer, bool popTop) {
     if (popTop) popLayer();
     layer->removeFromParent(false);
-    stack_.insert(stack_.begin(), layer);
+    stack_.insert(stack_.begin() + TopPlace(), layer);
     layer->NtfEnterScene();
     Renumber();
     addChild(layer);
@@ -40,20 +41,22 @@ void CZunLyrRoot::pushLayer(CZunLayer* layer, bool popTop) {
 
 void CZunLyrRoot::tryPushLayer(CZunLayer* layer) {
     if (IsStacked(layer)) return;
-    stack_.insert(stack_.begin(), layer);
+    stack_.insert(stack_.begin() + TopPlace(), layer);
     layer->setZ(kAboveStackZ);
+    if (IsPinned(frontLyr())) frontLyr()->setZ(kPinnedZ);
 }
 
 void CZunLyrRoot::PutLayerOnTop(CZunLayer* layer) {
     const auto place = std::find(stack_.begin(), stack_.end(), layer);
     if (place == stack_.end()) return;
-    std::rotate(stack_.begin(), place, place + 1);
+    const auto top = stack_.begin() + (IsPinned(layer) ? 0 : static_cast<std::ptrdiff_t>(TopPlace()));
+    if (place > top) std::rotate(top, place, place + 1);
     Renumber();
 }
 
 void CZunLyrRoot::popLayer() {
-    const Ref<CZunLayer> top = frontLyr();
-    if (!top) return;
+    if (stack_.size() <= TopPlace()) return;
+    const Ref<CZunLayer> top = stack_[TopPlace()].get();
     tryPopThis(top);
     top->NtfExitScene();
 }
@@ -66,6 +69,7 @@ void CZunLyrRoot::popThis(CZunLayer* layer) {
 }
 
 void CZunLyrRoot::tryPopThis(const Node* layer) {
+    if (pinned_.get() == layer) pinned_ = nullptr;
     std::erase(stack_, layer);
     ForgetTarget(layer);
 }
@@ -73,14 +77,14 @@ void CZunLyrRoot::tryPopThis(const Node* layer) {
 void CZunLyrRoot::popIfNot(const CZunLayer* kept) {
     for (CZunLayer* layer : Stack()) {
         if (layer == kept) break;
-        popThis(layer);
+        if (!IsPinned(layer)) popThis(layer);
     }
     ForgetTarget(kept);
 }
 
 void CZunLyrRoot::popAllIfNot(const CZunLayer* kept) {
     for (CZunLayer* layer : Stack()) {
-        if (layer != kept) popThis(layer);
+        if (layer != kept && !IsPinned(layer)) popThis(layer);
     }
     ForgetTarget(kept);
 }
@@ -90,6 +94,12 @@ void CZunLyrRoot::popAllLyr() {
     for (CZunLayer* layer : std::exchange(stack_, {})) layer->removeFromParent();
 }
 
+void CZunLyrRoot::PinOnTop(CZunLayer* layer) {
+    pinned_ = layer;
+    if (!IsPinned(layer)) return;
+    PutLayerOnTop(layer);
+}
+
 bool CZunLyrRoot::IsStacked(const Node* layer) const {
     return std::find(stack_.begin(), stack_.end(), layer) != stack_.end();
 }
@@ -97,6 +107,8 @@ bool CZunLyrRoot::IsStacked(const Node* layer) const {
 void CZunLyrRoot::Renumber() {
     int z = kTopZ;
     for (CZunLayer* layer : stack_) layer->setZ(z--);
+    // Above the table manager too, which is stacked over everything else.
+    if (IsPinned(frontLyr())) frontLyr()->setZ(kPinnedZ);
 }
 
 void CZunLyrRoot::ForgetTarget(const Node* layer) {

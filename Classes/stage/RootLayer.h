@@ -29,6 +29,11 @@ public:
     /// Removes every stacked layer at once, without exits.
     void popAllLyr();
 
+    /// Keeps the layer the top of the stack while it is stacked: layers pushed or raised later go under it, and
+    /// closing the top or all others leaves it. Only popThis closes it. Null, or another layer, ends the pin.
+    void PinOnTop(CZunLayer* layer);
+    bool IsPinned(const Node* layer) const { return layer && pinned_.get() == layer && IsStacked(layer); }
+
     CZunLayer* frontLyr() const { return stack_.empty() ? nullptr : stack_.front().get(); }
     /// A copy, the top first.
     std::vector<CZunLayer*> Stack() const { return {stack_.begin(), stack_.end()}; }
@@ -55,6 +60,8 @@ public:
 
 private:
     void Renumber();
+    /// Where a layer that comes to the top goes: under a pinned layer.
+    size_t TopPlace() const { return IsPinned(frontLyr()) ? 1 : 0; }
     void ForgetTarget(const Node* layer);
     void Broadcast(void (CZunLayer::*refresh)());
     Layer* OfferTouch(const Touch& touch);
@@ -64,6 +71,7 @@ private:
 
     std::vector<Ref<CZunLayer>> stack_;  // the top first
     Weak<DebugConsole> console_;
+    Weak<CZunLayer> pinned_;
     bool locked_ = true;
     bool debouncing_ = false;
     std::optional<Touch> gesture_;  // the finger that was let through, where it was last seen

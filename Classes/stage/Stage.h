@@ -133,6 +133,7 @@ private:
     void PassOnDebugLines();
     void PurgeTexturesWhenDue();
 
+    /// A box that stays on top of whatever opens later, since the link has ended and its one way on is the login.
     void ShowReturnToLogin(std::string_view title, std::string_view text);
     void OnClickAccMore();
     void ResetLoginScreen();
@@ -147,6 +148,8 @@ private:
     std::unique_ptr<CZunMachine> machine_;
     std::vector<Weak<Node>> tips_;
     bool auto_back_ = true;
+    /// The title and text of the last box that led back to the login.
+    std::pair<std::string, std::string> return_prompt_;
     std::map<int, std::string> avatar_urls_;
     std::optional<int64_t> last_purge_;
 };

@@ -13,6 +13,7 @@
 #include "protocol/client/TableSenders.h"
 #include "protocol/wire/AccountRequests.h"
 #include "protocol/wire/RelayedMessages.h"
+#include "stage/Screens.h"
 #include "stage/Stage.h"
 #include "stage/prompts/MessageBox.h"
 #include "stage/prompts/Tips.h"
@@ -63,8 +64,10 @@ void CZunStage::RecvWorldChat(const CZnChatA& chat) {
 
 void CZunStage::ShowReturnToLogin(std::string_view title, std::string_view text) {
     NtfEndWait();
-    ZunShowMsgBoxA(title, text, BoxStyle::OneButton)
-        ->SetBtnTextA(BoxButton::Middle, "确定", {this, &CZunStage::OnClickAccMore});
+    return_prompt_ = {std::string(title), std::string(text)};
+    CZunMessageBox* box = ZunShowMsgBoxA(title, text, BoxStyle::OneButton);
+    box->SetBtnTextA(BoxButton::Middle, "确定", {this, &CZunStage::OnClickAccMore});
+    root_->PinOnTop(box);
 }
 
 void CZunStage::OnClickAccMore() {
@@ -115,7 +118,14 @@ void CZunStage::ShowPayMsgBox() {
 }
 
 void CZunStage::TryExitApp() {
-    ShowQuestion("是否离开游戏?", {"确定", [] { engine::requestQuit(); }}, {"取消"});
+    // The question takes the place of a box that leads back to the login, which must come back when the player stays.
+    const bool overReturn = root_->IsPinned(FindOpenScreen<CZunMessageBox>(StageTag::MessageBox));
+    const auto stay = [this, overReturn] {
+        if (!overReturn) return;
+        const auto [title, text] = return_prompt_;  // a copy, since showing the box stores them anew
+        ShowReturnToLogin(title, text);
+    };
+    ShowQuestion("是否离开游戏?", {"确定", [] { engine::requestQuit(); }}, {"取消", stay});
 }
 
 bool CZunStage::AutoBackToTable() {

@@ -159,11 +159,11 @@ TEST(Launch, MinimisingAndRestoringTellTheServerAndPauseTheMusic) {
 TEST(Launch, AFailedCopyOfThePackIsTriedAgain) {
     const TempFolder folder;
     std::filesystem::create_directory(folder / "Resources.vqd.tmp");
-    Driver game({.launch = {.dataFolder = folder.Path()}});
-    EXPECT_EQ(GetZunInt(setting::kPackCopied), 0);
+    // Without its pack the game would only show blank screens.
+    EXPECT_THROW(Driver({.launch = {.dataFolder = folder.Path()}}), std::runtime_error);
 
     std::filesystem::remove(folder / "Resources.vqd.tmp");
-    game.Restart();
+    Driver game({.launch = {.dataFolder = folder.Path()}});
     EXPECT_EQ(GetZunInt(setting::kPackCopied), 1);
     EXPECT_EQ(GetZunInt(setting::kLocalVersion), 300);
     EnterHall(game);

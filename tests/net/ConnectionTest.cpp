@@ -196,6 +196,39 @@ TEST_F(Connection, AnImpossibleLengthEndsTheLinkWithTheErrorBox) {
     EXPECT_FALSE(g_GmNet2->IsConnected());
 }
 
+// A damaged header that announces a long body makes every later byte seem a part of it, heartbeat answers included.
+class StalledBody : public Connection, public testing::WithParamInterface<bool> {};
+
+TEST_P(StalledBody, EndsTheLinkWhenTheHeartbeatsAnswerIsDue) {
+    inGame = GetParam();
+    Connect();
+    Step(8);
+    ExpectSent(kHeartbeat);
+    Deliver(Frame(1001));
+    server.peer.Send("$-$" + Ints({1028, 260'000, 0, 0}) + Ints({1}));
+    Step(3);
+    ExpectSent(kHeartbeat);
+    server.peer.Send(Frame(1001));
+    Step(2.75);
+    EXPECT_TRUE(g_GmNet2->IsConnected());
+
+    Step(0.25);
+    EXPECT_FALSE(g_GmNet2->IsConnected());
+    EXPECT_EQ(server.TakeWaiting(), "");
+    if (inGame) {
+        EXPECT_THAT(waits, ElementsAre("正在连接 ..."));
+        Step();
+        AcceptLink();
+        ExpectSent(Resume(0));
+    } else {
+        Step();
+        EXPECT_EQ(errorBoxes, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, StalledBody, testing::Bool(),
+                         [](const auto& inGame) { return inGame.param ? "InTheMainState" : "BeforeIt"; });
+
 TEST(Registry, MakesExactlyTheReceivableMessages) {
     CZunGenMng registry;
     NtfRegMsgGen(registry);

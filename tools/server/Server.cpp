@@ -50,6 +50,7 @@ void Server::AcceptLinks() {
         if (!socket.IsOpen()) return;
         Link& link = links_.emplace_back(std::move(socket));
         link.stalled = controls.silentToNewLinks;
+        link.damage = controls.damageNewLinks;
         link.Send(AcceptBody{});
     }
 }

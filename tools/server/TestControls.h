@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ struct TestControls {
     std::set<MessageId> ignored;
     /// New connections never hear that they are accepted.
     bool silentToNewLinks = false;
+    /// Given to each new connection, to change the bytes of every frame that it sends, by the message's id: a stand-in
+    /// for a network that damages them. Server::LinkOf finds the link of a player who has logged in.
+    std::function<void(MessageId id, std::string& frame)> damageNewLinks;
 
     /// Fixes the cards of the next hand that a real player is dealt into; further calls fix the hands after it.
     /// One text such as "As Ks Qs Js Ts  2h 3h 9c" for each player: the real ones by seat, then the house players.

@@ -75,28 +75,41 @@ std::optional<std::string> CZunProvider::GetDataBuffer(int32_t length, int32_t o
     return bytes;
 }
 
-void CZunProvider::GenResMap(PackIndex& index) const {
+std::optional<std::string> CZunProvider::GenResMap(PackIndex& index) const {
     const auto headerBytes = GetDataBuffer(sizeof(PackHeader), 0);
-    if (!headerBytes) return;
+    if (!headerBytes) return "it is shorter than its header";
     const auto header = RecordAt<PackHeader>(*headerBytes, 0);
-    if (header.count < 1) return;
+    if (header.count < 1) return std::nullopt;
     const auto entries = GetDataBuffer(header.indexLength, header.indexOffset);
-    if (!entries) return;
+    if (!entries) return "its index lies outside the file";
 
+    // A cut or overwritten pack is refused whole: a few missing files would leave screens blank without a word.
+    PackIndex found;
     const size_t count = std::min(static_cast<size_t>(header.count), entries->size() / sizeof(PackEntry));
     for (size_t position = 0; position < count; ++position) {
         const auto entry = RecordAt<PackEntry>(*entries, position);
+        if (!Holds(entry.length, entry.offset))
+            return "file " + std::to_string(position + 1) + " of its index lies outside it";
         const std::string name(entry.name, ::strnlen(entry.name, sizeof entry.name));
-        index[name] = {.provider = this, .offset = entry.offset, .size = entry.size, .length = entry.length};
+        found[name] = {.provider = this, .offset = entry.offset, .size = entry.size, .length = entry.length};
     }
+    found.merge(index);
+    index = std::move(found);
+    return std::nullopt;
 }
 
 bool ResourcePack::Open(const std::string& path) {
     auto provider = std::make_unique<CZunProvider>();
-    if (!provider->OpenProvider(path)) return false;
-    provider->GenResMap(index_);
+    if (!provider->OpenProvider(path) || provider->GenResMap(index_)) return false;
     providers_.push_back(std::move(provider));
     return true;
+}
+
+std::optional<std::string> ResourcePack::FindDamage(const std::string& path) {
+    CZunProvider provider;
+    if (!provider.OpenProvider(path)) return "it cannot be read";
+    PackIndex index;
+    return provider.GenResMap(index);
 }
 
 std::optional<std::string> ResourcePack::Read(std::string_view name) const {

@@ -39,8 +39,9 @@ public:
     bool ReadBuffer(std::span<char> destination, int32_t offset) const;
     std::optional<std::string> GetDataBuffer(int32_t length, int32_t offset) const;
 
-    /// Enters the pack's files in the index, over any of the same name.
-    void GenResMap(PackIndex& index) const;
+    /// Enters the pack's files in the index, over any of the same name. When the index or a file lies outside the
+    /// file, or the header is cut, nothing is entered and the answer says what is wrong.
+    std::optional<std::string> GenResMap(PackIndex& index) const;
 
 private:
     bool Holds(int64_t length, int64_t offset) const;
@@ -52,7 +53,10 @@ private:
 /// The files of one or more packs, by name.
 class ResourcePack {
 public:
+    /// False for a file that cannot be read or is damaged; FindDamage says which.
     bool Open(const std::string& path);
+    /// What makes Open refuse the file, in a few words; nothing when it would be opened.
+    static std::optional<std::string> FindDamage(const std::string& path);
 
     /// Names match exactly, except that "\" stands for "/".
     std::optional<std::string> Read(std::string_view name) const;

@@ -5,9 +5,11 @@
 #include "GavoCtrl/text/FaceIcon.h"
 #include "GavoUtil/BuildSwitches.h"
 #include "GavoUtil/Clock.h"
+#include "GavoUtil/FileData.h"
 #include "GavoUtil/Log.h"
 #include "GavoUtil/Settings.h"
 #include "GavoUtil/WebDelegate.h"
+#include "GavoUtil/formats/ResourcePack.h"
 #include "config/TableMng.h"
 #include "engine/base/Clock.h"
 #include "engine/base/SafeFile.h"
@@ -38,8 +40,14 @@ bool copyData(std::string_view name) {
     return bytes && engine::writeFileSafely(engine::files::writableFolder() / name, *bytes);
 }
 
+/// The copy is made on the first launch, and again whenever it has been damaged since.
 void InstallPack() {
-    if (GetZunInt(setting::kPackCopied) > 0) return;
+    const std::string copy = GetWritablePath().append(kResourcePackName);
+    if (GetZunInt(setting::kPackCopied) > 0) {
+        const std::optional<std::string> damage = ResourcePack::FindDamage(copy);
+        if (!damage) return;
+        ZunPrint(CZnLogLvl::Warn, "%s is damaged (%s); it is copied again.", copy.c_str(), damage->c_str());
+    }
     const int64_t start = engine::clock::wallSeconds();
     if (!copyData(kResourcePackName)) {
         ZunPrint(CZnLogLvl::Error, "The resource pack could not be copied; the next launch tries again.");
@@ -58,7 +66,7 @@ GavoApplication::GavoApplication() {
 bool GavoApplication::didFinishLaunching() {
     InstallPack();
     FinishInterruptedUpdate();
-    OpenResource(kResourcePackName);
+    if (!OpenResource(kResourcePackName)) return false;
     UseUpdateFolder(!IsOnLocalRes());
     if (GetZunInt(setting::kLocalVersion) < kPackagedVersion) SetZunInt(setting::kLocalVersion, kPackagedVersion);
 

@@ -8,6 +8,7 @@ public:
     GavoApplication();
     ~GavoApplication() override;
 
+    /// False when the resource pack cannot be opened: nothing else has started then.
     bool didFinishLaunching() override;
     void didEnterBackground() override { Sleep("进入后台"); }
     void willEnterForeground() override { Wake("从后台返回"); }

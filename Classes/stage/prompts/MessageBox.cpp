@@ -89,7 +89,13 @@ bool CZunMessageBox::touchBegan(const Touch& touch) {
 
 CZunMessageBox* ZunShowMsgBoxW(std::string_view title, std::string_view text, BoxStyle style) {
     auto* box = FindOpenScreen<CZunMessageBox>(StageTag::MessageBox);
-    if (!box) box = PushScreen<CZunMessageBox>(StageTag::MessageBox, style);
+    if (box) {
+        // Whatever has opened since, the box that asks now is the one that takes the touches.
+        g_stage->Root()->PinOnTop(nullptr);
+        g_stage->PutOnTop(box);
+    } else {
+        box = PushScreen<CZunMessageBox>(StageTag::MessageBox, style);
+    }
     box->HideAllButton();
     box->SetTitleW(title);
     box->SetMsgW(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,9 @@ public:
 
     template <class Body>
     void Send(const Body& body) {
-        SendBytes(EncodeFrame(body));
+        std::string frame = EncodeFrame(body);
+        if (damage) damage(Body::kId, frame);
+        SendBytes(frame);
     }
     /// The bytes leave with the next Flush.
     void SendBytes(std::string_view bytes) { unsent_ += bytes; }
@@ -45,6 +48,8 @@ public:
 
     Account* account = nullptr;  ///< Who has logged in on it.
     bool stalled = false;        ///< For tests: open, but nothing passes either way.
+    /// For tests: changes each frame that Send is given before it leaves. See TestControls::damageNewLinks.
+    std::function<void(MessageId id, std::string& frame)> damage;
 
 private:
     static constexpr size_t kRingSize = 64 * 1024;

@@ -67,6 +67,10 @@ public:
     void AntiPickOver();
     /// Takes this deal's cards back, and lays the hand out afresh.
     void RefSelfHandCard(const CZunJoin& join);
+    /// The own arrangement as it stands; empty on another player's seat. The model holds only what was sent.
+    CardBoard::Placement KeepPlacement() const;
+    /// After the seat was built again from the model: the cards go back to where the player had put them.
+    void RestorePlacement(const CardBoard::Placement& placement);
 
     bool OnTouchBegan(const Touch& touch) override;
     /// False unless a card or a button holds the touch, so that a swipe reaches the table manager.

@@ -131,6 +131,20 @@ void CZunLyrSeat::CancelPickUp() {
     for (CZunNdPoker* row : PlacedRows()) row->ClearUnlockedPokerNd();
 }
 
+CardBoard::Placement CZunLyrSeat::KeepPlacement() const {
+    return IsRealSelf() ? board_.KeepPlacement() : CardBoard::Placement();
+}
+
+void CZunLyrSeat::RestorePlacement(const CardBoard::Placement& placement) {
+    const CZunJoin* join = GetMyJoin();
+    if (!IsRealSelf() || !join) return;
+    board_.RestorePlacement(placement);
+    if (!join->Has(JoinFlag::Dealt) || join->Has(JoinFlag::Picked) || join->GetHandCount() != kStreetCards) return;
+    const bool enough = GetCurPickNum() >= PickLimit::kStreet.needed;
+    table_.ShowBTNAutoPick(!enough);
+    table_.ShowBTNSubmit(enough);
+}
+
 // Placing
 
 CardBoard::Rules CZunLyrSeat::DragRules() const {

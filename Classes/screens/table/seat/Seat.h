@@ -147,6 +147,7 @@ private:
     CZunNdPoker* RowForDeal(int count) const;
     void InitHandCard(const CZunJoin& join);
     void ShowOtherHand(const CZunJoin& join);
+    void ShowHandSider(const CZunJoin& join);
     void ShowHandBottom(const CZunJoin& join, bool flip);
     void InitPickedCard(const CZunJoin& join);
     CardBoard::Rules DragRules() const;
@@ -206,6 +207,7 @@ private:
 
     bool rebuilt_ = true;  // the seat shows a hand that began before we looked
     bool deal_started_ = false;
+    bool fantasy_hand_shown_ = false;
     bool dealt_ = false;  // there are cards to clear when the player is ready again
     bool round_effects_done_ = true;
     bool moved_aside_ = false;

@@ -42,7 +42,7 @@ void CZunLyrSeat::RunDealCardAnima() {
     if (!join) return;
     if (!CanRunDealAnima(*join)) return EndDeal();
     deal_started_ = true;
-    ClearHandCard();
+    if (!join->Has(JoinFlag::Fantasy)) ClearHandCard();
     if (IsBottom()) table_.ShowMyHandCrdBkg(join);
     FlyBacks(*join);
 }
@@ -69,7 +69,17 @@ void CZunLyrSeat::ShowHandCard() {
     const CZunJoin* join = GetMyJoin();
     if (!join) return;
     ClearNewPick();
-    IsRealSelf() ? ShowHandBottom(*join, true) : ShowOtherHand(*join);
+    // A Fantasy Land hand is laid out once in its round.
+    if (!fantasy_hand_shown_ && join->Has(JoinFlag::InHand)) {
+        fantasy_hand_shown_ = join->Has(JoinFlag::Fantasy);
+        ClearHandCard();
+        if (!IsBottom()) {
+            ShowOtherHand(*join);
+        } else {
+            if (!IsRealSelf()) ShowHandSider(*join);
+            if (IsRealSelf()) ShowHandBottom(*join, true);
+        }
+    }
     EndDeal();
 }
 
@@ -86,18 +96,44 @@ CZunNdPoker* CZunLyrSeat::RowForDeal(int count) const {
 
 void CZunLyrSeat::InitHandCard(const CZunJoin& join) {
     if (!join.Has(JoinFlag::Dealt)) return;
-    if (IsBottom()) table_.ShowMyHandCrdBkg(&join);
-    if (!IsRealSelf()) return ShowOtherHand(join);
-
-    ShowHandBottom(join, false);
-    if (IsFantasyDeal(join.GetHandCount())) return table_.CreateAntiHandLyr();
-    table_.ShowBTNSubmit(join.GetHandCount() > kStreetCards);
-    table_.ShowBTNAutoPick(join.GetHandCount() == kStreetCards);
+    const int count = join.GetHandCount();
+    if (IsBottom() && count <= kFirstDealCards) {
+        table_.ShowMyHandCrdBkg(&join);
+        if (!IsRealSelf()) {
+            if (count == kStreetCards) three_backs_->ShowPokerBkgCards();
+            if (count == kFirstDealCards) fan_->ShowPokerBkgCards();
+            return;
+        }
+        // The first five cards begin in the bottom row, and move only among the rows.
+        const bool firstDeal = count == kFirstDealCards;
+        table_.SetPickLimit(firstDeal ? PickLimit::kFirstDeal : PickLimit::kStreet);
+        table_.ShowBTNSubmit(count > kStreetCards);
+        table_.ShowBTNAutoPick(count == kStreetCards);
+        GetPokerNd(firstDeal ? RowId::Bottom : kHandRow).AddPokerCards(join.hand, false);
+        if (count >= kStreetCards) board_.EnableAllEmpty();
+        if (firstDeal) DisableHand();
+        return;
+    }
+    CZunNdPoker* row = count == kStreetCards ? &GetPokerNd(kHandRow) : nullptr;
+    if (count == kFirstDealCards || IsFantasyDeal(count)) row = fan_;
+    if (!row) return;
+    row->ShowPokerBkgCards();
+    if (!IsBottom() || !IsFantasyDeal(count)) return;
+    table_.SetPickLimit(PickLimit::kFantasy);
+    table_.CreateAntiHandLyr();
 }
 
 void CZunLyrSeat::ShowOtherHand(const CZunJoin& join) {
-    CZunNdPoker* row = RowForDeal(join.GetHandCount());
-    if (row && !(row == fan_ && join.Has(JoinFlag::Picked))) row->ShowPokerBkgCards();
+    if (CZunNdPoker* row = RowForDeal(join.GetHandCount())) row->ShowPokerBkgCards();
+}
+
+/// The bottom player's hand as a spectator sees it.
+void CZunLyrSeat::ShowHandSider(const CZunJoin& join) {
+    const int count = join.GetHandCount();
+    if (count == kStreetCards) return three_backs_->ShowPokerBkgCards();
+    if ((join.Has(JoinFlag::Fantasy) || count == kFirstDealCards) && !join.Has(JoinFlag::Picked)) {
+        fan_->ShowPokerBkgCards();
+    }
 }
 
 void CZunLyrSeat::ShowHandBottom(const CZunJoin& join, bool flip) {
@@ -108,11 +144,10 @@ void CZunLyrSeat::ShowHandBottom(const CZunJoin& join, bool flip) {
         table_.SetPickLimit(PickLimit::kFantasy);
         return fan_->ShowPokerBkgCards();
     }
-    // The first five cards begin in the bottom row, and move only among the rows.
     const bool firstDeal = count == kFirstDealCards;
     table_.SetPickLimit(firstDeal ? PickLimit::kFirstDeal : PickLimit::kStreet);
     GetPokerNd(firstDeal ? RowId::Bottom : kHandRow).AddPokerCards(join.hand, flip);
-    if (count >= kStreetCards) board_.EnableAllEmpty();
+    board_.EnableAllEmpty();
     if (firstDeal) DisableHand();
 }
 
@@ -204,12 +239,15 @@ void CZunLyrSeat::ChangeBTNSubPick() {
 
 void CZunLyrSeat::AutoPickUpCards() {
     const CZunJoin* join = table_.GetJoinSelf();
-    if (IsRealSelf() && join && join->GetHandCount() <= kStreetCards) board_.PlaceHighest(PickLimit::kStreet.needed);
+    if (!IsRealSelf() || !join || join->Has(JoinFlag::Spectator) || join->GetHandCount() > kStreetCards) return;
+    board_.PlaceHighest(PickLimit::kStreet.needed);
 }
 
 void CZunLyrSeat::LockHandCard() {
     board_.ResetSelCrdNd();
     DisableHand();
+    fan_->LockAllCrdNd();
+    three_backs_->ClearPokerNd();
 }
 
 void CZunLyrSeat::LockDragOnPickup() {
@@ -241,7 +279,9 @@ void CZunLyrSeat::ShowPickedCard() {
     if (IsRealSelf()) {
         GetPokerNd(kHandRow).AddPokerCards(join->hand, false);
         DisableHand();
+        table_.ShowBTNSubmit(false);
         table_.ShowBTNAnti(false);
+        table_.ShowBTNAutoPick(false);
     }
     ShowBustAnti(*join);
     int nextIndex = 0;

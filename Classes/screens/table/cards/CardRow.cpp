@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Size kBackSize{49, 66};
 constexpr float kSecondsBetweenFlips = 0.15f;
 constexpr int kSmallestDeal = 3;
 
@@ -65,11 +64,11 @@ void CZunNdPoker::AddCardArea(float gap, Size cardSize, int count, int& nextId, 
     }
 }
 
-void CZunNdPoker::AddBkgCard(BackLayout layout, Size cardSize, int count) {
+void CZunNdPoker::AddBkgCard(BackLayout layout, Size cardSize, int count, Size backSize) {
     slot_count_ = count;
     for (int i = 0; i < count; ++i) {
         auto slot = AddTo(this, CZunCardNd::create(0, cardSize)).Tag(kFirstSlot + i);
-        slot.Anchor(anchor::kLowerLeft).Stretch(kBackSize)->ShowBkgImg();
+        slot.Anchor(anchor::kLowerLeft).Stretch(backSize)->ShowBkgImg();
         if (layout == BackLayout::Line) {
             slot.At(5 * i, 0).Z(20);
             continue;

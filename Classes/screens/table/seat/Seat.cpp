@@ -35,8 +35,14 @@ bool CZunLyrSeat::init() {
 void CZunLyrSeat::AddHandRows() {
     fan_ = Add(CZunNdPoker::create(RowId::None, SlotKind::Fan)).At(layout_.rows[RowIndex(RowId::Middle)]).Z(20);
     fan_->AddBkgCard(CZunNdPoker::BackLayout::Fan, layout_.card, kFullRowSize);
-    three_backs_ = IsBottom() ? Add(CZunNdPoker::create()).At(500, 20).Z(10).get() : rows_.back();
-    three_backs_->AddBkgCard(CZunNdPoker::BackLayout::Line, layout_.card, kStreetCards);
+    if (IsBottom()) {
+        constexpr Size kSpectatorsBack{60, 90};
+        three_backs_ = Add(CZunNdPoker::create()).At(490, 20).Z(10);
+        three_backs_->AddBkgCard(CZunNdPoker::BackLayout::Line, layout_.card, kStreetCards, kSpectatorsBack);
+    } else {
+        three_backs_ = rows_.back();
+        three_backs_->AddBkgCard(CZunNdPoker::BackLayout::Line, layout_.card, kStreetCards);
+    }
     // At the bottom the backs fly over the rows, also those that a drag has raised.
     flying_backs_ = Add(Group()).Z(IsBottom() ? 105 : 10);
 }
@@ -209,11 +215,16 @@ void CZunLyrSeat::MoveAnimate(bool aside) {
 void CZunLyrSeat::AddFaceAnima(int expressionId, Point at) {
     CZunFaceIcon* face = CreateFaceIconAnima(expressionId);
     if (!face) return;
-    FadeAway(Replace(kExpression, face).At(at).Z(1020).Scale(0.1f).Run(act::scaleTo(0.3f, 1)), 1, 1);
+    Node* shown = Replace(kExpression, face).At(at).Z(1020).Scale(0.1f).Run(act::scaleTo(0.3f, 1));
+    NtfRunFadeOut2(shown, 1, 1);
+    AddRemoveAction(shown, 2.2f);
 }
 
 void CZunLyrSeat::AddChatToSeat(Node* text, Node* bubble, Point at, bool flipped) {
     const Point side = flipped ? anchor::kLowerRight : anchor::kLowerLeft;
-    FadeAway(Replace(kChatText, text).At(at + Point(flipped ? -20 : 20, 16), side).Z(1021), 1.9f, 0.2f);
-    FadeAway(Replace(kChatBubble, bubble).At(at, side).Z(1020), 1.9f, 0.2f);
+    for (Node* shown : {Replace(kChatText, text).At(at + Point(flipped ? -20 : 20, 16), side).Z(1021).get(),
+                        Replace(kChatBubble, bubble).At(at, side).Z(1020).get()}) {
+        NtfRunFadeOut2(shown, 1.9f, 0.2f);
+        AddRemoveAction(shown, 2.2f);
+    }
 }

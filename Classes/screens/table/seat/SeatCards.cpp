@@ -1,5 +1,8 @@
 // A seat's cards during a hand: the deal, the own player's dragging, and the reveal.
 
+#include <array>
+#include <optional>
+
 #include "model/player/CardPictures.h"
 #include "model/table/Join.h"
 #include "screens/Screen.h"
@@ -48,20 +51,34 @@ void CZunLyrSeat::RunDealCardAnima() {
 }
 
 void CZunLyrSeat::FlyBacks(const CZunJoin& join) {
-    const CZunNdPoker* row = RowForDeal(join.GetHandCount());
-    float delay = -kSecondsBetweenCards;
-    for (const CZunCardNd* slot : row ? row->GetCrdNds() : std::vector<CZunCardNd*>()) {
-        delay += kSecondsBetweenCards;
-        const Point landing = row->position() + slot->position();
-        AddTo(flying_backs_, Picture(GetCrdBkgA()))
-            .At(layout_.dealSource, anchor::kLowerLeft)
-            .Stretch({slot->width() * slot->scaleX(), slot->height() * slot->scaleY()})
-            .Hidden()
-            .Run(act::sequence({act::delay(delay), act::show(), act::call([] { NtfPlayLicensing(); }),
-                                act::parallel({act::moveTo(kFlightSeconds, landing, Easing::Out),
-                                               act::rotateTo(kFlightSeconds, slot->rotation())})}));
+    // A Fantasy Land hand flies in as the five of a first deal.
+    const int count = IsFantasyDeal(join.GetHandCount()) ? kFirstDealCards : join.GetHandCount();
+    constexpr std::array<float, kFirstDealCards> kFanDegrees{-60, -30, 80, 30, 10};
+    const auto landing = [&](int i) -> std::optional<Point> {
+        const auto step = static_cast<float>(i);
+        const bool street = count == kStreetCards;
+        if (!street && count != kFirstDealCards) return std::nullopt;
+        if (id_ == CZnSeatId::Left) return street ? Point(300 + 5 * step, 100) : Point(135, 177);
+        if (id_ == CZnSeatId::Right) {
+            return street ? Point(width() - 363 + 5 * step, 100) : Point(width() - 175, 177);
+        }
+        const Point first = IsRealSelf() ? (count < 4 ? Point(206, 310) : Point(135, 20))
+                                         : (count < 4 ? Point(480, 15) : Point(150, 40));
+        return first + Point(70 * step, 0);
+    };
+    for (int i = 0; i < count; ++i) {
+        const std::optional<Point> to = landing(i);
+        if (!to) break;
+        auto back = AddTo(flying_backs_, Picture(GetCrdBkgA()))
+                        .At(layout_.dealSource, anchor::kLowerLeft)
+                        .Stretch(layout_.card)
+                        .Z(IsBottom() ? i : 0)
+                        .Hidden();
+        if (!IsBottom() && count == kFirstDealCards) back.Rotate(kFanDegrees.at(static_cast<size_t>(i)));
+        back.Run(act::sequence({act::delay(kSecondsBetweenCards * static_cast<float>(i)), act::show(),
+                                act::call([] { NtfPlayLicensing(); }), act::moveTo(kFlightSeconds, *to)}));
     }
-    scheduleOnce(&CZunLyrSeat::ShowHandCard, delay + kFlightSeconds);
+    scheduleOnce(&CZunLyrSeat::ShowHandCard, kSecondsBetweenCards * static_cast<float>(count - 1));
 }
 
 void CZunLyrSeat::ShowHandCard() {

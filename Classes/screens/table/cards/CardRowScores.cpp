@@ -106,7 +106,8 @@ void CZunNdPoker::ShowSettlement(const CZnPickCrd& row, Point at) {
     Node* box = ReplaceIn(this, kSettlementBox, Group({60, 40})).At(at).Z(500);
     AddTo(box, Picture("SmallImg/bkg_score.png")).Centered().Stretch(box->size());
     AddTo(box, Digits(row.GetScoreTxt(), DigitStyle::Royalty)).Centered().Scale(0.8f);
-    FadeAway(box, 1, 0.5f);
+    NtfRunFadeOut2(box, 1, 0.5f);
+    AddRemoveAction(box, 1.6f);
 }
 
 void CZunNdPoker::AddflushNode(CZnSeatId layout, bool withScoop) {

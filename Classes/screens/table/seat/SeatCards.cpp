@@ -133,8 +133,10 @@ void CZunLyrSeat::InitHandCard(const CZunJoin& join) {
     }
     CZunNdPoker* row = count == kStreetCards ? &GetPokerNd(kHandRow) : nullptr;
     if (count == kFirstDealCards || IsFantasyDeal(count)) row = fan_;
+    // Once the own Fantasy Land hand is sent, its cards stand in the rows, which the backs would cover.
+    const bool sent = IsRealSelf() && join.Has(JoinFlag::Picked);
     if (!row) return;
-    row->ShowPokerBkgCards();
+    if (!sent) row->ShowPokerBkgCards();
     if (!IsBottom() || !IsFantasyDeal(count)) return;
     table_.SetPickLimit(PickLimit::kFantasy);
     table_.CreateAntiHandLyr();

@@ -94,6 +94,55 @@ TEST_F(PlacingTest, OnlyTwoCardsOfAStreetMoveAndARefusedSubmitChangesNothing) {
     EXPECT_EQ(ServerRows(), (Texts{"", "Kh Kd", "As Js 8s 4s 2s"}));
 }
 
+TEST_F(PlacingTest, AtTheLimitAHandCardStaysInTheHandWhereverItIsDropped) {
+    Deal({kFlush, kFoul});
+    PlayStreet(*this);
+    AwaitOwnTurn(*this);
+    DragCard(*this, "Kh", RowId::Middle);
+    DragCard(*this, "2d", RowId::Top);
+    ASSERT_EQ(CardsIn(kHandRow), "Kd");
+
+    for (const auto& [where, target] :
+         {std::pair{"a row", PointOfSlot(RowId::Middle, 1)}, {"the hand", PointOfSlot(kHandRow, 2)}}) {
+        SCOPED_TRACE(where);
+        const size_t reported = Server().controls.Received<ProvisionalPickBody>().size();
+        Drag(PointOfCard("Kd"), target);
+        EXPECT_TRUE(Shows("布牌数量已达上限，不能继续摆牌"));
+        EXPECT_EQ(PointOfCard("Kd"), PointOfSlot(kHandRow, 0));
+        EXPECT_EQ(Server().controls.Received<ProvisionalPickBody>().size(), reported);
+        Await([] { return !Shows("布牌数量已达上限，不能继续摆牌"); }, 5);
+    }
+}
+
+TEST_F(PlacingTest, ANewCardStyleKeepsThePlacementThatTheTimeOutThenPlays) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    DragCard(*this, "As", RowId::Top);
+    DragCard(*this, "Js", RowId::Middle);
+    server::SetValue(Server(), Me(*this), CZnVType::CardFace, 30);
+    Wait(0.1f);
+    EXPECT_EQ(ShownRows(), (Texts{"As", "Js", "8s 4s 2s"}));
+    SubmitCards(*this);
+    EXPECT_EQ(ServerRows(), (Texts{"As", "Js", "8s 4s 2s"}));
+
+    AwaitOwnTurn(*this);
+    DragCard(*this, "Kh", RowId::Middle);
+    DragCard(*this, "2d", RowId::Top);
+    server::SetValue(Server(), Me(*this), CZnVType::CardBack, 31);
+    Wait(0.1f);
+    EXPECT_EQ(ShownRows(), (Texts{"As 2d", "Js Kh", "8s 4s 2s"}));
+    EXPECT_EQ(CardsIn(kHandRow), "Kd");
+    EXPECT_TRUE(Shows("确 定"));
+    EXPECT_FALSE(MayAutoPlace());
+
+    // A card that was placed before the new style still moves.
+    DragCard(*this, "2d", RowId::Bottom);
+    DragCard(*this, "2d", RowId::Top);
+    Await("点击任意处取消托管", 60);
+    EXPECT_EQ(ServerRows(), (Texts{"As 2d", "Js Kh", "8s 4s 2s"}));
+    EXPECT_EQ(ShownRows(), ServerRows());
+}
+
 TEST_F(PlacingTest, AutoPlaceTakesTheHighestCardsToTheLowestFreeSlots) {
     Deal({"As Js 8s 4s 2s  5c Kh Kd", kFoul});
     PlayStreet(*this, {"", "2s", ""});

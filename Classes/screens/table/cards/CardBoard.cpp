@@ -59,7 +59,7 @@ void CardBoard::Follow(const Touch& touch, const Rules& rules) {
 CardBoard::Drop CardBoard::Release(const Touch& touch, const Rules& rules) {
     if (!dragged_) return Drop::PutBack;
     CZunCardNd* under = rules.handKeepsOrder && IsReorderingHand(touch) ? nullptr : TouchHitCrdNd(touch);
-    const bool overLimit = under && under->IsEmpty() && under->IsPicked() && dragged_->IsInHand() && IsAtLimit(rules);
+    const bool overLimit = under && under->IsEmpty() && dragged_->IsInHand() && IsAtLimit(rules);
     CZunCardNd* target = target_ || overLimit ? target_ : LastResort(under, rules);
     if (!target || !target->CanMove()) {
         ResetSelCrdNd();
@@ -153,6 +153,53 @@ void CardBoard::EnableAllEmpty() {
 void CardBoard::LockAll() {
     ResetSelCrdNd();
     for (CZunNdPoker* row : rows_) row->LockAllCrdNd();
+}
+
+CardBoard::Placement CardBoard::KeepPlacement() const {
+    Placement placement;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        for (const CZunCardNd* slot : rows_[i]->GetCrdNds()) {
+            placement[i].push_back({slot->Card(), slot->movable, slot->inCurrentDeal, slot->IsNew()});
+        }
+    }
+    return placement;
+}
+
+void CardBoard::RestorePlacement(const Placement& placement) {
+    ResetSelCrdNd();
+    const auto keep = [](CZunCardNd& slot, const KeptSlot& kept) {
+        slot.movable = kept.movable;
+        slot.inCurrentDeal = kept.inCurrentDeal;
+        slot.ShowNewImg(kept.isNew);
+    };
+    // The cards first, from the top left. The places before each one already hold their own cards, so a swap never
+    // undoes one of them.
+    for (size_t row = 0; row < rows_.size(); ++row) {
+        for (size_t index = 0; index < placement[row].size(); ++index) {
+            const KeptSlot& kept = placement[row][index];
+            CZunCardNd* place = rows_[row]->GetCardNd(static_cast<int>(index));
+            CZunCardNd* holder = kept.card.IsValid() ? SlotHolding(kept.card) : nullptr;
+            if (!place || !holder) continue;
+            if (holder != place) NtfSwapCardNd(*holder, *place);
+            keep(*holder, kept);
+        }
+    }
+    // Then whether each gap is open for a card.
+    for (size_t row = 0; row < rows_.size(); ++row) {
+        for (size_t index = 0; index < placement[row].size(); ++index) {
+            CZunCardNd* place = rows_[row]->GetCardNd(static_cast<int>(index));
+            if (place && place->IsEmpty() && !placement[row][index].card.IsValid()) keep(*place, placement[row][index]);
+        }
+    }
+}
+
+CZunCardNd* CardBoard::SlotHolding(const CZnCard& card) const {
+    for (const CZunNdPoker* row : rows_) {
+        for (CZunCardNd* slot : row->GetCrdNds()) {
+            if (!slot->IsEmpty() && slot->Card() == card) return slot;
+        }
+    }
+    return nullptr;
 }
 
 void CardBoard::NtfSwapCardNd(CZunCardNd& a, CZunCardNd& b) {

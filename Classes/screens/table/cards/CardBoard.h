@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "screens/table/cards/CardRow.h"
 
@@ -22,6 +23,16 @@ public:
         bool handKeepsOrder = false;
     };
     enum class Drop { Moved, PutBack, OverLimit };
+
+    /// What one slot shows, so that the board can be laid out again the same way.
+    struct KeptSlot {
+        CZnCard card;
+        bool movable = false;
+        bool inCurrentDeal = false;
+        bool isNew = false;
+    };
+    /// Each row's slots from the left, in the order of RowNodes.
+    using Placement = std::array<std::vector<KeptSlot>, 4>;
 
     CardBoard() = default;
     explicit CardBoard(const RowNodes& rows) : rows_(rows) {}
@@ -48,6 +59,12 @@ public:
     void EnableAllEmpty();
     void LockAll();
 
+    /// The arrangement on show, which the server knows only as a draft.
+    Placement KeepPlacement() const;
+    /// Moves the cards back to where they lay when the placement was kept, each with its flags. The board must hold
+    /// the same cards; a card that it does not hold is left out.
+    void RestorePlacement(const Placement& placement);
+
     /// Two slots of the board change places, each with its card and its flags.
     static void NtfSwapCardNd(CZunCardNd& a, CZunCardNd& b);
     /// Closes each row's first gap, so that its cards lie to the left.
@@ -55,6 +72,7 @@ public:
 
 private:
     CZunNdPoker& Hand() const { return *rows_.back(); }
+    CZunCardNd* SlotHolding(const CZnCard& card) const;
     CZunNdPoker* RowUnder(const Touch& touch) const;
     CZunCardNd* TouchHitCrdNd(const Touch& touch) const;
     CZunCardNd* GetCrdNdInHand() const { return Hand().GetHitCard(dragged_); }

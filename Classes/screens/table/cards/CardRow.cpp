@@ -1,6 +1,7 @@
 #include "screens/table/cards/CardRow.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "GavoCtrl/Placed.h"
@@ -8,11 +9,16 @@
 
 namespace {
 
-constexpr Size kBackSize{49, 66};
 constexpr float kSecondsBetweenFlips = 0.15f;
 constexpr int kSmallestDeal = 3;
 
-constexpr float kFanStepDegrees = 20;
+/// Where each back of a fan lies beside its step of ten points, and how far it is turned.
+struct FanPlace {
+    Point shift;
+    float degrees;
+};
+constexpr std::array<FanPlace, 5> kFan{
+    {{{5, -10}, -60}, {{0, 0}, -30}, {{-12, 0}, 80}, {{-16, 0}, 30}, {{-30, 10}, 10}}};
 
 template <class Test>
 CZunCardNd* FirstSlot(const CZunNdPoker& row, Test test) {
@@ -58,19 +64,17 @@ void CZunNdPoker::AddCardArea(float gap, Size cardSize, int count, int& nextId, 
     }
 }
 
-void CZunNdPoker::AddBkgCard(BackLayout layout, Size cardSize, int count) {
+void CZunNdPoker::AddBkgCard(BackLayout layout, Size cardSize, int count, Size backSize) {
     slot_count_ = count;
     for (int i = 0; i < count; ++i) {
         auto slot = AddTo(this, CZunCardNd::create(0, cardSize)).Tag(kFirstSlot + i);
-        slot.Anchor(anchor::kLowerLeft).Stretch(kBackSize)->ShowBkgImg();
+        slot.Anchor(anchor::kLowerLeft).Stretch(backSize)->ShowBkgImg();
         if (layout == BackLayout::Line) {
             slot.At(5 * i, 0).Z(20);
             continue;
         }
-        // Each turns about its lower-left corner, so the fan leans left to stand upright.
-        const float fromMiddle = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
-        const float rowMiddle = cardSize.width * kFullRowSize / 2;
-        slot.At(rowMiddle + 4 * fromMiddle, -8).Rotate(kFanStepDegrees * fromMiddle - 22).Z(15);
+        const FanPlace place = i < std::ssize(kFan) ? kFan[i] : FanPlace{};
+        slot.At(10 * i + 115 + place.shift.x, place.shift.y).Rotate(place.degrees).Z(15);
     }
 }
 
@@ -136,14 +140,14 @@ void CZunNdPoker::AddPokerCards(int& nextIndex, const CZnPickCrd& row, bool flip
     ClearPokerNd();
     for (int i = 0; i < std::ssize(row.slots) && i < slot_count_; ++i) {
         const CZnPickH& entry = row.slots[i];
-        if (!entry.IsValid()) continue;
         CZunCardNd* slot = GetCardNd(i);
-        if (flipNew && entry.isNew) {
-            slot->AddCrdImgOpen(nextIndex++, entry.GetCard());
-        } else {
-            slot->AddCrdImg(nextIndex++, entry.GetCard());
+        if (entry.IsValid() && flipNew && entry.isNew) {
+            slot->AddCrdImgOpen(nextIndex, entry.GetCard());
+        } else if (entry.IsValid()) {
+            slot->AddCrdImg(nextIndex, entry.GetCard());
         }
         MarkAsPlaced(*slot, entry);
+        ++nextIndex;
     }
 }
 

@@ -26,7 +26,8 @@ public:
 
     /// Slots side by side, each over the picture of an empty place. They take their ids from `nextId`.
     void AddCardArea(float gap, Size cardSize, int count, int& nextId, bool keepPictureSize = false);
-    void AddBkgCard(BackLayout layout, Size cardSize, int count);
+    /// Backs are drawn at the size of a side seat's, unless another is given.
+    void AddBkgCard(BackLayout layout, Size cardSize, int count, Size backSize = {49, 66});
     /// Where the row accepts a dropped card, in its parent's space.
     void SetHitRect(Rect area) { hit_rect_ = area; }
     const Rect& HitRect() const { return hit_rect_; }

@@ -56,12 +56,12 @@ Point HandNameCentre(CZnSeatId seat, bool top, bool royalty) {
     const Point centre = kEffectSize.center();
     if (seat == CZnSeatId::Bottom) return {top ? 110 : centre.x, centre.y};
     if (top) return {royalty ? 105 : 85, centre.y - 10};
-    return {royalty ? centre.x : centre.x - 40, centre.y - 10};
+    return {royalty && seat == CZnSeatId::Left ? centre.x : centre.x - 40, centre.y - 10};
 }
 
-/// The lower corner that faces the row.
+/// The lower-left corner of the royalty.
 Point RoyaltyCorner(CZnSeatId seat, bool top) {
-    if (seat == CZnSeatId::Right) return {-8, 20};
+    if (seat == CZnSeatId::Right) return {-50, 20};
     if (seat == CZnSeatId::Bottom) return {top ? 225 : kEffectSize.width + 10, 20};
     return {top ? kEffectSize.width - 140 : 365, 20};
 }
@@ -88,7 +88,7 @@ void CZunNdPoker::ShowPokerEff(CZnPickCrd& row, CZnSeatId seat) {
     }
     if (row.royalty > 0) {
         AddTo(effect, Digits(row.GetScoreTxt(), DigitStyle::Royalty))
-            .At(RoyaltyCorner(seat, top), seat == CZnSeatId::Right ? anchor::kLowerRight : anchor::kLowerLeft)
+            .At(RoyaltyCorner(seat, top), anchor::kLowerLeft)
             .Scale(0.9f)
             .Z(660);
     }
@@ -106,7 +106,8 @@ void CZunNdPoker::ShowSettlement(const CZnPickCrd& row, Point at) {
     Node* box = ReplaceIn(this, kSettlementBox, Group({60, 40})).At(at).Z(500);
     AddTo(box, Picture("SmallImg/bkg_score.png")).Centered().Stretch(box->size());
     AddTo(box, Digits(row.GetScoreTxt(), DigitStyle::Royalty)).Centered().Scale(0.8f);
-    FadeAway(box, 1, 0.5f);
+    NtfRunFadeOut2(box, 1, 0.5f);
+    AddRemoveAction(box, 1.6f);
 }
 
 void CZunNdPoker::AddflushNode(CZnSeatId layout, bool withScoop) {

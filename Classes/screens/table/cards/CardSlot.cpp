@@ -81,8 +81,7 @@ void CZunCardNd::ShowCardImg() {
 }
 
 void CZunCardNd::AddfrmImg() {
-    // Above the card, so that it also marks the card that a swap would take.
-    ReplaceIn(this, kFrame, Picture("Cards/paidi_texiao01.png")).Centered().Stretch(size()).Z(21);
+    ReplaceIn(this, kFrame, Picture("Cards/paidi_texiao01.png")).Centered().Stretch(size()).Z(20);
     ReplaceIn(this, kNewMark, Picture("SmallImg/bkg_newcard_flag01.png")).CornerAt(0, 0).Stretch(size()).Z(100);
 }
 

@@ -119,8 +119,11 @@ void CZunLyrTable::RefFourColorCrd() {
         CZunJoin* join = seat->GetMyJoin();
         if (join && seat->Timer().SecondsLeft() > 0) join->pickSecondsLeft = seat->Timer().SecondsLeft();
     }
+    // Nor does it hold the cards placed so far, which the server keeps as the draft that a time-out plays.
+    const CardBoard::Placement placement = OwnSeat().KeepPlacement();
     ClearAllSeat();
     ShowAllJoins();
+    OwnSeat().RestorePlacement(placement);
 }
 
 void CZunLyrTable::ShowAllJoins() {

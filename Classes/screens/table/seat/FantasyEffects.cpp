@@ -23,12 +23,16 @@ void LightMoveTo(Node* glow, float side) {
 
 }  // namespace
 
-Node* ShowDreamAntima() {
-    constexpr Sparkle kSparkles[] = {{{50, 262}, 0.8f}, {{27, 135}, 0.6f, 1.2f}, {{192, 194}, 0.8f},
-                                     {{-10, 5}, 0.7f},  {{120, 10}, 0.6f},       {{320, 60}, 0.8f}};
+Node* ShowDreamAntima(bool fitToMark) {
+    // The first star shines over the frame, the others through its gaps.
+    constexpr Sparkle kOverFrame[] = {{{50, 262}, 0.8f}};
+    constexpr Sparkle kUnderFrame[] = {
+        {{27, 135}, 0.6f, 1.2f}, {{192, 194}, 0.8f}, {{-10, 5}, 0.7f}, {{120, 10}, 0.6f}, {{320, 60}, 0.8f}};
     Node* mark = Group({372, 309});
-    AddTo(mark, Picture("ImgAnim/A_bkg_playDream.png")).Centered().Z(30);
-    AddSparkles(mark, kSparkles, 1, 30);
+    auto frame = AddTo(mark, Picture("ImgAnim/A_bkg_playDream.png")).CornerAt(0, 0).Z(30);
+    if (fitToMark) frame.Stretch(mark->size());
+    AddSparkles(mark, kOverFrame, 1, 30);
+    AddSparkles(mark, kUnderFrame, 1, 10);
     return mark;
 }
 

@@ -16,9 +16,7 @@ constexpr int kDigitsTag = 1;
 }  // namespace
 
 bool PickTimer::init() {
-    const float halo = large_ ? 1 : 0.82f;
-    NtfRepeatScale(AddTo(this, Picture("SmallImg/imgTurnHalo.png")).Scale(halo), 0.6f, halo * 1.07f, 0.6f, halo);
-    mask_ = AddTo(this, Picture("ImgIcon/imgTimerMask.png")).Scale(large_ ? 1 : 0.84f);
+    mask_ = AddTo(this, Picture("ImgIcon/imgTimerMask.png"));
     AddTo(this, Picture(large_ ? "SmallImg/img_jindu_02.png" : "SmallImg/img_jindu_03.png"));
     red_ring_ = AddTo(this, Picture(large_ ? "SmallImg/img_jindu_red01.png" : "SmallImg/img_jindu_red03.png"));
     const char* cover = large_ ? "SmallImg/picture_jindu_bkg02.png" : "SmallImg/picture_jindu_bkg03.png";
@@ -52,7 +50,7 @@ void PickTimer::UpdatePickTimer() {
 
     spent_->setPercentage(100 - static_cast<float>(rest) * 100 / static_cast<float>(seconds_total_));
     if (rest > kWarningSeconds) return;
-    ReplaceIn(this, kDigitsTag, AddNumImg(rest, DigitStyle::Plain)).CenterAt(1, 0).Scale(large_ ? 1.3f : 1.1f).Z(1);
+    ReplaceIn(this, kDigitsTag, AddNumImg(rest, DigitStyle::Plain)).CenterAt(1, 0).Z(1);
     if (!red_ring_->isVisible()) Warn();
 }
 

@@ -33,13 +33,18 @@ bool CZunLyrSeat::init() {
 }
 
 void CZunLyrSeat::AddHandRows() {
-    // Above the rows, also those that a drag has raised.
-    constexpr int kBacksZ = 105;
-    fan_ = Add(CZunNdPoker::create(RowId::None, SlotKind::Fan)).At(layout_.rows[RowIndex(RowId::Middle)]).Z(kBacksZ);
+    fan_ = Add(CZunNdPoker::create(RowId::None, SlotKind::Fan)).At(layout_.rows[RowIndex(RowId::Middle)]).Z(20);
     fan_->AddBkgCard(CZunNdPoker::BackLayout::Fan, layout_.card, kFullRowSize);
-    three_backs_ = IsBottom() ? Add(CZunNdPoker::create()).At(500, 20).Z(10).get() : rows_.back();
-    three_backs_->AddBkgCard(CZunNdPoker::BackLayout::Line, layout_.card, kStreetCards);
-    flying_backs_ = Add(Group()).Z(kBacksZ);
+    if (IsBottom()) {
+        constexpr Size kSpectatorsBack{60, 90};
+        three_backs_ = Add(CZunNdPoker::create()).At(490, 20).Z(10);
+        three_backs_->AddBkgCard(CZunNdPoker::BackLayout::Line, layout_.card, kStreetCards, kSpectatorsBack);
+    } else {
+        three_backs_ = rows_.back();
+        three_backs_->AddBkgCard(CZunNdPoker::BackLayout::Line, layout_.card, kStreetCards);
+    }
+    // At the bottom the backs fly over the rows, also those that a drag has raised.
+    flying_backs_ = Add(Group()).Z(IsBottom() ? 105 : 10);
 }
 
 void CZunLyrSeat::AddPickTimerHeadInfor() {
@@ -51,19 +56,20 @@ void CZunLyrSeat::AddPickTimerHeadInfor() {
 
     const Rect area = layout_.headButton;
     buttons_.PushFront(Add(Button(area.size)).At(area.origin).Z(101).OnClick({this, &CZunLyrSeat::OnClickIcon}));
-    invite_button_ = Add(Button("BtnImg/btn_play01.png")).At(layout_.inviteButton).Z(106).Grows().Hidden();
+    invite_button_ = Add(Button("BtnImg/btn_play01.png")).At(layout_.inviteButton).Z(30).Grows().Hidden();
     buttons_.PushFront(invite_button_);
 }
 
 void CZunLyrSeat::AddMarks() {
-    dealer_mark_ = Add(Picture("SmallImg/imgDealer.png")).At(layout_.dealerMark).Z(106).Hidden();
+    dealer_mark_ = Add(Picture("SmallImg/imgDealer.png")).At(layout_.dealerMark).Z(15).Hidden();
     auto_play_mark_ = Add(Picture("SmallImg/imgTuo.png")).At(layout_.autoPlayMark).Z(2).Hidden();
     waiting_tip_ = Add(Group({280, 100})).At(layout_.waitingTip).Z(600);
     discards_ = Add(Group({190, 60})).At(layout_.discards).Z(100);
     round_score_ = Add(Group({62, 40})).At(layout_.roundScore).Z(1001).Hidden();
 
     constexpr std::string_view kFantasyWord = "ImgAnim/A_imgFantasy.png";
-    fantasy_mark_ = Add(ShowDreamAntima()).At(layout_.fantasyMark).Scale(IsBottom() ? 1 : 0.8f).Z(1000).Hidden();
+    fantasy_mark_ =
+        Add(ShowDreamAntima(!IsBottom())).At(layout_.fantasyMark).Scale(IsBottom() ? 1 : 0.8f).Z(1000).Hidden();
     if (!IsBottom()) {
         fantasy_word_ = AddTo(fantasy_mark_, Picture(kFantasyWord)).At(185, 152).Scale(0.55f).Z(2);
         return;
@@ -96,6 +102,7 @@ void CZunLyrSeat::SoundIfActive(std::string_view file) const {
 void CZunLyrSeat::InitLyrSeat(CZunJoin* join) {
     ShowInviteBtn(!join);
     if (!join) return;
+    moved_aside_ = false;
     rebuilt_ = true;
     user_id_ = join->accountId;
     head_->InitHeadInfor(*join);
@@ -172,7 +179,7 @@ void CZunLyrSeat::ShowInviteBtn(bool show) {
 
 void CZunLyrSeat::ShowSitEffectPic() {
     NtfPlaySound("Sound/Sit_Down.mp3");
-    FadeAway(Replace(kSitEffect, Animation("ruozuotexiao01")).At(layout_.head).Z(1001), 2.5f, 0.5f);
+    FadeAway(Replace(kSitEffect, Animation("ruozuotexiao01")).At(56, 141).Z(1001), 2.5f, 0.5f);
 }
 
 void CZunLyrSeat::OnClickInviteBtn() {
@@ -208,11 +215,16 @@ void CZunLyrSeat::MoveAnimate(bool aside) {
 void CZunLyrSeat::AddFaceAnima(int expressionId, Point at) {
     CZunFaceIcon* face = CreateFaceIconAnima(expressionId);
     if (!face) return;
-    FadeAway(Replace(kExpression, face).At(at).Z(1020).Scale(0.1f).Run(act::scaleTo(0.3f, 1)), 1, 1);
+    Node* shown = Replace(kExpression, face).At(at).Z(1020).Scale(0.1f).Run(act::scaleTo(0.3f, 1));
+    NtfRunFadeOut2(shown, 1, 1);
+    AddRemoveAction(shown, 2.2f);
 }
 
 void CZunLyrSeat::AddChatToSeat(Node* text, Node* bubble, Point at, bool flipped) {
     const Point side = flipped ? anchor::kLowerRight : anchor::kLowerLeft;
-    FadeAway(Replace(kChatText, text).At(at + Point(flipped ? -20 : 20, 16), side).Z(1021), 1.9f, 0.2f);
-    FadeAway(Replace(kChatBubble, bubble).At(at, side).Z(1020), 1.9f, 0.2f);
+    for (Node* shown : {Replace(kChatText, text).At(at + Point(flipped ? -20 : 20, 16), side).Z(1021).get(),
+                        Replace(kChatBubble, bubble).At(at, side).Z(1020).get()}) {
+        NtfRunFadeOut2(shown, 1.9f, 0.2f);
+        AddRemoveAction(shown, 2.2f);
+    }
 }

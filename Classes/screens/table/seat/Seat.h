@@ -67,6 +67,10 @@ public:
     void AntiPickOver();
     /// Takes this deal's cards back, and lays the hand out afresh.
     void RefSelfHandCard(const CZunJoin& join);
+    /// The own arrangement as it stands; empty on another player's seat. The model holds only what was sent.
+    CardBoard::Placement KeepPlacement() const;
+    /// After the seat was built again from the model: the cards go back to where the player had put them.
+    void RestorePlacement(const CardBoard::Placement& placement);
 
     bool OnTouchBegan(const Touch& touch) override;
     /// False unless a card or a button holds the touch, so that a swipe reaches the table manager.
@@ -143,6 +147,7 @@ private:
     CZunNdPoker* RowForDeal(int count) const;
     void InitHandCard(const CZunJoin& join);
     void ShowOtherHand(const CZunJoin& join);
+    void ShowHandSider(const CZunJoin& join);
     void ShowHandBottom(const CZunJoin& join, bool flip);
     void InitPickedCard(const CZunJoin& join);
     CardBoard::Rules DragRules() const;
@@ -202,6 +207,7 @@ private:
 
     bool rebuilt_ = true;  // the seat shows a hand that began before we looked
     bool deal_started_ = false;
+    bool fantasy_hand_shown_ = false;
     bool dealt_ = false;  // there are cards to clear when the player is ready again
     bool round_effects_done_ = true;
     bool moved_aside_ = false;

@@ -1,5 +1,8 @@
 // A seat's cards during a hand: the deal, the own player's dragging, and the reveal.
 
+#include <array>
+#include <optional>
+
 #include "model/player/CardPictures.h"
 #include "model/table/Join.h"
 #include "screens/Screen.h"
@@ -42,26 +45,40 @@ void CZunLyrSeat::RunDealCardAnima() {
     if (!join) return;
     if (!CanRunDealAnima(*join)) return EndDeal();
     deal_started_ = true;
-    ClearHandCard();
+    if (!join->Has(JoinFlag::Fantasy)) ClearHandCard();
     if (IsBottom()) table_.ShowMyHandCrdBkg(join);
     FlyBacks(*join);
 }
 
 void CZunLyrSeat::FlyBacks(const CZunJoin& join) {
-    const CZunNdPoker* row = RowForDeal(join.GetHandCount());
-    float delay = -kSecondsBetweenCards;
-    for (const CZunCardNd* slot : row ? row->GetCrdNds() : std::vector<CZunCardNd*>()) {
-        delay += kSecondsBetweenCards;
-        const Point landing = row->position() + slot->position();
-        AddTo(flying_backs_, Picture(GetCrdBkgA()))
-            .At(layout_.dealSource, anchor::kLowerLeft)
-            .Stretch({slot->width() * slot->scaleX(), slot->height() * slot->scaleY()})
-            .Hidden()
-            .Run(act::sequence({act::delay(delay), act::show(), act::call([] { NtfPlayLicensing(); }),
-                                act::parallel({act::moveTo(kFlightSeconds, landing, Easing::Out),
-                                               act::rotateTo(kFlightSeconds, slot->rotation())})}));
+    // A Fantasy Land hand flies in as the five of a first deal.
+    const int count = IsFantasyDeal(join.GetHandCount()) ? kFirstDealCards : join.GetHandCount();
+    constexpr std::array<float, kFirstDealCards> kFanDegrees{-60, -30, 80, 30, 10};
+    const auto landing = [&](int i) -> std::optional<Point> {
+        const auto step = static_cast<float>(i);
+        const bool street = count == kStreetCards;
+        if (!street && count != kFirstDealCards) return std::nullopt;
+        if (id_ == CZnSeatId::Left) return street ? Point(300 + 5 * step, 100) : Point(135, 177);
+        if (id_ == CZnSeatId::Right) {
+            return street ? Point(width() - 363 + 5 * step, 100) : Point(width() - 175, 177);
+        }
+        const Point first = IsRealSelf() ? (count < 4 ? Point(206, 310) : Point(135, 20))
+                                         : (count < 4 ? Point(480, 15) : Point(150, 40));
+        return first + Point(70 * step, 0);
+    };
+    for (int i = 0; i < count; ++i) {
+        const std::optional<Point> to = landing(i);
+        if (!to) break;
+        auto back = AddTo(flying_backs_, Picture(GetCrdBkgA()))
+                        .At(layout_.dealSource, anchor::kLowerLeft)
+                        .Stretch(layout_.card)
+                        .Z(IsBottom() ? i : 0)
+                        .Hidden();
+        if (!IsBottom() && count == kFirstDealCards) back.Rotate(kFanDegrees.at(static_cast<size_t>(i)));
+        back.Run(act::sequence({act::delay(kSecondsBetweenCards * static_cast<float>(i)), act::show(),
+                                act::call([] { NtfPlayLicensing(); }), act::moveTo(kFlightSeconds, *to)}));
     }
-    scheduleOnce(&CZunLyrSeat::ShowHandCard, delay + kFlightSeconds);
+    scheduleOnce(&CZunLyrSeat::ShowHandCard, kSecondsBetweenCards * static_cast<float>(count - 1));
 }
 
 void CZunLyrSeat::ShowHandCard() {
@@ -69,7 +86,17 @@ void CZunLyrSeat::ShowHandCard() {
     const CZunJoin* join = GetMyJoin();
     if (!join) return;
     ClearNewPick();
-    IsRealSelf() ? ShowHandBottom(*join, true) : ShowOtherHand(*join);
+    // A Fantasy Land hand is laid out once in its round.
+    if (!fantasy_hand_shown_ && join->Has(JoinFlag::InHand)) {
+        fantasy_hand_shown_ = join->Has(JoinFlag::Fantasy);
+        ClearHandCard();
+        if (!IsBottom()) {
+            ShowOtherHand(*join);
+        } else {
+            if (!IsRealSelf()) ShowHandSider(*join);
+            if (IsRealSelf()) ShowHandBottom(*join, true);
+        }
+    }
     EndDeal();
 }
 
@@ -86,18 +113,46 @@ CZunNdPoker* CZunLyrSeat::RowForDeal(int count) const {
 
 void CZunLyrSeat::InitHandCard(const CZunJoin& join) {
     if (!join.Has(JoinFlag::Dealt)) return;
-    if (IsBottom()) table_.ShowMyHandCrdBkg(&join);
-    if (!IsRealSelf()) return ShowOtherHand(join);
-
-    ShowHandBottom(join, false);
-    if (IsFantasyDeal(join.GetHandCount())) return table_.CreateAntiHandLyr();
-    table_.ShowBTNSubmit(join.GetHandCount() > kStreetCards);
-    table_.ShowBTNAutoPick(join.GetHandCount() == kStreetCards);
+    const int count = join.GetHandCount();
+    if (IsBottom() && count <= kFirstDealCards) {
+        table_.ShowMyHandCrdBkg(&join);
+        if (!IsRealSelf()) {
+            if (count == kStreetCards) three_backs_->ShowPokerBkgCards();
+            if (count == kFirstDealCards) fan_->ShowPokerBkgCards();
+            return;
+        }
+        // The first five cards begin in the bottom row, and move only among the rows.
+        const bool firstDeal = count == kFirstDealCards;
+        table_.SetPickLimit(firstDeal ? PickLimit::kFirstDeal : PickLimit::kStreet);
+        table_.ShowBTNSubmit(count > kStreetCards);
+        table_.ShowBTNAutoPick(count == kStreetCards);
+        GetPokerNd(firstDeal ? RowId::Bottom : kHandRow).AddPokerCards(join.hand, false);
+        if (count >= kStreetCards) board_.EnableAllEmpty();
+        if (firstDeal) DisableHand();
+        return;
+    }
+    CZunNdPoker* row = count == kStreetCards ? &GetPokerNd(kHandRow) : nullptr;
+    if (count == kFirstDealCards || IsFantasyDeal(count)) row = fan_;
+    // Once the own Fantasy Land hand is sent, its cards stand in the rows, which the backs would cover.
+    const bool sent = IsRealSelf() && join.Has(JoinFlag::Picked);
+    if (!row) return;
+    if (!sent) row->ShowPokerBkgCards();
+    if (!IsBottom() || !IsFantasyDeal(count)) return;
+    table_.SetPickLimit(PickLimit::kFantasy);
+    table_.CreateAntiHandLyr();
 }
 
 void CZunLyrSeat::ShowOtherHand(const CZunJoin& join) {
-    CZunNdPoker* row = RowForDeal(join.GetHandCount());
-    if (row && !(row == fan_ && join.Has(JoinFlag::Picked))) row->ShowPokerBkgCards();
+    if (CZunNdPoker* row = RowForDeal(join.GetHandCount())) row->ShowPokerBkgCards();
+}
+
+/// The bottom player's hand as a spectator sees it.
+void CZunLyrSeat::ShowHandSider(const CZunJoin& join) {
+    const int count = join.GetHandCount();
+    if (count == kStreetCards) return three_backs_->ShowPokerBkgCards();
+    if ((join.Has(JoinFlag::Fantasy) || count == kFirstDealCards) && !join.Has(JoinFlag::Picked)) {
+        fan_->ShowPokerBkgCards();
+    }
 }
 
 void CZunLyrSeat::ShowHandBottom(const CZunJoin& join, bool flip) {
@@ -108,11 +163,10 @@ void CZunLyrSeat::ShowHandBottom(const CZunJoin& join, bool flip) {
         table_.SetPickLimit(PickLimit::kFantasy);
         return fan_->ShowPokerBkgCards();
     }
-    // The first five cards begin in the bottom row, and move only among the rows.
     const bool firstDeal = count == kFirstDealCards;
     table_.SetPickLimit(firstDeal ? PickLimit::kFirstDeal : PickLimit::kStreet);
     GetPokerNd(firstDeal ? RowId::Bottom : kHandRow).AddPokerCards(join.hand, flip);
-    if (count >= kStreetCards) board_.EnableAllEmpty();
+    board_.EnableAllEmpty();
     if (firstDeal) DisableHand();
 }
 
@@ -129,6 +183,20 @@ void CZunLyrSeat::RefSelfHandCard(const CZunJoin& join) {
 void CZunLyrSeat::CancelPickUp() {
     ClearHandCard();
     for (CZunNdPoker* row : PlacedRows()) row->ClearUnlockedPokerNd();
+}
+
+CardBoard::Placement CZunLyrSeat::KeepPlacement() const {
+    return IsRealSelf() ? board_.KeepPlacement() : CardBoard::Placement();
+}
+
+void CZunLyrSeat::RestorePlacement(const CardBoard::Placement& placement) {
+    const CZunJoin* join = GetMyJoin();
+    if (!IsRealSelf() || !join) return;
+    board_.RestorePlacement(placement);
+    if (!join->Has(JoinFlag::Dealt) || join->Has(JoinFlag::Picked) || join->GetHandCount() != kStreetCards) return;
+    const bool enough = GetCurPickNum() >= PickLimit::kStreet.needed;
+    table_.ShowBTNAutoPick(!enough);
+    table_.ShowBTNSubmit(enough);
 }
 
 // Placing
@@ -190,12 +258,15 @@ void CZunLyrSeat::ChangeBTNSubPick() {
 
 void CZunLyrSeat::AutoPickUpCards() {
     const CZunJoin* join = table_.GetJoinSelf();
-    if (IsRealSelf() && join && join->GetHandCount() <= kStreetCards) board_.PlaceHighest(PickLimit::kStreet.needed);
+    if (!IsRealSelf() || !join || join->Has(JoinFlag::Spectator) || join->GetHandCount() > kStreetCards) return;
+    board_.PlaceHighest(PickLimit::kStreet.needed);
 }
 
 void CZunLyrSeat::LockHandCard() {
     board_.ResetSelCrdNd();
     DisableHand();
+    fan_->LockAllCrdNd();
+    three_backs_->ClearPokerNd();
 }
 
 void CZunLyrSeat::LockDragOnPickup() {
@@ -227,7 +298,9 @@ void CZunLyrSeat::ShowPickedCard() {
     if (IsRealSelf()) {
         GetPokerNd(kHandRow).AddPokerCards(join->hand, false);
         DisableHand();
+        table_.ShowBTNSubmit(false);
         table_.ShowBTNAnti(false);
+        table_.ShowBTNAutoPick(false);
     }
     ShowBustAnti(*join);
     int nextIndex = 0;

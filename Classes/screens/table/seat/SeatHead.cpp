@@ -42,7 +42,6 @@ bool SeatHead::init() {
 
 void SeatHead::AddFrames() {
     const Point head = LayoutOf(seat_).head;
-    AddTo(this, Picture("SmallImg/imgEmptySeat.png")).At(head).Z(2);
     if (seat_ == CZnSeatId::Bottom) {
         AddTo(this, Picture("SmallImg/bkg_pic_self01.png")).At(head).Z(2);
         return;

@@ -52,13 +52,17 @@ void CZunLyrSeat::ShowRoundOver() {
     if (round_effects_done_) return;
 
     // The word would hide the middle row, which everybody now wants to see.
-    IsBottom() ? table_.ShowBTNAnti(false) : fantasy_word_->setVisible(false);
+    if (fantasy_mark_->isVisible()) {
+        if (fantasy_word_) fantasy_word_->setVisible(false);
+        table_.ShowBTNAnti(false);
+    }
+    fantasy_hand_shown_ = false;
     table_.AddfinishAnimaJn(id_, *join);
     ShowOtherDrop(*join);
     if (!IsRealSelf() || !join->Has(JoinFlag::Fantasy) || !IsCurActiveTBL()) return AddRoundEff();
 
     NtfPlaySound("Sound/PlayDream.mp3");
-    Replace(kFantasyGlow, EnableAntiAnima()).At(-257, 15).Z(10000);
+    Replace(kFantasyGlow, EnableAntiAnima()).At(-255, 15).Z(10000);
     after(kFantasyGlowSeconds, {this, &CZunLyrSeat::AddRoundEff});
 }
 
@@ -81,16 +85,16 @@ float CZunLyrSeat::AddWinOrLose(const CZunJoin& join, float delay) {
     after(wait, [this, outcome] {
         if (outcome == RoundOutcome::Won) {
             SoundIfActive("Sound/player_win.mp3");
-            Replace(kOutcome, CGavoEffects::create()).At(-229, -65).Z(2000);
+            Replace(kOutcome, CGavoEffects::create()).At(-219, -65).Z(2000);
         } else if (outcome == RoundOutcome::Lost) {
             SoundIfActive("Sound/Failure.mp3");
             Replace(kOutcome, CGavoEffects::create2()).At(-257, -65).Z(2000);
         } else if (outcome == RoundOutcome::Draw) {
             SoundIfActive("Sound/Draw01.mp3");
             Replace(kOutcome, Picture("ImgTxt/Bkg_Draw.png"))
-                .At(311, 400)
+                .At(340, 373)
                 .Scale(0.01f)
-                .Z(2000)
+                .Z(20)
                 .Run(
                     act::sequence({act::scaleTo(0.2f, 1), act::delay(1.5f), act::scaleTo(0.3f, 0.01f), act::remove()}));
         }

@@ -31,12 +31,12 @@ void CZunLyrSeat::RecvflagChange(JoinFlags before) {
     const CZunJoin* mine = table_.GetJoinSelf();
     table_.RefBottons();
     table_.ShowAddonBtn(mine && mine->Has(JoinFlag::AddOnOpen));
-    table_.TryflashSwitch();
+    if (mine) table_.TryflashSwitch();
 
     const CZunJoin* join = GetMyJoin();
     if (!join) return;
-    ShowAutoImg(join->Has(JoinFlag::AutoPlay));
     if (!join->Has(JoinFlag::Ready)) {
+        ShowAutoImg(join->Has(JoinFlag::AutoPlay));
         if (RefHelpTips()) RecvReady();
         return;
     }
@@ -78,6 +78,7 @@ void CZunLyrSeat::RecvReady() {
 }
 
 void CZunLyrSeat::ClearForWait() {
+    if (user_id_ == 0) return;
     rebuilt_ = false;
     ClearLastHand();
     ClearScore();
@@ -109,6 +110,7 @@ void CZunLyrSeat::ClearLastHand() {
 
 void CZunLyrSeat::ShowDealerImg(int32_t dealerId) {
     deal_started_ = false;
+    fantasy_hand_shown_ = false;
     ResetDealerImg(user_id_ != 0 && user_id_ == dealerId);
     if (!dealer_mark_->isVisible()) return;
 

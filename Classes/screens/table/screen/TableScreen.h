@@ -162,6 +162,8 @@ public:
     // The panels around the table: TablePanels.cpp; and the chat: chat/TableTalk.cpp.
 
     CZunLyrRightCard& Counter() const { return *counter_; }
+    /// Lights every card of the counter again.
+    void ClearCardHelp();
     void RecvUseItem(const CZnUsItmArg& thrown);
     void RecvJoinChat(const CZnChatA& chat);
     void RecvWorldChat(const CZnChatA& chat);
@@ -221,6 +223,9 @@ private:
     void Exit(float side);
     void Slide(Action motion, bool shownAfterwards);
     CZunLyrAnti* GetAntiLyr() const;
+    CZunLayer* GetMsgBox() const;
+    /// The Fantasy Land board while it takes touches.
+    CZunLayer* GetTouchableAnti() const;
     /// The screen ignores touches while a panel opens.
     void LockBTN();
     void UnLockBTN() { SetBlocked(sliding_); }
@@ -228,7 +233,7 @@ private:
     void NtfReadyToPlay();
     /// The placement has been revealed, or is of no more use.
     void EndPlacing();
-    void RefWillDealTimer();
+    void RefWillDealTimer(float elapsed);
     void CloseWillDealTimer();
     void ShowDealer(int32_t dealerId);
     void ShowShuffleTitle();
@@ -272,7 +277,6 @@ private:
 
     void InitCardHelp();
     void RefCardHelp();
-    void ClearCardHelp();
     void OpenPanel(CZunLayer* panel, Child tag, int z);
     void OpenPlayerPopup(CZnSeatId seat, int32_t accountId);
     CZnTableHis GetTableHistory() const;
@@ -317,6 +321,9 @@ private:
     void RefSeatJeton();
     void RemoveForTableRef();
 
+    /// What the deal countdown holds while none runs.
+    static constexpr float kDealCountdownSeconds = 3;
+
     const int32_t table_id_;
     std::array<CZunLyrSeat*, kSeatCount> seats_{};
 
@@ -325,7 +332,7 @@ private:
     Point last_touch_;
     bool sliding_ = false;
 
-    int deal_countdown_ = 0;
+    float deal_seconds_left_ = kDealCountdownSeconds;
     PickLimit pick_limit_;
     std::vector<CZnPickCrd> fantasy_rows_;  // empty outside Fantasy Land
 

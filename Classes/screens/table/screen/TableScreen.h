@@ -180,9 +180,9 @@ public:
     void RefTableAnte(int32_t ante);
     void RecvMyRankNum();
     void RefTableBaseInf();
-    /// Asks for the tournament's detail, and shows its break half a second later.
+    /// Asks for the tournament's detail the first time, and shows its break half a second later; afterwards shows it.
     void RecvReqChampInf();
-    void RefMine() override { ShowMidRestTimer(); }
+    void RefMine() override { RecvReqChampInf(); }
     void CloseMidRestTimer();
     bool IsTableRest() const;
 
@@ -314,7 +314,8 @@ private:
     void AddJnGrpScoreAnima(const CZnOverJnGrp& group);
     void UpdateRealScore();
     void EnableflyJeton();
-    void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second);
+    /// The amount shows beside the winner, shifted up or down by `labelShift`.
+    void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float labelShift);
     void FlyChips(Point from, Point to);
     void RemoveJetonAnima(Node* chip);
     void RemoveAllFlyJeton();
@@ -357,6 +358,7 @@ private:
     CZunText* add_on_time_ = nullptr;
     int64_t add_on_end_ = 0;
     int64_t break_end_ = 0;
+    bool champ_info_requested_ = false;
 
     std::vector<CZunOverJn> settlement_;  // the dealer first
     std::vector<CZnOverJnGrp> score_groups_;

@@ -46,7 +46,7 @@ private:
     void OnClickSwitchTable(int index);
 
     CZunTableMng& manager_;
-    /// One more than there can be tables, as the bar has always had.
+    /// A button for each table the player can open, and a spare one that stays hidden.
     static constexpr int kSwitchCount = 5;
     enum Child { kAddTable = 107, kFirstSwitch = 112 };
 

@@ -49,6 +49,7 @@ public:
         kCardCounter = 80,
         kBreakTime = 81,
         kBreakWord = 82,
+        kFirstChipAmount = 106,  ///< One for each flight of chips.
     };
 
     explicit CZunLyrTable(int32_t tableId) : table_id_(tableId) {}
@@ -314,8 +315,8 @@ private:
     void AddJnGrpScoreAnima(const CZnOverJnGrp& group);
     void UpdateRealScore();
     void EnableflyJeton();
-    /// The amount shows beside the winner, shifted up or down by `labelShift`.
-    void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float labelShift);
+    /// `flight` is 0 for the first pair of records, 1 and 2 for the two further ones of three players.
+    void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, int flight);
     void FlyChips(Point from, Point to);
     void RemoveJetonAnima(Node* chip);
     void RemoveAllFlyJeton();

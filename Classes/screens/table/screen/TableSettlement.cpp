@@ -79,13 +79,14 @@ void CZunLyrTable::UpdateRealScore() {
 void CZunLyrTable::EnableflyJeton() {
     if (settlement_.size() >= 2) RunflyJetonAnima(settlement_[0], settlement_[1], 0);
     if (settlement_.size() == 3) {
-        RunflyJetonAnima(settlement_[1], settlement_[2], -kLabelStep);
-        RunflyJetonAnima(settlement_[2], settlement_[0], kLabelStep);
+        RunflyJetonAnima(settlement_[1], settlement_[2], 1);
+        RunflyJetonAnima(settlement_[2], settlement_[0], 2);
     }
     if (rebuy_offered_ && !SelfHas(JoinFlag::LeaveAfterRound) && !SelfHas(JoinFlag::AutoBuyIn)) ShowNotEnoughMsg();
 }
 
-void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float labelShift) {
+void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, int flight) {
+    constexpr std::array kLabelShifts{0.f, -kLabelStep, kLabelStep};
     int64_t amount = 0;
     if (!GavofinishJeton(amount, &first, &second) || amount == 0) return;
     const CZunOverJn& winner = amount > 0 ? first : second;
@@ -95,9 +96,9 @@ void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, float
     FlyChips(ToPoint(loser.chipPoint), ToPoint(winner.chipPoint));
     Node* label = Group({150, 50});
     AddTo(label, Digits("+" + std::to_string(std::abs(amount)), DigitStyle::Gain)).Centered();
-    AddTo(flying_chips_, label)
-        .At(ToPoint(winner.labelPoint) + Point(0, labelShift), anchor::kCenter)
-        .Z(1)
+    Replace(kFirstChipAmount + flight, label)
+        .At(ToPoint(winner.labelPoint) + Point(0, kLabelShifts.at(static_cast<size_t>(flight))), anchor::kCenter)
+        .Z(600)
         .Hidden()
         .Run(act::sequence({act::delay(0.5f), act::show(), act::delay(1.5f),
                             act::call(this, &CZunLyrTable::RefSeatJeton), act::delay(1), act::remove()}));
@@ -135,6 +136,7 @@ void CZunLyrTable::RefSeatJeton() {
 
 void CZunLyrTable::RemoveForTableRef() {
     RemoveAllFlyJeton();
+    for (int flight = 0; flight < kSeatCount; ++flight) removeChildByTag(kFirstChipAmount + flight);
     score_groups_.clear();
     settlement_.clear();
     if (CZunTable* table = GetTable()) table->GenJoinSeatID();

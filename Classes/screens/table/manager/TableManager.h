@@ -32,7 +32,10 @@ public:
     int GetLyrTableIndex(const CZunLyrTable* table) const;
     /// kNoTable when there is none.
     int ActiveIndex() const { return active_; }
-    CZunLyrTable* GetActiveTable() const { return active_ == kNoTable ? nullptr : tables_.at(active_); }
+    /// Null while the active index lies outside the tables, as it may while one closes.
+    CZunLyrTable* GetActiveTable() const {
+        return active_ >= 0 && active_ < GetTableNum() ? tables_[static_cast<size_t>(active_)] : nullptr;
+    }
     /// 0 without an active table.
     int32_t GetCurTableID() const;
     /// The own join at the active table, or null.

@@ -49,7 +49,8 @@ TEST_F(RoundTest, TheCountdownShowsEachSecondOnce) {
         return ShowsPicture("imgDealer");
     });
     EXPECT_THAT(numerals, ElementsAre("03", "02", "01"));
-    EXPECT_FALSE(ShowsAnimation("daojishi"));
+    // It ends by itself with the last half second, whether or not the round has begun.
+    EXPECT_TRUE(Until([] { return !ShowsAnimation("daojishi"); }, 0.5f));
 }
 
 TEST_F(RoundTest, AThreePlayerRoundShowsItsHandsScoresAndChips) {

@@ -2,6 +2,7 @@
 
 #include "GavoCtrl/Button.h"
 #include "screens/table/manager/TopBar.h"
+#include "screens/table/panels/CardCounter.h"
 #include "tests/table/TableTest.h"
 
 namespace {
@@ -78,6 +79,47 @@ TEST_F(SeveralTablesTest, AHiddenTablesLightShowsItsTurnAndFollowsItWhenAnotherC
     EXPECT_EQ(ActiveTable().TableId(), watched);
     EXPECT_TRUE(bar.IsLit(0));
     EXPECT_FALSE(bar.IsLit(1));
+}
+
+TEST_F(SeveralTablesTest, ACountdownAtAHiddenTableLightsItsButtonAndLeavesTheCountersAlone) {
+    server::Table& tournament = SitAtTournamentTable(*this);
+    server::Seat& mine = MySeat();
+    LetTournamentDeal(*this, true);
+    PlayHand(*this);
+    // The tournament's other tables play on, and the result stays known until the next deal.
+    LetTournamentDeal(*this, false);
+    tournament.SetFlag(mine, JoinFlag::WaitingForTables, true);
+    CZunLyrTable& hidden = ActiveTable();
+    AddTable(*this);
+    Await([&] { return !mine.Has(JoinFlag::InHand); });
+    tournament.SetFlag(mine, JoinFlag::ResultKnown, true);
+    Wait(0.5f);
+    ASSERT_FALSE(hidden.Counter().IsOpen());  // it folded away with the round's end
+    const bool shownOpen = ActiveTable().Counter().IsOpen();
+
+    LetTournamentDeal(*this, true);
+    Await([&] { return TableManager().GetMngTop().IsLit(0); });
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_FALSE(hidden.Counter().IsOpen());
+        EXPECT_EQ(ActiveTable().Counter().IsOpen(), shownOpen);
+        Wait(1);
+    }
+}
+
+TEST_F(SeveralTablesTest, ABoxThatOpensUnderTheFingerTakesTheRestOfTheGesture) {
+    SitAtTournamentTable(*this);
+    AddTable(*this);
+    Tap(TableManager().GetMngTop().SwitchButton(0));
+    ASSERT_EQ(Shown(), 0);
+    PlayBrokeAtTournamentTable(*this);
+
+    const Point start(760, 250);
+    Press(start);
+    Await("游戏币不足");
+    for (int step = 1; step <= 10; ++step) Move(start - Point(50.f * static_cast<float>(step), 0));
+    Release(start - Point(500, 0));
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_TRUE(Shows("游戏币不足"));
 }
 
 TEST_F(SeveralTablesTest, QuickChangeLeavesOneTouchableTable) {

@@ -54,6 +54,12 @@ TEST_F(TournamentControlsTest, TheAddOnAndTheBreakCountDownAndGo) {
     table_->SetFlag(MySeat(), JoinFlag::CanRebuy, true);
     BeginBreak(*this, 65);
     Await("剩余时间：01分01秒");
+    // The detail was asked for when the table opened; the resting seats show the break from what arrived since.
+    const auto details = [this] {
+        std::vector<RequestChampDataBody> asked = Server().controls.Received<RequestChampDataBody>();
+        return std::ranges::count(asked, ChampData::Detail, &RequestChampDataBody::wanted);
+    };
+    EXPECT_EQ(details(), 1);
     Await("0:59");
     EXPECT_FALSE(Shows("立 即 加 购"));
     Tap("增       购");

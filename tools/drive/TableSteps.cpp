@@ -142,12 +142,20 @@ server::Table& SitAtTournamentTable(Driver& game) {
     return table;
 }
 
-void GoBrokeAtTournamentTable(Driver& game) {
+void LetTournamentDeal(Driver& game, bool deals) {
+    game.Server().State<StagedHost>().deals = deals;
+}
+
+void PlayBrokeAtTournamentTable(Driver& game) {
     game.Server().controls.StackDeck({"2c 4c 7d 8h Td  Ah Ad 3h  Ac 9c 3s  6h Kc 5d  Ks 7c 2h",
                                       "As Js 8s 4s 2s  Kh Kd 2d  9h 9d 3c  7h 5c 3d  Qd 6d 4h"});
     ServerTable(game).SeatOf(Me(game))->chips = 100;
-    game.Server().State<StagedHost>().deals = true;
+    LetTournamentDeal(game, true);
     PlayHand(game);
+}
+
+void GoBrokeAtTournamentTable(Driver& game) {
+    PlayBrokeAtTournamentTable(game);
     game.Await("游戏币不足");
 }
 

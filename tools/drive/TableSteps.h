@@ -46,7 +46,11 @@ void AddTable(Driver& game);
 server::Table& WatchHouseTable(Driver& game, int housePlayers = 3);
 /// Has the server seat the player at a table that only looks like a tournament's: it does not deal.
 server::Table& SitAtTournamentTable(Driver& game);
-/// Has that table deal a foul which costs all chips, and awaits the offer to buy again.
+/// Lets that table deal its hands, or holds its next one back.
+void LetTournamentDeal(Driver& game, bool deals);
+/// Has that table deal a foul which costs all chips, and plays the hand.
+void PlayBrokeAtTournamentTable(Driver& game);
+/// The same, and awaits the offer to buy again.
 void GoBrokeAtTournamentTable(Driver& game);
 /// Sends that table into a break with an open add-on window.
 void BeginBreak(Driver& game, int seconds);

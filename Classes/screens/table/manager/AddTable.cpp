@@ -7,17 +7,18 @@
 bool CZunLyrAddTable::init() {
     AddDialog("ImgIcon/imgTxtAddTable.png");
     Add(Picture("BigBkg/bkg_AddTable.png")).Centered({0, -33}).Z(2);
-    AddMode(108, "SmallImg/imgLabelChamp.png", {this, &CZunLyrAddTable::OnClickJbsBtn});
-    AddMode(421, "SmallImg/imgLabelBZ.png", {this, &CZunLyrAddTable::OnClickBZBtn});
-    AddMode(734, "SmallImg/imgLabelXZ.png", {this, &CZunLyrAddTable::OnClickXZBtn});
+    AddMode({108, 250}, "SmallImg/imgLabelChamp.png", {this, &CZunLyrAddTable::OnClickJbsBtn});
+    AddMode({419, 570}, "SmallImg/imgLabelBZ.png", {this, &CZunLyrAddTable::OnClickBZBtn});
+    AddMode({734, 890}, "SmallImg/imgLabelXZ.png", {this, &CZunLyrAddTable::OnClickXZBtn});
     return true;
 }
 
-void CZunLyrAddTable::AddMode(float x, std::string_view label, CZunButton::Handler handler) {
+void CZunLyrAddTable::AddMode(ModePlaces places, std::string_view label, CZunButton::Handler handler) {
     CZunButton* button =
-        Add(Button("BtnImg/bkg_paizhuobeijing.png")).At(x, 172).Z(10).Grows().OnClick(std::move(handler));
+        Add(Button("BtnImg/bkg_paizhuobeijing.png")).At(places.buttonX, 172).Z(10).Grows().OnClick(std::move(handler));
+    // The emblem stands above the words, which lie on the middle of the felt.
     AddTo(button, Picture(label)).CornerAt(60, 68).Z(5);
-    Add(Picture("SmallImg/imgTopLight.png")).At(x + button->width() / 2, height() - 118, anchor::kTop).Z(8);
+    Add(Picture("SmallImg/imgTopLight.png")).At(places.lightX, height() - 118, anchor::kTop).Z(8);
 }
 
 void CZunLyrAddTable::OnClickJbsBtn() {

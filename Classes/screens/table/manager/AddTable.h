@@ -10,7 +10,12 @@ public:
 
 private:
     bool init() override;
-    void AddMode(float x, std::string_view label, CZunButton::Handler handler);
+    struct ModePlaces {
+        float buttonX;
+        float lightX;  ///< The middle of the light that falls on the button.
+    };
+
+    void AddMode(ModePlaces places, std::string_view label, CZunButton::Handler handler);
     void OnClickJbsBtn();
     void OnClickBZBtn();
     void OnClickXZBtn();

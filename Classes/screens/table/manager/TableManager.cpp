@@ -58,12 +58,17 @@ CZunTableMng* CZunTableMng::create() {
 
 bool CZunTableMng::init() {
     Add(Picture("BigBkg/bkg_play001.png")).Centered().Z(1);
-    top_bar_ = AddLayer(engine::create<CZunTableMngTop>(*this), 20).At(width() / 2, height(), anchor::kTop);
-    AddLayer(Button({56, 52}, "BtnImg/btn_friendChat01.png", "BtnImg/btn_friendChat02.png"), 10)
+    top_bar_ =
+        AddLayer(engine::create<CZunTableMngTop>(*this), 20).At(width() / 2, height(), anchor::kTop).Tag(kTopBar);
+    AddLayer(Button({56, 52}, "BtnImg/btn_friendChat01.png", "BtnImg/btn_friendChat02.png"), 4)
         .At(7, 585)
+        .Tag(kMenuButton)
         .OnClick({this, &CZunTableMng::OnClickLeftMenu})
         ->AddImgLabel("BtnImg/btn_Table_left.png");
-    AddLayer(Button("BtnImg/btn_storeNew.png"), 10).At(1076, 585).Grows().OnTap({this, &CZunTableMng::OnClickStoreBtn});
+    AddLayer(Button("BtnImg/btn_storeNew.png", "BtnImg/btn_storeNew.png"), 10)
+        .At(1076, 585)
+        .Tag(kStoreButton)
+        .OnTap({this, &CZunTableMng::OnClickStoreBtn});
     return true;
 }
 
@@ -125,7 +130,7 @@ bool CZunTableMng::TryBackToMain() {
 CZunLyrTable* CZunTableMng::AddTableLyr(int32_t tableId) {
     if (CZunLyrTable* table = GetTableLyr(tableId)) return table;
     FinishSlides();
-    tables_.push_back(Add(CZunLyrTable::create(tableId)).Z(5).Hidden());
+    tables_.push_back(Add(CZunLyrTable::create(tableId)).Z(5).Tag(kTableTagBase + tableId).Hidden());
     MoveInTable(GetTableNum() - 1);
     return tables_.back();
 }
@@ -150,6 +155,7 @@ bool CZunTableMng::MoveInTable(int index) {
 void CZunTableMng::AfterMoveInTable() {
     top_bar_->HeightLightSwitchBTN();
     RefTopBar(GetCurTableID());
+    if (GetJoinInfor()) RefDealNum(GetCurTableID());
 }
 
 bool CZunTableMng::IsSliding() const {
@@ -161,7 +167,10 @@ void CZunTableMng::FinishSlides() {
 }
 
 void CZunTableMng::RemoveTableLyr(int32_t tableId) {
-    if (CZunLyrTable* table = GetTableLyr(tableId)) DestroyTable(table);
+    CZunLyrTable* table = GetTableLyr(tableId);
+    if (!table) return;
+    table->ClearCardHelp();
+    DestroyTable(table);
 }
 
 void CZunTableMng::DestroyTable(CZunLyrTable* table) {

@@ -18,7 +18,9 @@ class CZunTableMng final : public CZunClip {
 public:
     static constexpr int kMaxTables = 4;
     static constexpr int kNoTable = -1;
-    enum Child { kCoveredButton = 103, kAddTableChooser };
+    enum Child { kTopBar = 100, kMenuButton, kStoreButton, kCoveredButton, kAddTableChooser };
+    /// A table's screen is the child under its id plus this.
+    static constexpr int kTableTagBase = 1000000;
 
     /// Pushed on the stage, hidden.
     static CZunTableMng* create();
@@ -30,7 +32,10 @@ public:
     int GetLyrTableIndex(const CZunLyrTable* table) const;
     /// kNoTable when there is none.
     int ActiveIndex() const { return active_; }
-    CZunLyrTable* GetActiveTable() const { return active_ == kNoTable ? nullptr : tables_.at(active_); }
+    /// Null while the active index lies outside the tables, as it may while one closes.
+    CZunLyrTable* GetActiveTable() const {
+        return active_ >= 0 && active_ < GetTableNum() ? tables_[static_cast<size_t>(active_)] : nullptr;
+    }
     /// 0 without an active table.
     int32_t GetCurTableID() const;
     /// The own join at the active table, or null.
@@ -109,7 +114,9 @@ private:
     bool IsSliding() const;
     void FinishSlides();
     void AfterMoveInTable();
-    void CallAttentionTo(const CZunLyrTable& table);
+    /// Lights the switch button of a hidden table at which the player is about to be dealt in. False when the
+    /// notice has nothing more to do: the player is not in that table's hand, or plays Fantasy Land past its deal.
+    bool CallAttentionTo(const CZunLyrTable& table);
     bool TrySwipe(Point distance);
     void OnClickLeftMenu();
     void OnClickStoreBtn();

@@ -4,6 +4,7 @@
 #include "screens/table/chat/TableChat.h"
 #include "screens/table/manager/TableManager.h"
 #include "screens/table/manager/TopBar.h"
+#include "screens/table/panels/CardCounter.h"
 #include "screens/table/screen/TableScreen.h"
 #include "stage/Stage.h"
 
@@ -43,25 +44,33 @@ void CZunTableMng::NtfRecvPlayflag(int32_t tableId, int32_t accountId, JoinFlags
 void CZunTableMng::NtfWillDeal(int32_t tableId, int seconds) {
     g_stage->PopLyrByTag(StageTag::MessageBox);
     CZunLyrTable* table = GetTableLyr(tableId);
-    if (!table) return;
-    table->RecvWillDeal(seconds);
-    CallAttentionTo(*table);
+    if (table) {
+        table->RecvWillDeal(seconds);
+        if (!CallAttentionTo(*table)) return;
+    }
+    // The buttons and the counter in sight follow; a hidden table's counter stays as the player left it.
+    CZunLyrTable* active = GetActiveTable();
+    if (active) active->RefBottons();
+    if (active && active == table) active->Counter().AutoMoveIn();
+    if (table) table->ClearCardHelp();
 }
 
 void CZunTableMng::NtfStartGame(int32_t tableId, int32_t dealerId) {
     CZunLyrTable* table = GetTableLyr(tableId);
-    if (!table) return;
-    table->RecvStartGame(dealerId);
-    CallAttentionTo(*table);
+    if (table) {
+        table->RecvStartGame(dealerId);
+        if (!CallAttentionTo(*table)) return;
+    }
     RefTopBar(tableId);
 }
 
-/// Lights the switch button of a hidden table at which the player is about to be dealt in.
-void CZunTableMng::CallAttentionTo(const CZunLyrTable& table) {
+bool CZunTableMng::CallAttentionTo(const CZunLyrTable& table) {
+    if (table.IsActiveTBL()) return true;
     const CZunJoin* mine = table.GetJoinSelf();
-    if (table.IsActiveTBL() || !mine || mine->Has(JoinFlag::OutOfHand)) return;
-    if (mine->Has(JoinFlag::Fantasy) && mine->dealNumber > 0) return;
+    if (!mine || mine->Has(JoinFlag::OutOfHand)) return false;
+    if (mine->Has(JoinFlag::Fantasy) && mine->dealNumber > 0) return false;
     top_bar_->ShowSwitchflag(table.GetSwitchIndex());
+    return true;
 }
 
 void CZunTableMng::NtfRecvHandCard(int32_t tableId) {

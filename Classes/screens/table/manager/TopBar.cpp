@@ -1,6 +1,7 @@
 #include "screens/table/manager/TopBar.h"
 
 #include "engine/scene/Progress.h"
+#include "model/store/DataStore.h"
 #include "screens/Screen.h"
 
 namespace {
@@ -28,16 +29,21 @@ void CZunTableMngTop::AddTableSwitchBTN() {
 }
 
 void CZunTableMngTop::AddBTNNewTable() {
+    constexpr float kFirstX = 180;
     add_button_ = Add(Button("BtnImg/btnTableAdd01.png", "BtnImg/btnTableAdd02.png"))
-                      .At(ButtonX(0), height(), anchor::kUpperLeft)
+                      .At(kFirstX, height(), anchor::kUpperLeft)
                       .Z(10)
+                      .Tag(kAddTable)
                       .OnClick({&manager_, &CZunTableMng::OnClickAddTable});
+    const bool room = std::ssize(g_pDTMng->tableIds) < CZunTableMng::kMaxTables;
+    add_button_->SetEnable(room, room);
 }
 
 CZunTableMngTop::Switch CZunTableMngTop::AddBTNSwitchTable(int index) {
     CZunButton* button = Add(Button("BtnImg/btnTable001.png", "BtnImg/btnTable002.png", "BtnImg/btnTable002.png"))
                              .At(ButtonX(index), height(), anchor::kUpperLeft)
                              .Z(10)
+                             .Tag(kFirstSwitch + index)
                              .Hidden()
                              .OnClick([this, index] { OnClickSwitchTable(index); });
     // Turned upright, the bar hangs from the top and uncovers the bottom row first.

@@ -46,6 +46,10 @@ private:
     void OnClickSwitchTable(int index);
 
     CZunTableMng& manager_;
-    std::array<Switch, CZunTableMng::kMaxTables> switches_;
+    /// A button for each table the player can open, and a spare one that stays hidden.
+    static constexpr int kSwitchCount = 5;
+    enum Child { kAddTable = 107, kFirstSwitch = 112 };
+
+    std::array<Switch, kSwitchCount> switches_;
     CZunButton* add_button_ = nullptr;
 };

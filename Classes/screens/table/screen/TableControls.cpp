@@ -155,7 +155,8 @@ void CZunLyrTable::CancelTuoGuan() {
 void CZunLyrTable::ShowTuoCancelTips(bool show) {
     if (!show) return removeChildByTag(kAutoPlayTip);
     if (child(kAutoPlayTip)) return;
-    NtfRunFadeOutIn(Add(PlainText("点击任意处取消托管", 20, {255, 215, 0})).At(1020, 100).Z(500).Tag(kAutoPlayTip), 1);
+    CZunText* tip = PlainText("点击任意处取消托管", 20, {255, 215, 0});
+    NtfRunFadeOutIn(Add(tip).At(width() - tip->width() + 20, 105).Z(500).Tag(kAutoPlayTip), 1);
 }
 
 // Notices
@@ -174,9 +175,16 @@ Node* CZunLyrTable::AddTipsW(std::string_view text, float seconds) {
 }
 
 void CZunLyrTable::ShowTableTipsW(std::string_view text) {
+    constexpr float kRise = 200;
     std::erase(tips_, nullptr);
     for (Node* tip : tips_) tip->setY(tip->y() + 32);
-    tips_.emplace_back(AddTipsW(text, kTipSeconds));
+    Node* tip = Add(Group(kDesignSize)).CornerAt(10, 0).Z(800);
+    CZunText* words = RichText(text, 24);
+    AddTo(tip, words).CornerAt((kDesignSize.width - words->width()) / 2, 490);
+    NtfRunFadeOut2(words, kTipSeconds, 0.4f);
+    tip->runAction(
+        act::sequence({act::delay(kTipSeconds), act::moveBy(0.8f, {0, kRise}), act::delay(1), act::remove()}));
+    tips_.emplace_back(tip);
 }
 
 void CZunLyrTable::ShowTableTipsA(const char* format, ...) {

@@ -14,28 +14,36 @@
 
 void CZunLyrTable::RecvWillDeal(int seconds) {
     RemoveMsgBx(false);
-    RefBottons();
+    const CZunJoin* mine = GetJoinSelf();
+    if (mine && !mine->Has(JoinFlag::Seated) && !mine->Has(JoinFlag::Tournament)) ShowChangeLeave(true);
     NtfReadyToPlay();
-    if (seconds > 0) RemoveForTableRef();
-    counter_->AutoMoveIn();
-    ClearCardHelp();  // it opened on the last round's cards
     if (seconds <= 0) return;
-    deal_countdown_ = seconds;
-    Replace(kDealCountdown, Animation("daojishi321-3action")).At(width() / 2, 465).Z(100);
-    unschedule(&CZunLyrTable::RefWillDealTimer);
-    schedule(&CZunLyrTable::RefWillDealTimer, 1);
-    RefWillDealTimer();
+    // A second notice starts the count afresh.
+    CloseWillDealTimer();
+    deal_seconds_left_ = static_cast<float>(seconds);
+    schedule(&CZunLyrTable::RefWillDealTimer);
 }
 
-void CZunLyrTable::RefWillDealTimer() {
+void CZunLyrTable::RefWillDealTimer(float elapsed) {
+    // Whatever the last round left, even what arrives during the count, goes before the deal.
+    RemoveAntiLyr();
+    RemoveForTableRef();
     auto* numeral = child<Skeleton>(kDealCountdown);
-    if (!numeral || deal_countdown_ <= 0) return CloseWillDealTimer();
-    const std::string movement = Format("0%d", deal_countdown_--);
-    numeral->play(movement);
-    numeral->setVisible(numeral->movement() == movement);  // there are numerals only for the last seconds
+    if (!numeral) {
+        numeral = Replace(kDealCountdown, Animation("daojishi321-3action")).At(width() / 2, 465).Z(100);
+        schedule(&CZunLyrTable::RefWillDealTimer, 1);
+    }
+    deal_seconds_left_ -= elapsed;
+    if (const int whole = static_cast<int>(deal_seconds_left_ + 0.5f); whole > 0) {
+        const std::string movement = Format("0%d", whole);
+        numeral->play(movement);
+        numeral->setVisible(numeral->movement() == movement);  // there are numerals only up to nine
+    }
+    if (deal_seconds_left_ < 0.5f) CloseWillDealTimer();
 }
 
 void CZunLyrTable::CloseWillDealTimer() {
+    deal_seconds_left_ = kDealCountdownSeconds;
     unschedule(&CZunLyrTable::RefWillDealTimer);
     removeChildByTag(kDealCountdown);
 }
@@ -64,7 +72,6 @@ void CZunLyrTable::NtfSelfReady() {
 
 void CZunLyrTable::RecvStartGame(int32_t dealerId) {
     RemoveMsgBx(false);
-    CloseWillDealTimer();
     NtfReadyToPlay();
     ShowDealer(dealerId);
     const CZunTable* table = GetTable();
@@ -141,7 +148,7 @@ bool CZunLyrTable::SubmitTempPickToServer() {
     if (fantasy_rows_.empty()) {
         CopyPickedToMsg(pick, *mine, OwnSeat(), kPlacedCardCount);
     } else {
-        CopyPickAryToMsg(pick, *mine, fantasy_rows_, PickLimit::kFantasy.needed);
+        CopyPickAryToMsg(pick, *mine, fantasy_rows_, pick_limit_.needed);
     }
     CZnCSPickTmp::PostToSever(pick);
     return true;
@@ -150,24 +157,27 @@ bool CZunLyrTable::SubmitTempPickToServer() {
 bool CZunLyrTable::TrySendPickToServer() {
     const CZunJoin* mine = GetJoinSelf();
     if (!mine) return true;
-    const bool fantasy = !fantasy_rows_.empty();
-    const int needed = fantasy ? PickLimit::kFantasy.needed : pick_limit_.needed;
     CZnPickArg pick;
-    const int count = fantasy ? CopyPickAryToMsg(pick, *mine, fantasy_rows_, needed)
-                              : CopyPickedToMsg(pick, *mine, OwnSeat(), needed);
-    if (count == 0 || count != needed) return false;
+    const bool fantasy = !fantasy_rows_.empty();
+    if (fantasy) pick_limit_ = PickLimit::kFantasy;
+    const int count = fantasy ? CopyPickAryToMsg(pick, *mine, fantasy_rows_, pick_limit_.needed)
+                              : CopyPickedToMsg(pick, *mine, OwnSeat(), pick_limit_.needed);
+    // Nothing to place is no placement, and an arrangement that falls short stays on its board.
+    if (count == 0 || count != pick_limit_.needed) return false;
 
+    RemoveAntiLyr();
     mine->SafeTestSendPikup(count, pick);
     CZnCSPick::PostToSever(pick);
     OwnSeat().LockDragOnPickup();
-    RemoveAntiLyr();
     return true;
 }
 
 void CZunLyrTable::AutoPlaceCards() {
     if (!GetJoinSelf()) return;
     OwnSeat().AutoPickUpCards();
-    OwnSeat().ChangeBTNSubPick();
+    ShowBTNAutoPick(false);
+    ShowBTNSubmit(true);
+    SubmitTempPickToServer();
 }
 
 void CZunLyrTable::EndPlacing() {
@@ -208,15 +218,16 @@ void CZunLyrTable::RecvTempPickAnti(std::span<const CZnPickCrd> rows) {
 // Reveals
 
 void CZunLyrTable::RecvShowPicked(int32_t accountId, int newDiscards) {
-    CZunLyrSeat* seat = GetSeatLyrBy(accountId);
-    if (!seat) return;
-    seat->ShowPickedCard();
+    if (CZunLyrSeat* seat = GetSeatLyrBy(accountId)) {
+        seat->ShowPickedCard();
+        if (GetAntiLyr() && seat->GetMyJoin()) GetAntiLyr()->ShowPicked1(*seat->GetMyJoin());
+        if (seat->IsRealSelf()) {
+            EndPlacing();
+            RefDropHelp(newDiscards);
+            ShowMyHandCrdBkg(nullptr);
+        }
+    }
     RefCardHelp();
-    if (GetAntiLyr() && seat->GetMyJoin()) GetAntiLyr()->ShowPicked1(*seat->GetMyJoin());
-    if (!seat->IsRealSelf()) return;
-    EndPlacing();
-    RefDropHelp(newDiscards);
-    ShowMyHandCrdBkg(nullptr);
 }
 
 void CZunLyrTable::RecvAntiPickOver(int32_t accountId) {

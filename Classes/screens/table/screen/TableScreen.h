@@ -49,6 +49,7 @@ public:
         kCardCounter = 80,
         kBreakTime = 81,
         kBreakWord = 82,
+        kFirstChipAmount = 106,  ///< One for each flight of chips.
     };
 
     explicit CZunLyrTable(int32_t tableId) : table_id_(tableId) {}
@@ -162,6 +163,8 @@ public:
     // The panels around the table: TablePanels.cpp; and the chat: chat/TableTalk.cpp.
 
     CZunLyrRightCard& Counter() const { return *counter_; }
+    /// Lights every card of the counter again.
+    void ClearCardHelp();
     void RecvUseItem(const CZnUsItmArg& thrown);
     void RecvJoinChat(const CZnChatA& chat);
     void RecvWorldChat(const CZnChatA& chat);
@@ -178,9 +181,9 @@ public:
     void RefTableAnte(int32_t ante);
     void RecvMyRankNum();
     void RefTableBaseInf();
-    /// Asks for the tournament's detail, and shows its break half a second later.
+    /// Asks for the tournament's detail the first time, and shows its break half a second later; afterwards shows it.
     void RecvReqChampInf();
-    void RefMine() override { ShowMidRestTimer(); }
+    void RefMine() override { RecvReqChampInf(); }
     void CloseMidRestTimer();
     bool IsTableRest() const;
 
@@ -221,6 +224,9 @@ private:
     void Exit(float side);
     void Slide(Action motion, bool shownAfterwards);
     CZunLyrAnti* GetAntiLyr() const;
+    CZunLayer* GetMsgBox() const;
+    /// The Fantasy Land board while it takes touches.
+    CZunLayer* GetTouchableAnti() const;
     /// The screen ignores touches while a panel opens.
     void LockBTN();
     void UnLockBTN() { SetBlocked(sliding_); }
@@ -228,7 +234,7 @@ private:
     void NtfReadyToPlay();
     /// The placement has been revealed, or is of no more use.
     void EndPlacing();
-    void RefWillDealTimer();
+    void RefWillDealTimer(float elapsed);
     void CloseWillDealTimer();
     void ShowDealer(int32_t dealerId);
     void ShowShuffleTitle();
@@ -272,7 +278,6 @@ private:
 
     void InitCardHelp();
     void RefCardHelp();
-    void ClearCardHelp();
     void OpenPanel(CZunLayer* panel, Child tag, int z);
     void OpenPlayerPopup(CZnSeatId seat, int32_t accountId);
     CZnTableHis GetTableHistory() const;
@@ -310,12 +315,16 @@ private:
     void AddJnGrpScoreAnima(const CZnOverJnGrp& group);
     void UpdateRealScore();
     void EnableflyJeton();
-    void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second);
+    /// `flight` is 0 for the first pair of records, 1 and 2 for the two further ones of three players.
+    void RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, int flight);
     void FlyChips(Point from, Point to);
     void RemoveJetonAnima(Node* chip);
     void RemoveAllFlyJeton();
     void RefSeatJeton();
     void RemoveForTableRef();
+
+    /// What the deal countdown holds while none runs.
+    static constexpr float kDealCountdownSeconds = 3;
 
     const int32_t table_id_;
     std::array<CZunLyrSeat*, kSeatCount> seats_{};
@@ -325,7 +334,7 @@ private:
     Point last_touch_;
     bool sliding_ = false;
 
-    int deal_countdown_ = 0;
+    float deal_seconds_left_ = kDealCountdownSeconds;
     PickLimit pick_limit_;
     std::vector<CZnPickCrd> fantasy_rows_;  // empty outside Fantasy Land
 
@@ -350,6 +359,7 @@ private:
     CZunText* add_on_time_ = nullptr;
     int64_t add_on_end_ = 0;
     int64_t break_end_ = 0;
+    bool champ_info_requested_ = false;
 
     std::vector<CZunOverJn> settlement_;  // the dealer first
     std::vector<CZnOverJnGrp> score_groups_;

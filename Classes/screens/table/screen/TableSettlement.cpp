@@ -13,7 +13,8 @@ namespace {
 constexpr float kRowScoreSeconds = 2;
 constexpr float kGroupSeconds = 1.5f;
 constexpr int kChipsPerFlight = 7;
-constexpr float kLabelStep = 34;
+/// The second and third flight of three put their amounts this much lower and higher, clear of the first.
+constexpr float kLabelStep = 30;
 
 Point ToPoint(CZunOverJn::ScreenPoint point) {
     return {point.x, point.y};
@@ -76,32 +77,31 @@ void CZunLyrTable::UpdateRealScore() {
 }
 
 void CZunLyrTable::EnableflyJeton() {
-    if (settlement_.size() >= 2) RunflyJetonAnima(settlement_[0], settlement_[1]);
+    if (settlement_.size() >= 2) RunflyJetonAnima(settlement_[0], settlement_[1], 0);
     if (settlement_.size() == 3) {
-        RunflyJetonAnima(settlement_[1], settlement_[2]);
-        RunflyJetonAnima(settlement_[2], settlement_[0]);
+        RunflyJetonAnima(settlement_[1], settlement_[2], 1);
+        RunflyJetonAnima(settlement_[2], settlement_[0], 2);
     }
     if (rebuy_offered_ && !SelfHas(JoinFlag::LeaveAfterRound) && !SelfHas(JoinFlag::AutoBuyIn)) ShowNotEnoughMsg();
 }
 
-void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second) {
+void CZunLyrTable::RunflyJetonAnima(CZunOverJn& first, CZunOverJn& second, int flight) {
+    constexpr std::array kLabelShifts{0.f, -kLabelStep, kLabelStep};
     int64_t amount = 0;
     if (!GavofinishJeton(amount, &first, &second) || amount == 0) return;
-    CZunOverJn& winner = amount > 0 ? first : second;
+    const CZunOverJn& winner = amount > 0 ? first : second;
     const CZunOverJn& loser = amount > 0 ? second : first;
 
     if (IsActiveTBL()) NtfPlaySound("Sound/OneMJeton.mp3");
     FlyChips(ToPoint(loser.chipPoint), ToPoint(winner.chipPoint));
-    Node* label = Group();
-    AddNumImg2(label, DigitStyle::Gain, "+" + std::to_string(std::abs(amount)));
-    AddTo(label, Picture("SmallImg/bkgTableWords.png")).Centered().Stretch({label->width() + 70, kLabelStep}).Z(-1);
-    AddTo(flying_chips_, label)
-        .At(ToPoint(winner.labelPoint), anchor::kCenter)
-        .Z(1)
+    Node* label = Group({150, 50});
+    AddTo(label, Digits("+" + std::to_string(std::abs(amount)), DigitStyle::Gain)).Centered();
+    Replace(kFirstChipAmount + flight, label)
+        .At(ToPoint(winner.labelPoint) + Point(0, kLabelShifts.at(static_cast<size_t>(flight))), anchor::kCenter)
+        .Z(600)
         .Hidden()
         .Run(act::sequence({act::delay(0.5f), act::show(), act::delay(1.5f),
                             act::call(this, &CZunLyrTable::RefSeatJeton), act::delay(1), act::remove()}));
-    winner.labelPoint.y += kLabelStep;  // he may win from the other player too
 }
 
 void CZunLyrTable::FlyChips(Point from, Point to) {
@@ -136,6 +136,7 @@ void CZunLyrTable::RefSeatJeton() {
 
 void CZunLyrTable::RemoveForTableRef() {
     RemoveAllFlyJeton();
+    for (int flight = 0; flight < kSeatCount; ++flight) removeChildByTag(kFirstChipAmount + flight);
     score_groups_.clear();
     settlement_.clear();
     if (CZunTable* table = GetTable()) table->GenJoinSeatID();

@@ -18,15 +18,31 @@ void CZunLyrTable::PushTouchLyr(CZunLayer* layer, bool atBack) {
     atBack ? touch_list_.PushBack(layer) : touch_list_.PushFront(layer);
 }
 
+// The table's message box and the Fantasy Land board lie over everything else, so they are asked first about every
+// step of a gesture, even of one that began before they came.
+
+CZunLayer* CZunLyrTable::GetMsgBox() const {
+    return child<CZunLayer>(kMessageBox);
+}
+
+CZunLayer* CZunLyrTable::GetTouchableAnti() const {
+    // The board answers nothing while it is slid away or still sliding in.
+    CZunLyrAnti* fantasy = GetAntiLyr();
+    return fantasy && fantasy->isVisible() && !fantasy->IsBlocked() ? fantasy : nullptr;
+}
+
 bool CZunLyrTable::OnTouchBegan(const Touch& touch) {
     touch_target_ = nullptr;
     if (IsBlocked() || sliding_ || !isVisible()) return false;
     last_touch_ = touch.location;
 
-    for (CZunLayer* cover : {child<CZunLayer>(kMessageBox), child<CZunLayer>(kFantasyBoard)}) {
-        if (!touch_target_ && cover && cover->isVisible() && cover->OnTouchBegan(touch)) touch_target_ = cover;
+    if (CZunLayer* box = GetMsgBox(); box && box->OnTouchBegan(touch)) {
+        touch_target_ = box;
+        return true;
     }
-    if (!touch_target_) touch_target_ = touch_list_.Offer(touch);
+    // The board keeps its gesture to itself, and gets every step of it below without being the target.
+    if (CZunLayer* fantasy = GetTouchableAnti(); fantasy && fantasy->OnTouchBegan(touch)) return true;
+    touch_target_ = touch_list_.Offer(touch);
     for (CZunLyrSeat* seat : seats_) {
         if (!touch_target_ && seat->OnTouchBegan(touch)) touch_target_ = seat;
     }
@@ -34,6 +50,11 @@ bool CZunLyrTable::OnTouchBegan(const Touch& touch) {
 }
 
 bool CZunLyrTable::OnTouchMoved(const Touch& touch) {
+    if (CZunLayer* box = GetMsgBox(); box && box->OnTouchMoved(touch)) {
+        touch_target_ = box;
+        return true;
+    }
+    if (CZunLayer* fantasy = GetTouchableAnti(); fantasy && fantasy->OnTouchMoved(touch)) return true;
     if (touch_target_ && touch_target_->OnTouchMoved(touch)) return true;
 
     const Point step = touch.location - std::exchange(last_touch_, touch.location);
@@ -43,12 +64,16 @@ bool CZunLyrTable::OnTouchMoved(const Touch& touch) {
 
 bool CZunLyrTable::OnTouchEnded(const Touch& touch) {
     CZunLayer* target = std::exchange(touch_target_, nullptr);
+    CZunLayer* box = GetMsgBox();
+    if (box && box->OnTouchEnded(touch)) return target == box || !target || target->OnTouchEnded(touch);
+    if (CZunLayer* fantasy = GetTouchableAnti(); fantasy && fantasy->OnTouchEnded(touch)) return true;
     return target && target->OnTouchEnded(touch);
 }
 
 bool CZunLyrTable::OnTouchCancelled(const Touch& touch) {
-    if (!sliding_) setPosition({});
     CZunLayer* target = std::exchange(touch_target_, nullptr);
+    if (CZunLayer* fantasy = GetTouchableAnti(); fantasy && fantasy->OnTouchCancelled(touch)) return true;
+    if (!sliding_) setPosition({});
     return target && target->OnTouchCancelled(touch);
 }
 

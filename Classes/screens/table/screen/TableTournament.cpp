@@ -50,10 +50,14 @@ void CZunLyrTable::RefTableAnte(int32_t ante) {
 // The break
 
 void CZunLyrTable::RecvReqChampInf() {
+    // The detail is asked for once; later calls, and the look half a second after asking, use what the store has.
     const CZunTable* table = GetTable();
-    if (!table || !table->IsChamp() || !GetChampInI(table->kindId)) return;
-    CZnCSReqChmpDT::PostToSever(table->kindId, ChampData::Detail);
-    NtfRefAfter(0.5f);
+    if (!champ_info_requested_ && table && table->IsChamp() && GetChampInI(table->kindId)) {
+        CZnCSReqChmpDT::PostToSever(table->kindId, ChampData::Detail);
+        champ_info_requested_ = true;
+        return NtfRefAfter(0.5f);
+    }
+    ShowMidRestTimer();
 }
 
 bool CZunLyrTable::IsTableRest() const {
@@ -66,11 +70,11 @@ bool CZunLyrTable::IsTableRest() const {
 void CZunLyrTable::ShowMidRestTimer() {
     const CZnChmpInf* detail = IsTableRest() ? GetTable()->GetChmpDetail() : nullptr;
     if (!detail) return;
+    break_end_ = 0;
     if (detail->state != ChampState::AtBreak || detail->secondsToBreak <= 0) return CloseMidRestTimer();
     AddMidRestWord();
     break_end_ = GetCurTM() + detail->secondsToBreak;
     schedule(&CZunLyrTable::EnableRestTimePicker, 0.5f);
-    EnableRestTimePicker();
 }
 
 void CZunLyrTable::AddMidRestWord() {

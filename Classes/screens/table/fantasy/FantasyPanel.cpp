@@ -152,7 +152,11 @@ void FantasyPanel::OnClickCancle(RowId row) {
 }
 
 void FantasyPanel::QuickPickCrd() {
-    arrangement_.FillWithHighest();
+    if (arrangement_.FillWithHighest()) {
+        // The server plays the last reported rows when the time runs out, so these must reach it and the seat.
+        SubmitTempPick();
+        AddPickedCrdToTable();
+    }
     RefItems();
 }
 

@@ -25,6 +25,8 @@ protected:
 
     /// Called when the player has changed the rows.
     virtual void SubmitTempPick() {}
+    /// Called when the rows should also show on the table behind the board.
+    virtual void AddPickedCrdToTable() {}
     virtual void OnClickfinish() = 0;
 
     /// Lets go of the dragged card.

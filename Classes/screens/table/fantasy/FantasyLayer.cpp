@@ -55,7 +55,8 @@ CZunLyrJoinFantasy* CZunLyrAnti::GetJoinLyr(int32_t accountId) const {
 
 void CZunLyrAnti::UpdateAntiPickTimer(const CZunJoin& join) {
     if (join.IsRealSelf()) timer_->EnableTimer(join.pickSecondsLeft, join.pickSecondsTotal);
-    if (CZunLyrJoinFantasy* panel = GetJoinLyr(join.accountId)) panel->EnablePickTimer(join);
+    CZunLyrJoinFantasy* panel = GetJoinLyr(join.accountId);
+    if (panel && join.pickSecondsLeft > 0 && join.Has(JoinFlag::InHand)) panel->EnablePickTimer(join);
 }
 
 void CZunLyrAnti::ShowPicked1(const CZunJoin& join) {
@@ -124,6 +125,7 @@ void CZunLyrAnti::OnClickfinish() {
     CZnCSPick::PostToSever(pick);
     own->SafeTestSendPikup(count, pick);
 
+    NtfShowMngBTN(true);
     AddPickedCrdToTable();
     table_.ShowBTNSubmit(true);
     table_.ShowBTNAutoPick(false);

@@ -99,6 +99,7 @@ void CZunLyrTable::SimClickLeaveBtn() {
 
 void CZunLyrTable::OnClickLeaveBtn() {
     CloseSomeLyr();
+    if (table_id_ < 1) return;
     if (!SelfHas(JoinFlag::InHand)) return LeaveTable(table_id_);
     if (SelfHas(JoinFlag::LeaveFreely) && !GetTable()->IsChamp() && !GetTable()->IsAnti()) return LeaveTable(table_id_);
 
@@ -109,6 +110,7 @@ void CZunLyrTable::OnClickLeaveBtn() {
 
 void CZunLyrTable::OnClickQuickChangeBtn() {
     CloseSomeLyr();
+    if (table_id_ < 1) return;
     CZnCSPlayOp::PostToSever(table_id_, PlayOp::ChangeTable);
     g_GmAnaly->NtfOnEvent("QuickChange");
 }

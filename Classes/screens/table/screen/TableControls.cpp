@@ -169,7 +169,6 @@ void CZunLyrTable::RecvLevelUp() {
 
 Node* CZunLyrTable::AddTipsW(std::string_view text, float seconds) {
     Node* tip = Add(OutlinedText(text, 24)).At(width() / 2, 490, anchor::kBottom).Z(1500);
-    AddTo(tip, Picture("SmallImg/bkgTableWords.png")).Centered().Stretch({tip->width() + 160, 40}).Z(-1);
     NtfRunFadeOut2(tip, seconds, 0.4f);
     tip->runAction(act::sequence({act::delay(seconds), act::moveBy(0.8f, {0, 200}), act::delay(1), act::remove()}));
     return tip;

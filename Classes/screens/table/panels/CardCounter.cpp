@@ -156,7 +156,9 @@ void CZunLyrRightCard::AutoMoveOut(bool mayOpen) {
 void CZunLyrRightCard::OnClickExpand() {
     opening_seconds_ = kSlideSeconds;
     table_.CloseSomeLyr();
-    if (IsResting() || !may_open_) return;
+    // A press during a rest is not kept for later: the tab stays idle until the counter opens by itself.
+    if (IsResting()) may_open_ = false;
+    if (!may_open_) return;
     closed_by_player_ = open_;
     open_ ? MoveIn() : MoveOut();
 }

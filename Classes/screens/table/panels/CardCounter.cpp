@@ -45,7 +45,7 @@ bool CZunLyrRightCard::init() {
     drawer_->SetBlocked(false);
     drawer_->Add(Picture("SmallImg/bkg_jipaiqi.png")).CornerAt(0, 0).Z(1);
     drawer_->Add(Button(Size(40, 180))).Z(20).OnClick({this, &CZunLyrRightCard::OnClickExpand});
-    NtfRunFadeOutIn(drawer_->Add(Picture("SmallImg/bkg_jipaiqi01.png")).CornerAt(2, 0).Z(40), 0.5f);
+    NtfRunFadeOutIn(drawer_->Add(Picture("SmallImg/bkg_jipaiqi01.png")).CornerAt(5, 0).Z(40), 0.5f);
     FillGreyNum();
     initContent();
     FullNum();

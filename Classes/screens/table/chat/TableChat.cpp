@@ -133,13 +133,13 @@ void CZunTableChat::InitChatList(const std::list<CZnChatTblShow>& log) {
 void CZunTableChat::AddMsgCell(const CZnChatTblShow& line) {
     const std::string_view text = line.chat.text.View();
     if (FindExpression(text)) return;
-    // Each cell goes on top of the others, so the warning comes first to stand under its message.
-    if (line.chat.senderId != GetMasterID() && HaveRiskWords(text)) messages_->AddCellBack(RiskWarning());
+    // The newest cell lies lowest, so the warning comes after its message to stand under it.
     messages_->AddCellBack(MessageCell(line));
+    if (line.chat.senderId != GetMasterID() && HaveRiskWords(text)) messages_->AddCellBack(RiskWarning());
 }
 
 void CZunTableChat::FlushAdd() {
-    messages_->NtfLayoutCell2();
+    messages_->NtfLayoutCell4();
 }
 
 void CZunTableChat::InitQuickChatList() {

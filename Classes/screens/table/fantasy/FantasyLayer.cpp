@@ -117,7 +117,10 @@ void CZunLyrAnti::OnAutoPick() {
 
 void CZunLyrAnti::OnClickfinish() {
     const CZunJoin* own = table_.GetJoinSelf();
-    if (!own) return ShowRedTip("出错了");
+    if (!own) {
+        ReleaseGroup();
+        return ShowRedTip("出错了");
+    }
     if (!Finish()) return;
 
     CZnPickArg pick{.tableId = own->tableId};

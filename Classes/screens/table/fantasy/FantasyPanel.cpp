@@ -167,9 +167,13 @@ void FantasyPanel::OnTouchCrdNdEnd() {
     RefItems();
 }
 
-bool FantasyPanel::Finish() {
+void FantasyPanel::ReleaseGroup() {
     arrangement_.normal_make();
     EnablePokerBTN();
+}
+
+bool FantasyPanel::Finish() {
+    ReleaseGroup();
     if (!arrangement_.IsComplete()) {
         NtfShowTipsW("请布置{0xFF0000十三张牌}");
         return false;

@@ -31,6 +31,8 @@ protected:
 
     /// Lets go of the dragged card.
     void OnTouchCrdNdEnd();
+    /// Stops going through the ways of a made hand.
+    void ReleaseGroup();
     /// Ends the arranging; or, while a place is still open, says so and answers false.
     bool Finish();
 

@@ -63,7 +63,8 @@ void CZunLyrRightCard::FillGreyNum() {
 
 void CZunLyrRightCard::initContent() {
     for (const CCrdGrp suit : kSuits) {
-        counts_.at(RowOf(suit)) = drawer_->Add(Group()).At(23, 132 - 39 * RowOf(suit), anchor::kCenter).Z(40);
+        const auto row = static_cast<float>(RowOf(suit));
+        counts_.at(RowOf(suit)) = drawer_->Add(Group({22, 15})).At(26, 140 - 40 * row, anchor::kCenter).Z(40);
         for (CCrdNum rank = kLowestRank; rank <= kAce; ++rank) {
             const CZnCard card{suit, rank};
             drawer_->Add(CZnUsedCrd::create(Format("Cards/bkg_jipaiqi_number%d.png", rank)))
@@ -97,7 +98,11 @@ void CZunLyrRightCard::lightNode(const CZnCard& card) {
 
 void CZunLyrRightCard::FullNum() {
     for (const CCrdGrp suit : kSuits) {
-        AddNumImg2(counts_.at(RowOf(suit)), DigitStyle::CardCounter, GavoToString(Remaining(suit)));
+        Node* holder = counts_.at(RowOf(suit));
+        holder->removeAllChildren();
+        Node* digits = Group();
+        AddNumImg2(digits, DigitStyle::CardCounter, GavoToString(Remaining(suit)));
+        AddTo(holder, digits).At(holder->width() / 2 + 2, 2, anchor::kBottom).Z(60);
     }
 }
 

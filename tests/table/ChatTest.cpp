@@ -61,7 +61,7 @@ TEST_F(ChatTest, AMentionIsForTheLongestNicknameAfterTheSign) {
     EXPECT_TRUE(Shows("悄悄话") && HasBadge());
 }
 
-TEST_F(ChatTest, LinesShowAtTheSeatAndInTheDrawerNewestFirst) {
+TEST_F(ChatTest, LinesShowAtTheSeatAndInTheDrawerNewestLowest) {
     HearAtTable(*this, PlayerAt(*this, Right), "#3#");
     EXPECT_TRUE(ShowsPicture("imgExpression03"));
     EXPECT_FALSE(HasBadge());
@@ -74,11 +74,13 @@ TEST_F(ChatTest, LinesShowAtTheSeatAndInTheDrawerNewestFirst) {
     EXPECT_FALSE(HasBadge());
     Say("我不卖币");
     Wait(2.5f);
-    EXPECT_GT(FindLabel("我不卖币")->worldBounds().bottom(), FindLabel("第一句")->worldBounds().bottom());
+    EXPECT_LT(FindLabel("我不卖币")->worldBounds().bottom(), FindLabel("第一句")->worldBounds().bottom());
     EXPECT_EQ(FindPictures("imgChatLine").size(), 2u);
     EXPECT_FALSE(ShowsPicture("imgRiskTips"));
     HearAtTable(*this, PlayerAt(*this, Left), "便宜卖币");
-    EXPECT_TRUE(ShowsPicture("imgRiskTips"));
+    ASSERT_TRUE(ShowsPicture("imgRiskTips"));
+    Wait(2.5f);  // the bubble has gone
+    EXPECT_LT(FindPictures("imgRiskTips").at(0)->worldBounds().top(), FindLabel("便宜卖币")->worldBounds().bottom());
 
     Tap({700, 400});
     Wait(0.4f);

@@ -99,6 +99,23 @@ TEST_F(FantasyLandTest, WhatIsWrongIsRefusedOrShown) {
     EXPECT_EQ(PicksReceived(), 0u);
 }
 
+TEST_F(FantasyLandTest, TheAutomaticArrangementIsWhatTheServerPlaysWhenTheTimeRunsOut) {
+    EnterFantasyLand(*this, kSixteen);
+    Tap("自动摆牌");
+    const Texts arranged = BoardRows();
+    EXPECT_THAT(arranged, ElementsAre("6c 4h 4c", "9h 9c 9d 7h 7d", "As Ks Qs Js Ts"));
+    EXPECT_EQ(MySeat().draft.size(), kPlacedCardCount);
+    EXPECT_EQ(ShownRows(), arranged);  // on the seat behind the board
+
+    constexpr float kFantasySeconds = 140;
+    Await([] { return ActiveTable().HasSettlement(); }, kFantasySeconds + 10);
+    EXPECT_EQ(PicksReceived(), 0u);
+    for (size_t row = 0; row < kRowCount; ++row) {
+        EXPECT_THAT(server::ParseCards(ServerRows()[row]),
+                    testing::UnorderedElementsAreArray(server::ParseCards(arranged[row])));
+    }
+}
+
 TEST_F(FantasyLandTest, CardsAreDraggedSwappedAndTakenBack) {
     EnterFantasyLand(*this, kSixteen);
     DragTo("2d", {720, 270});

@@ -66,6 +66,20 @@ TEST_F(PanelsTest, TheCounterFoldsForTheResultAndStaysFoldedByThePlayer) {
     EXPECT_TRUE(ShowsPicture("bkg_jipaiqi_number_07"));
 }
 
+TEST_F(PanelsTest, ATabPressedDuringARestIdlesUntilTheCounterOpensByItself) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    ServerTable(*this).SetFlag(MySeat(), JoinFlag::Resting, true);
+    Wait(0.2f);
+    Tap({800, 200});
+    ServerTable(*this).SetFlag(MySeat(), JoinFlag::Resting, false);
+    Wait(0.2f);
+    ASSERT_TRUE(Counter().IsOpen());
+    Tap({800, 200});
+    Wait(0.4f);
+    EXPECT_TRUE(Counter().IsOpen());
+}
+
 TEST_F(PanelsTest, ASecondJoinReplyLeavesOneLiveCounter) {
     Deal({kFlush, kFoul});
     AwaitOwnTurn(*this);

@@ -23,12 +23,13 @@ CZunCell* MessageCell(const CZnChatTblShow& line) {
     const std::string nickname = line.chat.nickname.Str();
     CZunCell* cell = CZunCell::create(kMessageCell);
     if (line.world) {
-        cell->Add(RichText("【世界】" + nickname + "：", 20, kWorldInk)).At(0, 52);
+        cell->Add(RichText("【世界】" + nickname + "：", 20, kWorldInk)).At(0, 50);
     } else {
-        cell->Add(PlainText(nickname, 20, line.chat.senderId == GetMasterID() ? kOwnInk : kPlayerInk)).CornerAt(10, 52);
+        cell->Add(PlainText(nickname, 20, line.chat.senderId == GetMasterID() ? kOwnInk : kPlayerInk)).CornerAt(10, 54);
     }
     const Color ink = line.world ? kWorldInk : color::kWhite;
-    cell->Add(WrappedText(line.chat.text.View(), 20, {335, 50}, HAlign::Left, VAlign::Center, ink)).At(20, 6);
+    cell->Add(WrappedText(line.chat.text.View(), 20, {340, 50}, HAlign::Left, VAlign::Center, ink))
+        .At(20, line.world ? 0 : 6);
     cell->Add(Picture("SmallImg/imgChatLine.png")).At(kMessageCell.width / 2, 0, anchor::kBottom);
     return cell;
 }
@@ -75,7 +76,7 @@ void CZunTableChat::AddTabs() {
 void CZunTableChat::AddInputRow() {
     Add(Picture("SmallImg/imgChatBlue.png")).At(0, height() - 49, anchor::kUpperLeft).Z(5);
     input_mask_ = Add(Picture("SmallImg/imgChatMask.png")).At(0, height() - 49, anchor::kUpperLeft).Z(50);
-    AddEditorBox({10, height() - 100, 217, 45}, "聊天内容");
+    AddEditorBox({10, height() - 100, 214, 45}, "聊天内容");
     mention_ = Add(Button("BtnImg/btnAT.png", {}, "BtnImg/btnAT02.png"))
                    .At(width() - 195, 480)
                    .Z(45)
@@ -132,13 +133,13 @@ void CZunTableChat::InitChatList(const std::list<CZnChatTblShow>& log) {
 void CZunTableChat::AddMsgCell(const CZnChatTblShow& line) {
     const std::string_view text = line.chat.text.View();
     if (FindExpression(text)) return;
-    // Each cell goes on top of the others, so the warning comes first to stand under its message.
-    if (line.chat.senderId != GetMasterID() && HaveRiskWords(text)) messages_->AddCellBack(RiskWarning());
+    // The newest cell lies lowest, so the warning comes after its message to stand under it.
     messages_->AddCellBack(MessageCell(line));
+    if (line.chat.senderId != GetMasterID() && HaveRiskWords(text)) messages_->AddCellBack(RiskWarning());
 }
 
 void CZunTableChat::FlushAdd() {
-    messages_->NtfLayoutCell2();
+    messages_->NtfLayoutCell4();
 }
 
 void CZunTableChat::InitQuickChatList() {
@@ -192,20 +193,23 @@ void CZunTableChat::OnClickLayerItem(const std::string& nickname) {
 // Sending
 
 void CZunTableChat::Send(const std::string& text) {
-    CMsgChatB::PostToSever(table_id_, text);
-    g_GmAnaly->NtfOnEvent("TableChat");
+    if (table_id_ > 0) {
+        CMsgChatB::PostToSever(table_id_, text);
+        g_GmAnaly->NtfOnEvent("TableChat");
+    }
     mention_->SetEnable(true);
 }
 
 void CZunTableChat::OnClickQuickItem(const std::string& phrase) {
-    CMsgChatB::PostToSever(table_id_, phrase);
+    if (!phrase.empty() && table_id_ > 0) CMsgChatB::PostToSever(table_id_, phrase);
     g_GmAnaly->NtfOnEvent("QuickChat");
     phrases_->setVisible(false);
     NtfExitScene();
 }
 
 void CZunTableChat::OnClickExpression(ExpressionPicker* picker) {
-    CMsgChatB::PostToSever(table_id_, picker->GetExpressionW());
+    const std::string expression = picker->GetExpressionW();
+    table_id_ < 1 ? CMsgChatW::PostToSever(expression) : CMsgChatB::PostToSever(table_id_, expression);
     g_GmAnaly->NtfOnEvent("QuickExpression");
     OnChangeView(Page::Messages);
     NtfExitScene();

@@ -48,8 +48,10 @@ bool FantasyBoard::init() {
     setSize(kDesignSize);
     for (const RowLayout& layout : kRows) {
         for (size_t index = 0; index < RowSize(layout.row); ++index) {
-            const Point home = layout.first + Point(77 * index, 0);
-            AddTo(this, Picture("Cards/paidi_04.png")).At(home + kCardSize.center()).Opacity(178).Z(10);
+            const auto column = static_cast<float>(index);
+            const Point home = layout.first + Point(77 * column, 0);
+            const Point frame = layout.first + Point(77.5f * column, 0);
+            AddTo(this, Picture("Cards/paidi_04.png")).At(frame + kCardSize.center()).Opacity(178).Z(10);
             AddPlace(layout.row, index, home);
         }
     }

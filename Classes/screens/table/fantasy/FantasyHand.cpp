@@ -124,9 +124,10 @@ void FantasyHand::ClearPick(RowId id) {
     while (!Row(id).empty()) MoveToHand(Row(id).back());
 }
 
-void FantasyHand::FillWithHighest() {
-    if (cards_.size() < kPlacedCardCount) return;
+bool FantasyHand::FillWithHighest() {
+    if (cards_.size() < kPlacedCardCount || IsComplete()) return false;
     for (const RowId id : {RowId::Bottom, RowId::Middle, RowId::Top}) {
         while (HasRoom(id)) MoveToRow(GenHands().front(), id);
     }
+    return true;
 }

@@ -52,8 +52,8 @@ public:
     /// Places the selection, which must fit an empty row. If it does not fit beside the row's cards, it replaces them.
     void AddPick(RowId id);
     void ClearPick(RowId id);
-    /// Fills the rows from the bottom up with the highest cards.
-    void FillWithHighest();
+    /// Fills the rows from the bottom up with the highest cards. Answers whether any card moved.
+    bool FillWithHighest();
     void SwapCardNode(CZnAnti* a, CZnAnti* b);
     /// The row must have room.
     void MoveToRow(CZnAnti* card, RowId id);

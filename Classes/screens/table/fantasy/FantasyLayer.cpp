@@ -55,7 +55,8 @@ CZunLyrJoinFantasy* CZunLyrAnti::GetJoinLyr(int32_t accountId) const {
 
 void CZunLyrAnti::UpdateAntiPickTimer(const CZunJoin& join) {
     if (join.IsRealSelf()) timer_->EnableTimer(join.pickSecondsLeft, join.pickSecondsTotal);
-    if (CZunLyrJoinFantasy* panel = GetJoinLyr(join.accountId)) panel->EnablePickTimer(join);
+    CZunLyrJoinFantasy* panel = GetJoinLyr(join.accountId);
+    if (panel && join.pickSecondsLeft > 0 && join.Has(JoinFlag::InHand)) panel->EnablePickTimer(join);
 }
 
 void CZunLyrAnti::ShowPicked1(const CZunJoin& join) {
@@ -116,7 +117,10 @@ void CZunLyrAnti::OnAutoPick() {
 
 void CZunLyrAnti::OnClickfinish() {
     const CZunJoin* own = table_.GetJoinSelf();
-    if (!own) return ShowRedTip("出错了");
+    if (!own) {
+        ReleaseGroup();
+        return ShowRedTip("出错了");
+    }
     if (!Finish()) return;
 
     CZnPickArg pick{.tableId = own->tableId};
@@ -124,6 +128,7 @@ void CZunLyrAnti::OnClickfinish() {
     CZnCSPick::PostToSever(pick);
     own->SafeTestSendPikup(count, pick);
 
+    NtfShowMngBTN(true);
     AddPickedCrdToTable();
     table_.ShowBTNSubmit(true);
     table_.ShowBTNAutoPick(false);

@@ -55,7 +55,7 @@ private:
     /// The server takes this arrangement when the time runs out.
     void SubmitTempPick() override;
     /// Mirrors the arrangement onto the own seat.
-    void AddPickedCrdToTable();
+    void AddPickedCrdToTable() override;
 
     void OnClickfinish() override;
 

@@ -27,7 +27,7 @@ constexpr MadeHandButton kMadeHandButtons[] = {
     {CCrdPoker::TwoPairs, "两对"},        {CCrdPoker::ThreeKind, "三条"},
     {CCrdPoker::Straight, "顺子"},        {CCrdPoker::Flush, "同花"},
     {CCrdPoker::FullHouse, "葫芦"},       {CCrdPoker::FourKind, "四条"},
-    {CCrdPoker::StraightFlush, "同花顺"}, {CCrdPoker::RoyalFlush, "皇家同花顺", 17},
+    {CCrdPoker::StraightFlush, "同花顺"}, {CCrdPoker::RoyalFlush, "皇家同花顺", 19},
 };
 
 }  // namespace
@@ -36,7 +36,7 @@ bool FantasyPanel::init() {
     Add(Picture("BigBkg/bkgFantasy.png")).Centered().Z(1);
     Add(Picture("SmallImg/GongyongBar.png")).CornerAt(0, 54).Z(2);
     Add(Picture("SmallImg/bkgPaiXing.png")).CornerAt(775, 520).Z(8);
-    score_ = Add(BoxedText("0", 20, {50, 50}, HAlign::Center)).CornerAt(777, 518).Z(10);
+    score_ = Add(BoxedText("0", 20, {50, 50}, HAlign::Center)).CornerAt(776, 525).Z(10);
     Add(Picture("SmallImg/bkgAntiWord.png")).CornerAt(6, 177).Z(10);
     Add(BoxedText("在成牌情况下，头道摆出三条或底道摆出四条以及更大牌型时，下局将继续梦幻大陆哦!", 14, {280, 50}))
         .CornerAt(16, 180)
@@ -53,13 +53,13 @@ bool FantasyPanel::init() {
 }
 
 void FantasyPanel::AddRowButtons() {
-    const auto add = [this](std::string_view label, float x, float y) {
-        return Add(Button({66, 50}, "BtnImg/btn_friendChat02.png")).At(x, y).Z(20).Caption(label, 20).Grows();
+    const auto add = [this](std::string_view label, float x, float y, int z) {
+        return Add(Button({50, 50}, "BtnImg/btn_friendChat02.png")).At(x, y).Z(z).Caption(label, 20).Grows();
     };
     for (const RowButton& button : kRowButtons) {
         const RowId row = button.row;
-        add(button.label, 767, button.y).OnClick([this, row] { OnClickRow(row); });
-        undo_[RowIndex(row)] = add("撤 销", 301, button.y).OnClick([this, row] { OnClickCancle(row); });
+        add(button.label, 777, button.y, 10).OnClick([this, row] { OnClickRow(row); });
+        undo_[RowIndex(row)] = add("撤 销", 312, button.y, 20).OnClick([this, row] { OnClickCancle(row); });
     }
 }
 
@@ -152,7 +152,11 @@ void FantasyPanel::OnClickCancle(RowId row) {
 }
 
 void FantasyPanel::QuickPickCrd() {
-    arrangement_.FillWithHighest();
+    if (arrangement_.FillWithHighest()) {
+        // The server plays the last reported rows when the time runs out, so these must reach it and the seat.
+        SubmitTempPick();
+        AddPickedCrdToTable();
+    }
     RefItems();
 }
 
@@ -163,9 +167,13 @@ void FantasyPanel::OnTouchCrdNdEnd() {
     RefItems();
 }
 
-bool FantasyPanel::Finish() {
+void FantasyPanel::ReleaseGroup() {
     arrangement_.normal_make();
     EnablePokerBTN();
+}
+
+bool FantasyPanel::Finish() {
+    ReleaseGroup();
     if (!arrangement_.IsComplete()) {
         NtfShowTipsW("请布置{0xFF0000十三张牌}");
         return false;

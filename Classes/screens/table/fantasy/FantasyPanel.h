@@ -25,10 +25,14 @@ protected:
 
     /// Called when the player has changed the rows.
     virtual void SubmitTempPick() {}
+    /// Called when the rows should also show on the table behind the board.
+    virtual void AddPickedCrdToTable() {}
     virtual void OnClickfinish() = 0;
 
     /// Lets go of the dragged card.
     void OnTouchCrdNdEnd();
+    /// Stops going through the ways of a made hand.
+    void ReleaseGroup();
     /// Ends the arranging; or, while a place is still open, says so and answers false.
     bool Finish();
 

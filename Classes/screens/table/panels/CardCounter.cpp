@@ -45,7 +45,7 @@ bool CZunLyrRightCard::init() {
     drawer_->SetBlocked(false);
     drawer_->Add(Picture("SmallImg/bkg_jipaiqi.png")).CornerAt(0, 0).Z(1);
     drawer_->Add(Button(Size(40, 180))).Z(20).OnClick({this, &CZunLyrRightCard::OnClickExpand});
-    NtfRunFadeOutIn(drawer_->Add(Picture("SmallImg/bkg_jipaiqi01.png")).CornerAt(2, 0).Z(40), 0.5f);
+    NtfRunFadeOutIn(drawer_->Add(Picture("SmallImg/bkg_jipaiqi01.png")).CornerAt(5, 0).Z(40), 0.5f);
     FillGreyNum();
     initContent();
     FullNum();
@@ -63,7 +63,8 @@ void CZunLyrRightCard::FillGreyNum() {
 
 void CZunLyrRightCard::initContent() {
     for (const CCrdGrp suit : kSuits) {
-        counts_.at(RowOf(suit)) = drawer_->Add(Group()).At(23, 132 - 39 * RowOf(suit), anchor::kCenter).Z(40);
+        const auto row = static_cast<float>(RowOf(suit));
+        counts_.at(RowOf(suit)) = drawer_->Add(Group({22, 15})).At(26, 140 - 40 * row, anchor::kCenter).Z(40);
         for (CCrdNum rank = kLowestRank; rank <= kAce; ++rank) {
             const CZnCard card{suit, rank};
             drawer_->Add(CZnUsedCrd::create(Format("Cards/bkg_jipaiqi_number%d.png", rank)))
@@ -97,7 +98,11 @@ void CZunLyrRightCard::lightNode(const CZnCard& card) {
 
 void CZunLyrRightCard::FullNum() {
     for (const CCrdGrp suit : kSuits) {
-        AddNumImg2(counts_.at(RowOf(suit)), DigitStyle::CardCounter, GavoToString(Remaining(suit)));
+        Node* holder = counts_.at(RowOf(suit));
+        holder->removeAllChildren();
+        Node* digits = Group();
+        AddNumImg2(digits, DigitStyle::CardCounter, GavoToString(Remaining(suit)));
+        AddTo(holder, digits).At(holder->width() / 2 + 2, 2, anchor::kBottom).Z(60);
     }
 }
 
@@ -156,7 +161,9 @@ void CZunLyrRightCard::AutoMoveOut(bool mayOpen) {
 void CZunLyrRightCard::OnClickExpand() {
     opening_seconds_ = kSlideSeconds;
     table_.CloseSomeLyr();
-    if (IsResting() || !may_open_) return;
+    // A press during a rest is not kept for later: the tab stays idle until the counter opens by itself.
+    if (IsResting()) may_open_ = false;
+    if (!may_open_) return;
     closed_by_player_ = open_;
     open_ ? MoveIn() : MoveOut();
 }

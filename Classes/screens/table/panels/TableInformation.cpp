@@ -67,12 +67,12 @@ void CZunLyrCurTableInf::AddLabels() {
 
 void CZunLyrCurTableInf::AddDetails(CZunTable& table) {
     const CZunJoin* own = table.GetJoinMine();
-    const auto addFact = [this](std::string_view caption, std::string_view value, float x) {
+    const auto addFact = [this](std::string_view caption, std::string_view value, float x, float valueX) {
         Add(OutlinedText(caption, 32)).At(x, 464, anchor::kRight).Z(10);
-        Add(OutlinedText(value, 32, color::kSkyBlue)).At(x + 7, 464, anchor::kLeft).Z(10);
+        Add(OutlinedText(value, 32, color::kSkyBlue)).At(valueX, 464, anchor::kLeft).Z(10);
     };
-    addFact("总局数:", GavoToString(own ? own->seatRound : 0), 405);
-    addFact("总游戏时长:", TimePlayed(own), 700);
+    addFact("总局数:", GavoToString(own ? own->seatRound : 0), 405, 412);
+    addFact("总游戏时长:", TimePlayed(own), 700, 702);
 
     float otherY = kOwnRowY;
     for (const CZunJoin* join : table.Seated()) {
@@ -85,10 +85,10 @@ void CZunLyrCurTableInf::AddDetails(CZunTable& table) {
 void CZunLyrCurTableInf::AddOnJoin(const CZunJoin& join, float y) {
     const std::string picture = GetImgRes(join.headIcon);
     Add(RoundAvatar::create(picture.empty() ? "ImgIcon/bkgIconCircle01.png" : picture, 62))
-        .At(182, y + 17)
+        .At(182, y + 15)
         .Z(10)
         ->WithRing(join.IsRealSelf() ? RoundAvatar::kOwnRing : RoundAvatar::kRing);
-    Add(PlainText(join.nickname, 16)).At(182, y - 26).Z(10);
+    Add(PlainText(join.nickname, 16)).At(182, y - 24).Z(5);
     for (const Column& column : kColumns) {
         Add(AddNumImg(column.value(join), DigitStyle::Plain)).At(column.x, y, anchor::kBottom).Z(10);
     }

@@ -5,14 +5,15 @@
 namespace {
 
 constexpr Size kCardSize{52, 73};
-constexpr Point kHand{498, 407};
+/// Where a discarded card leaves the hand.
+constexpr Point kHand{493, 396};
 
 Point PlaceOf(size_t index) {
     return {938 + 55 * index, 42};
 }
 
 void FlyCard(Node* card) {
-    card->runAction(act::moveTo(0.3f, card->position(), Easing::Out));
+    card->runAction(act::moveTo(0.3f, card->position()));
     card->setPosition(kHand);
 }
 
@@ -24,7 +25,7 @@ bool DiscardPile::init() {
     cards_ = AddTo(this, Group()).Z(2);
     for (size_t i = 0; i < kPlaceCount; ++i) {
         AddTo(this, Picture("Cards/paidi_04.png")).At(PlaceOf(i)).Stretch(kCardSize);
-        AddTo(words_, PlainText(kWords[i], 28, {74, 116, 199})).At(PlaceOf(i));
+        AddTo(words_, PlainText(kWords[i], 35, {44, 86, 169})).At(PlaceOf(i));
     }
     return true;
 }

@@ -99,6 +99,7 @@ void CZunLyrTable::SimClickLeaveBtn() {
 
 void CZunLyrTable::OnClickLeaveBtn() {
     CloseSomeLyr();
+    if (table_id_ < 1) return;
     if (!SelfHas(JoinFlag::InHand)) return LeaveTable(table_id_);
     if (SelfHas(JoinFlag::LeaveFreely) && !GetTable()->IsChamp() && !GetTable()->IsAnti()) return LeaveTable(table_id_);
 
@@ -109,6 +110,7 @@ void CZunLyrTable::OnClickLeaveBtn() {
 
 void CZunLyrTable::OnClickQuickChangeBtn() {
     CloseSomeLyr();
+    if (table_id_ < 1) return;
     CZnCSPlayOp::PostToSever(table_id_, PlayOp::ChangeTable);
     g_GmAnaly->NtfOnEvent("QuickChange");
 }
@@ -168,7 +170,6 @@ void CZunLyrTable::RecvLevelUp() {
 
 Node* CZunLyrTable::AddTipsW(std::string_view text, float seconds) {
     Node* tip = Add(OutlinedText(text, 24)).At(width() / 2, 490, anchor::kBottom).Z(1500);
-    AddTo(tip, Picture("SmallImg/bkgTableWords.png")).Centered().Stretch({tip->width() + 160, 40}).Z(-1);
     NtfRunFadeOut2(tip, seconds, 0.4f);
     tip->runAction(act::sequence({act::delay(seconds), act::moveBy(0.8f, {0, 200}), act::delay(1), act::remove()}));
     return tip;

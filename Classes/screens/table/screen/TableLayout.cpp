@@ -26,20 +26,21 @@ CZunText* AddLabelAndFigure(CZunButton* button, std::string_view label, Color ou
 
 }  // namespace
 
+// Touches go to the controls in this order.
 void CZunLyrTable::CreateUIItem() {
     AddBTNSubmit();
     AddQuickCard();
+    AddBTNTableDetail();
+    AddBTNHistory();
+    AddBTNMatchDetail();
     AddBTNQuickChangeTable();
     AddBtnAutoIn();
     AddBtnNextLeave();
-    AddBTNMatchDetail();
     AddRebuyBtn();
     AddAddonBtn();
-    AddBtnActiv();
-    AddBTNTableDetail();
-    AddBTNHistory();
-    AddBTNHorn();
     AddBTNChat();
+    AddBTNHorn();
+    AddBtnActiv();
     AddCardHelp();
     AddQiPaiArea();
     AddTopBaseInfo();
@@ -52,9 +53,9 @@ Placed<CZunButton> CZunLyrTable::AddControl(CZunButton* button, Point corner, in
     return Add(button).At(corner).Z(z).Grows();
 }
 
-CZunLyrTable::Toggle CZunLyrTable::AddToggle(std::string_view label, Point corner, CZunButton::Handler handler) {
+CZunLyrTable::Toggle CZunLyrTable::AddToggle(std::string_view label, Point corner, int z, CZunButton::Handler handler) {
     constexpr Point kBox{26, 31};
-    CZunButton* button = AddControl(Button({170, 62}), corner).OnClick(std::move(handler));
+    CZunButton* button = AddControl(Button({170, 62}), corner, z).OnClick(std::move(handler));
     button->SetGrowsOnPress(false);
     AddTo(button, Picture("BtnImg/btn_Select01.png")).At(kBox).Z(10);
     AddTo(button, OutlinedText(label, 24)).At(56, kBox.y, anchor::kLeft).Z(10);
@@ -62,7 +63,7 @@ CZunLyrTable::Toggle CZunLyrTable::AddToggle(std::string_view label, Point corne
 }
 
 Placed<CZunButton> CZunLyrTable::AddLabelledControl(std::string_view label, Point corner) {
-    return AddControl(Button({113, 49}, "BtnImg/btn_Play_HisBtn.png"), corner).Caption(label, 22);
+    return AddControl(Button({113, 49}, "BtnImg/btn_Play_HisBtn.png"), corner).Caption(label);
 }
 
 // Playing
@@ -96,11 +97,11 @@ void CZunLyrTable::AddBTNQuickChangeTable() {
 }
 
 void CZunLyrTable::AddBtnAutoIn() {
-    auto_buy_in_ = AddToggle("自动带入", {8, 53}, {this, &CZunLyrTable::OnClickAutoIn});
+    auto_buy_in_ = AddToggle("自动带入", {8, 53}, 10, {this, &CZunLyrTable::OnClickAutoIn});
 }
 
 void CZunLyrTable::AddBtnNextLeave() {
-    leave_after_round_ = AddToggle("下局离开", {8, 2}, {this, &CZunLyrTable::OnClickNextLeave});
+    leave_after_round_ = AddToggle("下局离开", {8, 2}, 20, {this, &CZunLyrTable::OnClickNextLeave});
 }
 
 // The same corner in a tournament
@@ -151,7 +152,7 @@ void CZunLyrTable::AddBTNHorn() {
 void CZunLyrTable::AddBTNChat() {
     CZunButton* chat =
         AddControl(Button("BtnImg/btn_Chat_back01.png"), {0, 173}).OnClick({this, &CZunLyrTable::OnClickChat});
-    const Point corner(chat->width() - 6, chat->height() - 8);
+    const Point corner(chat->width(), chat->height() - 33);
     chat_badge_ = AddTo(chat, Picture("SmallImg/Number02.png")).At(corner).Scale(0.84f).Z(12).Hidden();
 }
 
@@ -163,14 +164,14 @@ void CZunLyrTable::AddTopBaseInfo() {
     Add(Picture("SmallImg/bkgTop002.png")).At(top, anchor::kUpperRight).FlipX().Z(5);
     Add(Picture("SmallImg/bkgTop002.png")).At(top, anchor::kUpperLeft).Z(5);
     const CZunTable* table = GetTable();
-    const auto addLine = [this](const std::string& text, float y) {
-        return Add(OutlinedText(text, 20, color::kWhite, kStripOutline)).At(width() / 2 + 10, y, anchor::kLeft).Z(6);
+    const auto addLine = [this](const std::string& text, float x, float y) {
+        return Add(OutlinedText(text, 20, color::kWhite, kStripOutline)).CenterAt(x, y).Z(6);
     };
-    addLine(Format("房间ID:%d", table_id_), 571);
-    ante_text_ = addLine(Format("底注:%d", table ? table->ante : 0), 547);
+    addLine(Format("房间ID:%d", table_id_), 663, 571);
+    ante_text_ = addLine(Format("底注:%d", table ? table->ante : 0), width() / 2, 545);
     JudgeTableType();
 }
 
 void CZunLyrTable::JudgeTableType() {
-    if (const CZunTable* table = GetTable()) Replace(kTableType, Picture(TableTypePicture(*table))).At(470, 559).Z(6);
+    if (const CZunTable* table = GetTable()) Replace(kTableType, Picture(TableTypePicture(*table))).At(450, 559).Z(6);
 }

@@ -49,6 +49,7 @@ void CZunLyrTable::ShowNotEnoughMsg() {
 }
 
 void CZunLyrTable::OnClickRebuy() {
+    if (table_id_ < 1 || !GetTable()) return;
     CZunMessageBox* box = ShowMsgBoxA("加购提示", "确定增加{0x00FF00游戏币}吗？", BoxStyle::TwoButtons);
     box->SetBtnTextA(BoxButton::Left, "取消");
     box->SetBtnTextA(BoxButton::Right, "确定", {this, &CZunLyrTable::OnClickSurRebuy});
@@ -95,8 +96,10 @@ void CZunLyrTable::OnClickCancelRebuy() {
 // The add-on countdown
 
 void CZunLyrTable::ShowRebuyTimeMsg(int seconds) {
-    ShowAddonBtn(seconds > 0);
-    if (CZunTable* table = GetTable()) table->addOnSeconds = seconds;
+    add_on_->setVisible(seconds >= 1);
+    CZunTable* table = GetTable();
+    if (!table) return;
+    table->addOnSeconds = seconds;
     ShowAddonTM();
 }
 

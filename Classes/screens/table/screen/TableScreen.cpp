@@ -212,6 +212,9 @@ void CZunLyrTable::RecvDropJoin(int32_t accountId) {
 
 void CZunLyrTable::ShowCloseTips() {
     setVisible(false);
+    ShowBTNSubmit(false);
+    ShowBTNAutoPick(false);
+    RemoveMsgBx(true);
     if (CZunTableMng* manager = GetParent()) manager->DestroyTable(this);
 }
 

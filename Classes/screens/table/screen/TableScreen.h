@@ -243,7 +243,7 @@ private:
     void CreateUIItem();
     Placed<CZunButton> AddControl(CZunButton* button, Point corner, int z = 10);
     Placed<CZunButton> AddLabelledControl(std::string_view label, Point corner);
-    Toggle AddToggle(std::string_view label, Point corner, Callback<void(CZunButton*)> handler);
+    Toggle AddToggle(std::string_view label, Point corner, int z, Callback<void(CZunButton*)> handler);
     void AddBTNSubmit();
     void AddQuickCard();
     void AddBTNQuickChangeTable();

@@ -43,8 +43,10 @@ void CZunLyrLeft::MoveIn() {
     runAction(act::sequence({act::delay(0.1f), act::moveTo(0.2f, {0, y()})}));
 }
 
+// Always the whole way out, from wherever the panel stood.
 void CZunLyrLeft::MoveOut() {
     stopAllActions();
+    setX(0);
     runAction(act::moveTo(0.2f, {-width(), y()}));
 }
 

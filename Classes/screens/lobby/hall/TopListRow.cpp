@@ -30,7 +30,7 @@ void GavoLeftItem::setData(const CZnTopDT& entry, size_t place) {
 
 void GavoLeftItem::ShowEmpty() {
     Clear();
-    AddTo(this, PlainText("没有排行信息", 20)).Centered();
+    AddTo(this, PlainText("没有排行信息", 20)).At(158, 30);
 }
 
 void GavoLeftItem::setHighlighted(bool highlighted) {

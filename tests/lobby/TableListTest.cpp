@@ -52,6 +52,37 @@ TEST_F(TableLists, LevelNeedsItsBuyInToTheCoin) {
     EXPECT_EQ(Received<TakeSeatBody>().at(0).targetId, kLowestLevel + 1);
 }
 
+TEST_F(TableLists, OpeningAsksForTheVipTablesFirst) {
+    EnterHall(game);
+    const size_t before = Received<RequestDataBody>().size();
+    OpenStandardTables(game);
+    const std::vector<RequestDataBody> requests = Received<RequestDataBody>();
+    std::vector<DataSet> asked;
+    for (size_t i = before; i < requests.size(); ++i) asked.push_back(requests[i].sets);
+    EXPECT_THAT(asked, testing::ElementsAre(DataSet::StandardVipTables, DataSet::PlayersPerLevel));
+}
+
+TEST_F(TableLists, OnlyTheTableSwellsUnderTheFinger) {
+    EnterHall(game);
+    OpenStandardTables(game);
+    const auto widthOf = [](std::string_view picture) {  // on the middle card
+        for (const Sprite* sprite : FindPictures(picture)) {
+            const Rect bounds = sprite->worldBounds();
+            if (std::abs(bounds.center().x - kMiddleTable.x) < 100) return bounds.size.width;
+        }
+        return 0.f;
+    };
+    // The card itself shrinks back while it is touched, so the table is measured against the ante's plate.
+    const auto tableToPlate = [&] { return widthOf("bkg_paizhuobeijing02") / widthOf("bkg_playbz_dizhu"); };
+    const float resting = tableToPlate();
+
+    game.Press(kMiddleTable);
+    game.Wait(0.3f);
+    EXPECT_NEAR(tableToPlate(), resting * 1.06f, 0.05f);
+    game.Move({568, 30});
+    game.Release({568, 30});
+}
+
 TEST_F(TableLists, OnlineCountIsPolledAndShownNinefold) {
     EnterHall(game);
     OpenStandardTables(game);

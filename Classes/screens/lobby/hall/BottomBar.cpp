@@ -13,12 +13,9 @@ namespace {
 
 constexpr float kStartY = -130;
 constexpr float kHiddenY = -140;
-/// The summary leaves a little to the right.
-constexpr float kSummaryDrift = 10;
 constexpr float kAvatarSize = 134;
 
 constexpr int kFlightAction = 1;
-constexpr int kBadgeTag = 2000;
 constexpr size_t kLargestCount = 99;
 
 void Fly(Node* element, float delay, float seconds, Point to) {
@@ -56,24 +53,24 @@ bool CZunLyrBtm::init() {
     return true;
 }
 
+// The summary's elements leave a little to the right of where they stand.
 template <class T>
-Placed<T> CZunLyrBtm::AddElement(Element element, T* node, Point shown, int z) {
-    const float drift = element > kBackground && element < kBeans ? kSummaryDrift : 0;
-    flights_.push_back({node, shown, {shown.x + drift, kHiddenY}});
-    return Add(node).At(shown.x + drift, kStartY).Z(z).Tag(element);
+Placed<T> CZunLyrBtm::AddElement(Element element, T* node, Point shown, float hiddenX, int z) {
+    flights_.push_back({node, shown, {hiddenX, kHiddenY}});
+    return Add(node).At(shown.x, kStartY).Z(z).Tag(element);
 }
 
 void CZunLyrBtm::AddSummary() {
     Sprite* strip =
-        AddElement(kBackground, Picture("SmallImg/A1_dibubeijing.png"), {0, -3}, 1).Anchor(anchor::kLowerLeft);
+        AddElement(kBackground, Picture("SmallImg/A1_dibubeijing.png"), {0, -3}, 0, 1).Anchor(anchor::kLowerLeft);
     for (const int y : {43, 13}) AddTo(strip, Picture("SmallImg/bkgMainJeton.png")).CornerAt(157, y);
 
-    avatar_ = AddElement(kAvatar, RoundAvatar::create({}, kAvatarSize), {80, 72}, 30);
+    avatar_ = AddElement(kAvatar, RoundAvatar::create({}, kAvatarSize), {80, 72}, 90, 30);
     RefIcon();
     avatar_->WithPhotoOf(GetMasterID());
-    AddElement(kAvatarButton, Button(RoundAvatar::kRing), {13, 5}, 31).OnClick({this, &CZunLyrBtm::OnClickPir});
+    AddElement(kAvatarButton, Button(RoundAvatar::kRing), {14, 4}, 24, 31).OnClick({this, &CZunLyrBtm::OnClickPir});
 
-    CZunButton* bind = AddElement(kBindButton, Button("BtnImg/btnRegist01.png"), {120, 102}, 40)
+    CZunButton* bind = AddElement(kBindButton, Button("BtnImg/btnRegist01.png"), {120, 95}, 130, 40)
                            .Grows()
                            .Priority(-1)
                            .Visible(g_pSelf->HasFlag(CAcf::Guest))
@@ -83,25 +80,34 @@ void CZunLyrBtm::AddSummary() {
         .Scale(0.4f)
         .Z(5);
 
-    AddElement(kGender, Picture(GetXingBieImg(g_pSelf->GetFlags())), {177, 85}, 60).Scale(0.8f);
-    nickname_ = AddElement(kNickname, OutlinedText(g_pSelf->nickname, 20), {195, 85}, 60).Anchor(anchor::kLeft);
-    AddElement(kCoinIcon, Picture("ImgIcon/imgIcon1.png"), {177, 55}, 10).Scale(0.55f);
-    AddElement(kCoins, Group(), {199, 45}, 60).Scale(0.8f);
-    AddElement(kBeanIcon, Picture("ImgIcon/imgAntiCoin.png"), {177, 25}, 60).Scale(0.6f);
-    AddElement(kBeans, Group(), {199, 15}, 60).Scale(0.8f);
+    const bool male = g_pSelf->HasFlag(CAcf::Male);
+    AddElement(kMale, Picture("SmallImg/GongYong_xingbieManImage.png"), {177, 80}, 187, 60).Scale(0.8f).Visible(male);
+    AddElement(kFemale, Picture("SmallImg/GongYong_xingbieWomenImage.png"), {177, 80}, 187, 60)
+        .Scale(0.8f)
+        .Visible(!male);
+    nickname_ =
+        AddElement(kNickname, OutlinedText(g_pSelf->nickname, 20), {193, 65}, 205, 60).Anchor(anchor::kLowerLeft);
+    AddElement(kCoinIcon, Picture("ImgIcon/imgIcon1.png"), {177, 52}, 187, 10).Scale(0.55f);
+    // The counters are refilled where they stand.
+    AddElement(kCoins, Group(), {195, 45}, 205, 60).Scale(0.8f);
+    AddElement(kBeanIcon, Picture("ImgIcon/imgAntiCoin.png"), {165, 12}, 175, 60)
+        .Anchor(anchor::kLowerLeft)
+        .Scale(0.65f);
+    AddElement(kBeans, Group(), {199, 15}, 199, 60).Scale(0.8f);
     UpdateData();
     RefAntiReturn();
 }
 
 Placed<CZunButton> CZunLyrBtm::AddButton(Element element, std::string_view normal, std::string_view pressed,
                                          Point shown) {
-    return AddElement(element, Button(normal, pressed), shown, 10);
+    return AddElement(element, Button(normal, pressed), shown, shown.x, 10);
 }
 
 void CZunLyrBtm::AddButtons() {
     AddStoreAndRanks();
     AddButton(kFriends, "BtnImg/down_btm03.png", "BtnImg/down_btm04.png", {620, 6})
         .OnClick({this, &CZunLyrBtm::OnClickFri});
+    AddBadge(kFriends);
     AddButton(kActivities, "BtnImg/down_btm07.png", "BtnImg/down_btm08.png", {748, 8})
         .OnTap({this, &CZunLyrBtm::OnClickAct});
     AddMailAndSettings(873, 1003);
@@ -135,6 +141,7 @@ void CZunLyrBtm::AddStoreAndRanks() {
 void CZunLyrBtm::AddMailAndSettings(float mailX, float settingsX) {
     AddButton(kMail, "BtnImg/down_btm09.png", "BtnImg/down_btm10.png", {mailX, 2})
         .OnClick({this, &CZunLyrBtm::OnClickMail});
+    AddBadge(kMail);
     AddButton(kSettings, "BtnImg/down_btm11.png", "BtnImg/down_btm12.png", {settingsX, 6})
         .OnClick({this, &CZunLyrBtm::OnClickINI});
 }
@@ -205,11 +212,28 @@ void CZunLyrBtm::RefTaskRed() {
     ShowCount(kTasks, std::ranges::count_if(g_TableMng->tasks, isClaimable));
 }
 
+CZunLyrBtm::Badge CZunLyrBtm::BadgeOf(Element button) {
+    switch (button) {
+        case kMail: return {kMailBadge, kMailCount};
+        case kFriends: return {kFriendsBadge, kFriendsCount};
+        default: return {kTaskBadge, kTaskCount};
+    }
+}
+
+void CZunLyrBtm::AddBadge(Element button) {
+    Node* owner = child(button);
+    const Badge badge = BadgeOf(button);
+    AddTo(owner, Picture("SmallImg/Number02.png")).At(64, 57).Z(2).Tag(badge.picture).Hidden();
+    AddTo(owner, BoxedText("", 12, {16, 16}, HAlign::Center)).CornerAt(56, 50).Z(3).Tag(badge.count);
+}
+
 void CZunLyrBtm::ShowCount(Element button, size_t count) {
     Node* owner = child(button);
     if (!owner) return;
-    owner->removeChildByTag(kBadgeTag);
-    if (count == 0) return;
-    Sprite* badge = AddTo(owner, Picture("SmallImg/Number02.png")).At(64, owner->height() - 16).Z(2).Tag(kBadgeTag);
-    AddTo(badge, PlainText(std::to_string(std::min(count, kLargestCount)), 12)).Centered();
+    const Badge badge = BadgeOf(button);
+    auto* picture = owner->child(badge.picture);
+    auto* text = owner->child<CZunText>(badge.count);
+    if (!picture || !text) return;
+    picture->setVisible(count > 0);
+    text->SetTextValueW(count > 0 ? std::to_string(std::min(count, kLargestCount)) : "");
 }

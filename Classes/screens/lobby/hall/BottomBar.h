@@ -44,8 +44,9 @@ private:
         kAvatar,
         kAvatarButton,
         kBindButton,
-        kGender,
-        kNickname = 1006,
+        kMale,
+        kFemale,
+        kNickname,
         kCoinIcon,
         kCoins,
         kBeanIcon,
@@ -58,6 +59,12 @@ private:
         kMail,
         kSettings,
         kLuckyDraw,
+    };
+    /// Children of the friends, mail and task buttons: a hidden picture, and the count over it.
+    enum BadgeChild { kMailBadge = 2000, kMailCount, kTaskBadge, kTaskCount, kFriendsBadge, kFriendsCount };
+    struct Badge {
+        BadgeChild picture;
+        BadgeChild count;
     };
     struct Flight {
         Node* node;
@@ -74,8 +81,10 @@ private:
     void AddStoreAndRanks();
     void AddMailAndSettings(float mailX, float settingsX);
     template <class T>
-    Placed<T> AddElement(Element element, T* node, Point shown, int z);
+    Placed<T> AddElement(Element element, T* node, Point shown, float hiddenX, int z);
     Placed<CZunButton> AddButton(Element element, std::string_view normal, std::string_view pressed, Point shown);
+    static Badge BadgeOf(Element button);
+    void AddBadge(Element button);
     void ShowCount(Element button, size_t count);
 
     // BottomBarButtons.cpp

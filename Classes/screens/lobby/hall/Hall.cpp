@@ -72,10 +72,11 @@ void CZunLyrMain::AddHostess() {
 }
 
 void CZunLyrMain::AddPanels() {
-    top_list_ = Add(CZunLyrLeft::create()).At(0, 150, anchor::kLowerRight).Z(100);
+    top_list_ = Add(CZunLyrLeft::create()).At(0, 150, anchor::kLowerRight).Z(100).Tag(kTopList);
     top_list_->NtfEnterScene();
-    bar_ = Add(CZunLyrBtm::create()).Z(100).Priority(kBarPriority);
-    modes_ = Add(CZunLyrRight::create()).At(width() + 8, 121, anchor::kLowerRight).Z(105);
+    bar_ = Add(CZunLyrBtm::create()).Z(100).Tag(kBar).Priority(kBarPriority);
+    bar_->NtfEnterScene();
+    modes_ = Add(CZunLyrRight::create()).At(width() + 8, 121, anchor::kLowerRight).Z(105).Tag(kModes);
 }
 
 void CZunLyrMain::ShowHasTableFlag(bool show) {

@@ -30,7 +30,7 @@ public:
     void RefAntiReturn() override;
 
 private:
-    enum Child { kContinueButton = 3001 };
+    enum Child { kTopList = 1007, kModes, kBar, kContinueButton = 3001 };
 
     bool init() override;
     void AddHostess();

@@ -19,14 +19,15 @@ struct ModeLook {
     float hiddenY;
 };
 
-// Quick start is 12 points wider than the others, and shares their middle.
+// Quick start is 12 points wider than the others, and lines up with their left edge.
 constexpr std::array<ModeLook, 4> kModes{{
-    {"Quick", NtfAddMaskLight2, 0, 0, {388, 180}, {17, 387}, 480},
+    {"Quick", NtfAddMaskLight2, 0, 0, {388, 180}, {23, 387}, 480},
     {"Champ", NtfAddMaskLight3, 0.8f, 0.8f, {380, 30}, {23, 262}, 330},
     {"Standard", NtfAddMaskLight3, 2, 2, {380, 30}, {23, 137}, 180},
     {"Blood", NtfAddMaskLight3, 2.8f, 2, {380, 30}, {23, 12}, 30},
 }};
 constexpr float kHiddenX = 380;
+constexpr int kFirstButtonTag = 10000;
 constexpr Size kPlainButton{315, 115};
 constexpr Point kIconOffset{-92, 6};
 constexpr Point kCaptionOffset{44, 0};
@@ -86,7 +87,11 @@ void CZunLyrRight::AddButtons() {
     const std::array handlers{&CZunLyrRight::OnClickQuick, &CZunLyrRight::OnClickChamp, &CZunLyrRight::OnClickStandard,
                               &CZunLyrRight::OnClickBlood};
     for (size_t i = 0; i < kModes.size(); ++i) {
-        buttons_[i] = Add(ModeButton(kModes[i])).At(kModes[i].start).Z(10).OnClick({this, handlers[i]});
+        buttons_[i] = Add(ModeButton(kModes[i]))
+                          .At(kModes[i].start)
+                          .Z(10)
+                          .Tag(kFirstButtonTag + static_cast<int>(i))
+                          .OnClick({this, handlers[i]});
     }
     BtnMoveOut();
 }

@@ -18,7 +18,7 @@ bool CZunLyrLeft::init() {
     setSize({361, 432});
     Add(Picture("SmallImg/A11_beijing01.png")).CornerAt(0, 0);
     TableSource& source = *this;
-    rows_ = Add(engine::create<engine::TableView>(source, Size(333, 380))).At(9, 10).Z(10).Priority(10000);
+    rows_ = Add(engine::create<engine::TableView>(source, Size(333, 380))).At(9, 10).Z(10).Tag(kRows).Priority(10000);
     if (Entries().empty()) {
         Add(CZnWaitND::create(size())).Z(20)->BeginWait("正在获取数据 ...", 1);
         Request(1);
@@ -43,8 +43,10 @@ void CZunLyrLeft::MoveIn() {
     runAction(act::sequence({act::delay(0.1f), act::moveTo(0.2f, {0, y()})}));
 }
 
+// Always the whole way out, from wherever the panel stood.
 void CZunLyrLeft::MoveOut() {
     stopAllActions();
+    setX(0);
     runAction(act::moveTo(0.2f, {-width(), y()}));
 }
 

@@ -19,6 +19,8 @@ public:
     void RefMine() override;
 
 private:
+    enum Child { kRows = 1001 };
+
     bool init() override;
     void Request(float lookAgainAfter);
 

@@ -30,7 +30,7 @@ void GavoLeftItem::setData(const CZnTopDT& entry, size_t place) {
 
 void GavoLeftItem::ShowEmpty() {
     Clear();
-    AddTo(this, PlainText("没有排行信息", 20)).Centered();
+    AddTo(this, PlainText("没有排行信息", 20)).At(158, 30);
 }
 
 void GavoLeftItem::setHighlighted(bool highlighted) {
@@ -53,11 +53,12 @@ void GavoLeftItem::drawInfo(const CZnTopDT& entry) {
 }
 
 void GavoLeftItem::DrawPlace(int place) {
-    constexpr Point kMiddle{290, 40};
+    constexpr float kX = 282;
     if (place > kMedalPlaces) {
-        AddTo(this, AddNumImg(place, DigitStyle::Count)).At(kMiddle, anchor::kCenter);
+        AddTo(this, AddNumImg(place, DigitStyle::Count)).At(kX, 23, anchor::kCenter).Z(4);
         return;
     }
-    AddTo(this, Picture(Format("SmallImg/imgRankBkg00%d.png", place))).At(kMiddle).Scale(0.9f);
-    AddTo(this, Picture(Format("ImgIcon/icnList0%d.png", place))).At(kMiddle).Scale(0.9f);
+    // The medal stands on its rays.
+    AddTo(this, Picture(Format("SmallImg/imgRankBkg00%d.png", place))).At(kX, 5, anchor::kBottom).Scale(0.9f).Z(3);
+    AddTo(this, Picture(Format("ImgIcon/icnList0%d.png", place))).At(kX, 15, anchor::kBottom).Scale(0.9f).Z(4);
 }

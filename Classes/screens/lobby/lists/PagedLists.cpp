@@ -14,11 +14,16 @@ constexpr std::string_view kLitDot = "SmallImg/bkg_point01.png";
 
 void PagedTableList::ShowTab(bool vip) {
     TableList::ShowTab(vip);
+    if (vip) RemovePages();
+}
+
+void PagedTableList::RemovePages() {
     if (pages_) pages_->removeFromParent();
     if (dots_) dots_->removeFromParent();
 }
 
 void PagedTableList::InitLayerPT() {
+    RemovePages();
     pages_ = Add(CZunGallery::create({width(), 420})).At(0, 90).Z(100);
     CZunCell* page = nullptr;
     for (const CZnBoardItm& level : g_pDTMng->GetBoardInIOf(Kind().ordinary)) {

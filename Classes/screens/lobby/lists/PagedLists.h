@@ -15,6 +15,7 @@ protected:
 private:
     void ShowTab(bool vip) override;
     void InitLayerPT() override;
+    void RemovePages();
     void AddPoints();
     void OnSwitchGallery();
     void OnChangePoint(int current);
@@ -26,13 +27,13 @@ private:
 class CZunLyrPlaybz final : public PagedTableList {
 public:
     CZunLyrPlaybz() : PagedTableList(kStandardList) {}
-    static CZunLyrPlaybz* create() { return Open<CZunLyrPlaybz>(StageTag::StandardTables); }
+    static CZunLyrPlaybz* create() { return Open<CZunLyrPlaybz>(StageTag::StandardTables, kStandardList); }
 };
 
 class CZunLyrPlayBlood final : public PagedTableList {
 public:
     CZunLyrPlayBlood() : PagedTableList(kBloodList) {}
-    static CZunLyrPlayBlood* create() { return Open<CZunLyrPlayBlood>(StageTag::BloodTables); }
+    static CZunLyrPlayBlood* create() { return Open<CZunLyrPlayBlood>(StageTag::BloodTables, kBloodList); }
 };
 
 /// A standard level as the row of a table view. It swells while it is pressed.

@@ -22,11 +22,12 @@ public:
     static GavoTableCell* create(const CZnBoardItm& level, std::string_view tablePicture, const JoinHandler& join);
 
 private:
-    void AddOnlineCount();
-    std::string OnlineCount() const;
-    void onEventDone(const GameEvent& event) override;
+    /// Its online count carries the level's id as its tag.
+    enum Child { kTable = 1000 };
 
-    CZunText* online_ = nullptr;
+    void AddOnlineCount(int level);
+    static std::string OnlineCount(int level);
+    void onEventDone(const GameEvent& event) override;
 };
 
 CZunCell* VipLevelCard(const CZnBoardItm& level, std::string_view tablePicture, const JoinHandler& join);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "GavoCtrl/Button.h"
+#include "config/records/BoardItem.h"
+#include "protocol/client/AccountSenders.h"
 #include "screens/lobby/lists/ListKind.h"
 #include "stage/Screens.h"
 
@@ -27,11 +29,11 @@ protected:
     explicit TableList(const ListKind& kind) : kind_(kind) {}
     bool init() override;
 
+    /// The VIP tables are asked for again whenever the list is opened, also when it is already open.
     template <class List>
-    static List* Open(StageTag tag) {
-        List* list = OpenScreen<List>(tag);
-        list->RequestVipTables();
-        return list;
+    static List* Open(StageTag tag, const ListKind& kind) {
+        CZnCSReqDT::PostToSever(kind.vipTables);
+        return OpenScreen<List>(tag);
     }
     template <class List>
     static List* OnVipTab(List* list) {
@@ -50,15 +52,27 @@ protected:
     void OnClickView(const Node* levelCard) const;
 
 private:
+    enum Child {
+        kToOrdinary = 100,
+        kToVip = 101,
+        kCarousel = 1001,
+        kBack = 2002,
+        kTitle = 2003,
+        kAllAntesButton = 2004,
+        kFirstAnteButton = 2005,
+        kVipBackground = 2012,
+    };
+    enum class Tab { Ordinary = 100, Vip = 101 };
     static constexpr int kAllAntes = 0;
 
     void AddDecoration();
-    CZunButton* AddTabButton(std::string_view picture, std::string_view stencil);
+    CZunButton* AddTabButton(std::string_view picture, std::string_view stencil, Child tag);
     void updateTablePlayerNum() const;
     void RequestVipTables() const;
     void OnClickPthome();
     void OnPTEvn();
     void OnClickGbhome();
+    void OnChangeView(CZunButton* button, Tab tab);
 
     void InitLayerGB(int ante, bool fromFirstCard);
     void AddTreatTable(const CZnTrtTbl& table);
@@ -66,17 +80,24 @@ private:
     void UpDateTable();
 
     void FullScreenBtn();
-    void ScreenAnte(int ante);
-    void ShowAllTable();
+    void RemoveAnteButtons();
+    void RecaptionAnteButtons();
+    void SelectAnteButton(CZunButton* button);
+    void ScreenAnte(CZunButton* button);
+    void ShowAllTable(CZunButton* button);
 
     const ListKind& kind_;
     bool vip_tab_ = false;
     int ante_filter_ = kAllAntes;
+    CZunButton* selected_tab_ = nullptr;
+    CZunButton* selected_ante_ = nullptr;
+    std::vector<CZnBoardItm> vip_levels_;
+    std::vector<CZnBoardItm> ante_row_;
 
     CZunViewLRCenter* carousel_ = nullptr;
     Sprite* title_ = nullptr;
     Sprite* vip_background_ = nullptr;
     CZunButton* to_ordinary_ = nullptr;
     CZunButton* to_vip_ = nullptr;
-    std::vector<CZunButton*> ante_buttons_;  // each with its ante as its user value
+    std::vector<CZunButton*> ante_buttons_;  // "all" first, then one for each entry of the ante row
 };

@@ -6,7 +6,7 @@
 class CZunLyrPlaybz2 final : public TableList {
 public:
     CZunLyrPlaybz2() : TableList(kStandardList) {}
-    static CZunLyrPlaybz2* create() { return Open<CZunLyrPlaybz2>(StageTag::StandardTables); }
+    static CZunLyrPlaybz2* create() { return Open<CZunLyrPlaybz2>(StageTag::StandardTables, kStandardList); }
     static CZunLyrPlaybz2* create2() { return OnVipTab(create()); }
 };
 
@@ -14,6 +14,6 @@ public:
 class CZunLyrPlayBlood2 final : public TableList {
 public:
     CZunLyrPlayBlood2() : TableList(kBloodList) {}
-    static CZunLyrPlayBlood2* create() { return Open<CZunLyrPlayBlood2>(StageTag::BloodTables); }
+    static CZunLyrPlayBlood2* create() { return Open<CZunLyrPlayBlood2>(StageTag::BloodTables, kBloodList); }
     static CZunLyrPlayBlood2* create2() { return OnVipTab(create()); }
 };

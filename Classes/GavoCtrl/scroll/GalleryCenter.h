@@ -11,7 +11,6 @@ public:
     /// After each snap the pages move on to the right by half a page, which centres one of half the gallery's width.
     bool halfPage = false;
 
-    bool WasDraggedLeft() const { return Speed() <= 0; }
     void SetContentOffset(Point offset) { setContentOffset(offset); }
 
 private:

@@ -23,12 +23,14 @@ void EngineLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 /// As EngineLog, marked so that it stands out while hunting a bug.
 void GL(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-/// The place to dump an account's frames when a connection needs debugging. It records nothing.
-__attribute__((format(printf, 4, 5))) inline void WriteAccDebug(int /*kind*/, const void* /*data*/, size_t /*length*/,
-                                                                const char* /*format*/, ...) {}
-
 void NtfCppSetPackageName(const std::string& name);
 
 /// Queues a line for the debug console; the stage takes the whole queue once a frame.
 void AddTempDebug(std::string line);
 std::vector<std::string> GetTempDebug();
+
+// Not called by the game.
+
+/// The place to dump an account's frames while a connection is being debugged by hand. It records nothing.
+__attribute__((format(printf, 4, 5))) inline void WriteAccDebug(int /*kind*/, const void* /*data*/, size_t /*length*/,
+                                                                const char* /*format*/, ...) {}

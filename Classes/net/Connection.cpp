@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <utility>
 
-#include "GavoUtil/Clock.h"
 #include "GavoUtil/FileData.h"
 #include "GavoUtil/Log.h"
 #include "GavoUtil/formats/Csv.h"
@@ -50,9 +49,6 @@ size_t NtfSendPacket(CZunSocket& socket, const CZunPacket& message) {
 
 }  // namespace
 
-// A macro, so that the compiler still checks the format.
-#define ACCOUNT_LOG(format, ...) WriteAccDebug(0, nullptr, 0, format, owner_.AccountId() __VA_OPT__(, ) __VA_ARGS__)
-
 CZunNetAsio2::CZunNetAsio2(LinkOwner& owner)
     : owner_(owner), scratch_(kMaxReceivePerFrame), registry_(std::make_unique<CZunGenMng>()) {
     g_wake_type = WakeType::None;
@@ -84,7 +80,6 @@ uint16_t CZunNetAsio2::GetSvrInfor(int serverId, std::string& host) const {
 
 void CZunNetAsio2::InitNetAsio(std::string_view host, uint16_t port) {
     ClearState();
-    ClearCacheMsg();
     NtfRcvBeat();
     OnRecvAccept(false);
     socket_.SocketClose();
@@ -109,7 +104,6 @@ bool CZunNetAsio2::NtfReconnect() {
     const char* host = socket_.Host().c_str();
     ZunDebugLogA(CZnLogLvl::Debug, "--> NtfRecon(): Connecting ..., TryLeft = %d, Url = %s, Port = %d\n", tries_left_,
                  host, socket_.Port());
-    ACCOUNT_LOG("--> Acc = %d, Connecting ..., TryLeft = %d, Url = %s, Port = %d", tries_left_, host, socket_.Port());
     if (tries_left_ < 0) {
         GiveUp();
         return false;
@@ -140,7 +134,6 @@ void CZunNetAsio2::OnRecvAccept(bool accepted) {
     NtfRcvBeat();
     next_beat_ = Now() + kFirstBeatSeconds;
     frames_at_beat_.reset();
-    ACCOUNT_LOG("--> RecvAccept: Acc = %d, Connect successfully, Url = %s, Port = %d", host, socket_.Port());
     ZunDebugLogA(CZnLogLvl::Info, "--> OnRecvAccept(): Connect successfully, Url = %s, Port = %d\n", host,
                  socket_.Port());
     if (!reconnecting_ || !owner_.IsInGame()) return;
@@ -177,24 +170,16 @@ bool CZunNetAsio2::DoTranslate(Messages& messages) {
     const auto onFrame = [&](const FrameHeader& header, CZunIStm& body) {
         ++frames_decoded_;
         std::unique_ptr<CZunPacket> message = registry_->CreatePacket(header.id);
-        if (!message) {
-            ACCOUNT_LOG("!!! Er Acc = %d, ID = %d, Serial = %d, Len = %d", header.id, header.serial, header.length);
-        } else if (!message->Read(body, header.version)) {
+        if (!message) return;
+        if (!message->Read(body, header.version)) {
             ZunDebugLogA(CZnLogLvl::Warn, "---> Dropped %s: malformed body of %d bytes\n", message->GetName(),
                          header.length);
         } else {
             message->serial = header.serial;
-            ACCOUNT_LOG("<-- Recv: Acc = %d, ID = %d, Serial = %d, Nm = %s", header.id, header.serial,
-                        message->GetName());
             messages.push_back(std::move(message));
         }
     };
-    const auto onStray = [this](const CZunIStm& ring) {
-        std::string start(kFrameMagic.size(), '\0');
-        ring.Peek(start.data(), start.size());
-        ACCOUNT_LOG("!!! Er Acc = %d, Len = %d, Hdr = [%s]", static_cast<int>(ring.GetReadPosition()), start.c_str());
-    };
-    return DecodeFrames(ring_, onFrame, onStray);
+    return DecodeFrames(ring_, onFrame);
 }
 
 void CZunNetAsio2::OnReceiveEnded(bool peerClosed) {
@@ -223,7 +208,6 @@ void CZunNetAsio2::NtfPackMsg(const CZunPacket& message) {
     CatchError();
 
     const int id = message.GetPacketID();
-    ACCOUNT_LOG("--> Send: Acc = %d, ID = %d, Serial = %d, Nm = %s", id, message.serial, message.GetName());
     if (message.IsPrintLog()) {
         ZunDebugLogA(CZnLogLvl::Info, "--> {0x0000FFSend Msg: ID = %d, Serial = %d, Nm = %s}\n", id, message.serial,
                      message.GetName());
@@ -245,9 +229,6 @@ void CZunNetAsio2::SendHeartbeat() {
     const bool stalled = frames_at_beat_ == frames_decoded_ && ring_.GetSize() > 0;
     frames_at_beat_ = frames_decoded_;
     if (owner_.IsInGame() && unanswered_beat_) {
-        const std::tm sent = LocalTime(GetCurTM() - static_cast<int64_t>(Now() - *unanswered_beat_));
-        ACCOUNT_LOG("--> !!! Excption: Acc = %d, NO Heart Msg Back, TM = [%02d-%02d %02d:%02d:%02d]", sent.tm_mon + 1,
-                    sent.tm_mday, sent.tm_hour, sent.tm_min, sent.tm_sec);
         ZunDebugLogA(CZnLogLvl::Info, ">>>> {0xFF0000Asio::UpdateNet() NO Pre Heart Msg Back}!!!\n");
         g_wake_type = WakeType::LostHeartbeat;
         BeginRestoring();
@@ -272,13 +253,11 @@ void CZunNetAsio2::NtfSleep() {
 
 void CZunNetAsio2::NtfWakeup() {
     ZunDebugLogA(CZnLogLvl::Info, "---> {0x00FF00call NtfWakeup()}\n");
-    ACCOUNT_LOG("--> Wakeup: Acc = %d");
     SendResume();
 }
 
 void CZunNetAsio2::NtfBack() {
     ZunDebugLogA(CZnLogLvl::Info, "---> {0x00FF00call NtfBack()}\n");
-    ACCOUNT_LOG("--> Sleep: Acc = %d");
     SendResume();
     g_wake_type = WakeType::None;
 }
@@ -337,10 +316,6 @@ void CZunNetAsio2::ClearState() {
     reconnecting_ = false;
     last_attempt_.reset();
     g_wake_type = WakeType::None;
-}
-
-void CZunNetAsio2::ClearCacheMsg() {
-    held_messages_.clear();
 }
 
 bool CZunNetAsio2::IsMsgBxActive() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +20,6 @@ class LinkOwner {
 public:
     virtual ~LinkOwner() = default;
 
-    virtual int AccountId() const = 0;
     virtual std::string AccountName() const = 0;
     virtual int NetKey() const = 0;
     /// Whether the main state is current. Only then is a lost link restored.
@@ -78,7 +76,6 @@ public:
     void NtfDisconnectIgnore();
     /// After a broken pipe: reconnects in the main state, gives up outside it.
     void Resetconnect();
-    void ClearCacheMsg();
 
     /// The application goes to the background, and comes back.
     void NtfSleep();
@@ -104,7 +101,6 @@ private:
     CZunIStm ring_;
     std::unique_ptr<CZunGenMng> registry_;
     std::vector<CZnSvrUrl> servers_;
-    std::map<int32_t, std::unique_ptr<CZunPacket>> held_messages_;
 
     bool running_ = false;
     bool connected_ = false;

@@ -14,7 +14,6 @@ public:
     virtual int32_t GetPacketID() const = 0;
     /// The class's name, for the log.
     virtual const char* GetName() const = 0;
-    virtual std::string GetMsgTxt() const { return {}; }
     virtual int32_t GetVersion() const { return 0; }
     /// False for the messages that set up or keep the link. Nothing consults it.
     virtual bool IsBack() const { return true; }
@@ -27,6 +26,9 @@ public:
     virtual size_t Write(CZunOStm& body) const = 0;
     /// What the game does when the message arrives. Runs on the main thread.
     virtual void Execute() = 0;
+
+    // Not called by the game.
+    virtual std::string GetMsgTxt() const { return {}; }
 
     int32_t serial = 0;
 };

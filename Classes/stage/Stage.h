@@ -85,8 +85,6 @@ public:
     void RecvPlayInvite(int tableId, int ante, std::string_view inviter);
     void RecvInviteView(int tableId);
     void RecvVerError(const NoticeRow& notice, int requiredVersion);
-    /// The server's help for a player without coins comes with its own notification, so this has nothing to show.
-    void RecvBrokeSupply(int64_t /*coins*/) {}
     void ShowPayMsgBox();
     void TryExitApp();
     /// The player still sits at a table. The first report after a login goes back there and gives true; later ones
@@ -120,6 +118,10 @@ public:
     void rechargeFailed(int code, const std::string& text) override;
     void rechargeCancel(int code, const std::string& text) override;
     void rechargeResult(Result result, const std::string& name, int64_t amount) override;
+
+    // Not called by the game.
+    /// The server's help for a player without coins comes with its own notification, so this has nothing to show.
+    void RecvBrokeSupply(int64_t /*coins*/) {}
 
 private:
     friend void ClearGameData();

@@ -55,7 +55,6 @@ void CZunStage::OpenRechargePage() {
 
 void ClearGameData() {
     ClearChatLst();
-    if (g_GmNet2) g_GmNet2->ClearCacheMsg();
     g_pDTMng->SaveTableHis();
     g_pDTMng->ClearMng();
     g_TableMng->ClearSome();

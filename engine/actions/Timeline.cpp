@@ -118,10 +118,6 @@ void Timeline::stopAllTimers() {
     stopWhere(timers_, [](const Timer&) { return true; });
 }
 
-bool Timeline::hasTimer(const std::string& key) const {
-    return std::ranges::any_of(timers_, [&key](const auto& timer) { return timer->key == key; });
-}
-
 void Timeline::startAnimating() {
     animates_ = true;
     enlist();

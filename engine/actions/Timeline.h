@@ -28,7 +28,6 @@ public:
     void startTimer(std::string key, Callback<void(float)> callback, float seconds, bool repeats);
     void stopTimer(const std::string& key);
     void stopAllTimers();
-    bool hasTimer(const std::string& key) const;
 
     void startAnimating();
 

@@ -63,8 +63,7 @@ void Skeleton::draw(Renderer& renderer, const Transform& toWorld) {
         poses.push_back(pose);
 
         const SpriteFrame& frame = bone.frameAt(time_);
-        const Paint paint{
-            .color = displayedColor(), .opacity = static_cast<uint8_t>(pose.opacity), .additive = bone.additive};
+        const Paint paint{.color = color(), .opacity = static_cast<uint8_t>(pose.opacity), .additive = bone.additive};
         renderer.drawFrame(frame, pose.toWorld, paint, -frame.area.size.at(bone.pivot));
     }
 }

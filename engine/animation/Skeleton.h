@@ -24,7 +24,6 @@ public:
     void play(size_t index = 0, Loop loop = Loop::AsInFile);
     void play(std::string_view name, Loop loop = Loop::AsInFile);
     void stop() { playing_ = false; }
-    bool isPlaying() const { return playing_; }
     /// The movement that shows, or an empty name.
     std::string_view movement() const;
 

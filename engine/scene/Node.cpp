@@ -42,12 +42,6 @@ uint8_t Node::displayedOpacity() const {
     return parent_ && parent_->cascadesOpacity_ ? multiply(opacity_, parent_->displayedOpacity()) : opacity_;
 }
 
-Color Node::displayedColor() const {
-    if (!parent_ || !parent_->cascadesColor_) return color_;
-    const Color tint = parent_->displayedColor();
-    return {multiply(color_.r, tint.r), multiply(color_.g, tint.g), multiply(color_.b, tint.b)};
-}
-
 void Node::setZ(int z) {
     if (std::exchange(z_, z) == z || !parent_) return;
     Ref<Node> self = this;
@@ -160,10 +154,6 @@ void Node::startTimer(std::string key, Callback<void(float)> callback, float sec
 
 void Node::stopTimer(const std::string& key) {
     if (timeline_) timeline_->stopTimer(key);
-}
-
-bool Node::hasTimer(const std::string& key) const {
-    return timeline_ && timeline_->hasTimer(key);
 }
 
 void Node::unscheduleAll() {

@@ -60,7 +60,6 @@ public:
     void setScale(float scale) { scaleX_ = scaleY_ = scale; }
     void setScale(float x, float y) { scaleX_ = x, scaleY_ = y; }
     void setScaleX(float scale) { scaleX_ = scale; }
-    void setScaleY(float scale) { scaleY_ = scale; }
 
     /// Degrees, clockwise.
     float rotation() const { return rotation_; }
@@ -94,13 +93,9 @@ public:
     Color color() const { return color_; }
     virtual void setColor(Color color) { color_ = color; }
 
-    /// A node's opacity and colour reach its children only when it cascades them.
-    bool cascadesOpacity() const { return cascadesOpacity_; }
+    /// A node's opacity reaches its children only when it cascades it.
     void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
-    bool cascadesColor() const { return cascadesColor_; }
-    void setCascadesColor(bool cascades) { cascadesColor_ = cascades; }
     uint8_t displayedOpacity() const;
-    Color displayedColor() const;
 
     // Family. Children draw by z, then by arrival; a negative z draws behind the parent.
 
@@ -162,10 +157,6 @@ public:
     void unschedule(Member Self::*member) {
         stopTimer(timerKey(member));
     }
-    template <class Self, class Member>
-    bool isScheduled(Member Self::*member) const {
-        return hasTimer(timerKey(member));
-    }
     void unscheduleAll();
 
     // Drawing.
@@ -200,7 +191,6 @@ private:
     }
     void startTimer(std::string key, Callback<void(float)> callback, float seconds, bool repeats);
     void stopTimer(const std::string& key);
-    bool hasTimer(const std::string& key) const;
     Timeline& timeline();
 
     Node* findChild(int tag) const;
@@ -227,7 +217,6 @@ private:
     bool placedByCorner_ = false;
     bool clips_ = false;
     bool cascadesOpacity_ = false;
-    bool cascadesColor_ = false;
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
     std::unique_ptr<Timeline> timeline_;

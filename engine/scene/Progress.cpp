@@ -22,7 +22,7 @@ void Progress::setPercentage(float percentage) {
 }
 
 void Progress::draw(Renderer& renderer, const Transform& toWorld) {
-    const Paint paint{displayedColor(), displayedOpacity()};
+    const Paint paint{color(), displayedOpacity()};
     const float fraction = percentage_ / 100;
     if (shape_ == Shape::Bar) {
         renderer.drawPart(frame(), {{{0, 0}, {fraction, 0}, {fraction, 1}, {0, 1}}}, toWorld, paint);

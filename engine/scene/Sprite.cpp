@@ -29,7 +29,7 @@ void Sprite::setFrame(const SpriteFrame& frame) {
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     const uint8_t opacity = gray_ ? 255 : displayedOpacity();
-    renderer.drawFrame(frame_, toWorld, {displayedColor(), opacity, gray_, false, flipX_, flipY_});
+    renderer.drawFrame(frame_, toWorld, {color(), opacity, gray_, false, flipX_, flipY_});
 }
 
 ColorBox::ColorBox(Size size, Color color, uint8_t opacity) {
@@ -39,7 +39,7 @@ ColorBox::ColorBox(Size size, Color color, uint8_t opacity) {
 }
 
 void ColorBox::draw(Renderer& renderer, const Transform& toWorld) {
-    renderer.fill({{}, size()}, toWorld, {displayedColor(), displayedOpacity()});
+    renderer.fill({{}, size()}, toWorld, {color(), displayedOpacity()});
 }
 
 }  // namespace engine

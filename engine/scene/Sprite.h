@@ -27,12 +27,10 @@ public:
     const Rect& textureRect() const { return frame_.area; }
 
     /// Flips mirror the picture in place, and leave the children alone.
-    bool isFlippedX() const { return flipX_; }
     void setFlipX(bool flipped) { flipX_ = flipped; }
     void setFlipY(bool flipped) { flipY_ = flipped; }
 
     /// Draws the picture in shades of grey, without the node's colour and opacity.
-    bool isGray() const { return gray_; }
     void setGray(bool gray) { gray_ = gray; }
 
     bool hasColor() const override { return true; }

@@ -131,11 +131,6 @@ void Label::setText(std::string_view text) {
     layOut();
 }
 
-void Label::setFontSize(float size) {
-    fontSize_ = size;
-    layOut();
-}
-
 void Label::setBox(Size box) {
     box_ = box;
     layOut();

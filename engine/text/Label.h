@@ -28,14 +28,11 @@ public:
 
     const std::string& font() const { return font_; }
     float fontSize() const { return fontSize_; }
-    void setFontSize(float size);
 
     /// A width above 0 wraps the text; a height above 0 drops the lines, after the first, that do not fit.
     /// The node's size is the box's, or the text's where the box has 0.
     Size box() const { return box_; }
     void setBox(Size box);
-    HAlign horizontalAlignment() const { return horizontal_; }
-    VAlign verticalAlignment() const { return vertical_; }
     void setAlignment(HAlign horizontal, VAlign vertical);
 
     /// Whether the box would show all of a text.
@@ -50,7 +47,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
-    virtual Color shownColor() const { return displayedColor(); }
+    virtual Color shownColor() const { return color(); }
     /// Lays shownText() out again.
     void layOut();
 

@@ -43,7 +43,7 @@ std::string TextField::shownText() const {
 }
 
 Color TextField::shownColor() const {
-    return showsPlaceholder() ? placeholderColor_ : displayedColor();
+    return showsPlaceholder() ? placeholderColor_ : color();
 }
 
 void TextField::openKeyboard() {

@@ -5,7 +5,7 @@
 
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
-#include "protocol/wire/AllBodies.h"
+#include "protocol/ReceivedMessages.h"
 #include "protocol/wire/Codec.h"
 
 const size_t HostileFrames::kKinds = ServerBodies::kCount;

@@ -144,8 +144,10 @@ const Case kCases[] = {
     {"Resumed", kNothing},
     {"SendEnd", kNothing},
     {"AccountExists", kBox},
+    {"WrongPassword", kBox},
     {"BindNameTaken", kBox},
     {"AccountInvalid", kBox},
+    {"AlreadyBound", kBox},
     {"ServerFull", kBox},
     {"NicknameTaken", kBox},
 
@@ -177,6 +179,10 @@ const Case kCases[] = {
     {"SignInTaken", kTip},
     {"CoinsFromItem", kTip, "获得5万游戏币", 50000},
     {"FriendAdded", kTip, "已添加阿%s花为好友"},
+    {"FriendRemoved", kTip, "已将阿%s花从好友中删除"},
+    {"FriendBlacklisted", kTip, "已将阿%s花加入黑名单"},
+    {"AddedByFriend", kTip, "阿%s花把您加为了好友"},
+    {"FriendOnline", kTip, "您的好友阿%s花上线了"},
     {"AlreadyFriend", kTip},
 };
 

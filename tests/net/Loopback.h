@@ -72,7 +72,6 @@ protected:
         engine::clock::useRealTime();
     }
 
-    int AccountId() const override { return 7; }
     std::string AccountName() const override { return "22.ann"; }
     int NetKey() const override { return 99; }
     bool IsInGame() const override { return inGame; }

@@ -75,9 +75,7 @@ struct CZnChampItm {
     bool Isfree() const { return cost <= 0 && ticket <= 0; }
     int AddOnChips() const { return jeton + jeton / 2; }
     bool IsSignOpen(int secondOfDay) const;
-    bool CanShow(int64_t /*time*/) const { return true; }
     std::string GetStartTMStr() const;
-    std::string GetPoolType() const { return poolType != 0 ? "动态" : "固定"; }
 
     bool CanJoin(const ChampMoment& moment) const;
     bool IsGoing(const ChampMoment& moment) const;
@@ -88,6 +86,10 @@ struct CZnChampItm {
     bool CanJoin() const;
     bool IsGoing() const;
     bool IsClosed() const;
+
+    // Not called by the game.
+    bool CanShow(int64_t /*time*/) const { return true; }
+    std::string GetPoolType() const { return poolType != 0 ? "动态" : "固定"; }
 };
 
 /// The order of tournament lists; used with a stable sort.

@@ -52,7 +52,8 @@ void TableLoader::LoadNtfInITable() {
         ZunReplace(text, "\\n", "\n");
         ZunReplace(text, "\\t", "  ");
         ZunReplace(text, "\\T", "    ");
-        tables_.notices[{row.Int("typeid"), row.Int("id")}] = {.text = text, .callback = row.Text("callback")};
+        tables_.notices[{row.Int("typeid"), row.Int("id")}] = {
+            .text = text, .callback = row.Text("callback"), .name = row.Text("name")};
     }
 }
 

@@ -13,4 +13,5 @@ struct CZnKeyValue1 {
 struct NoticeRow {
     std::string text;
     std::string callback;  ///< The name of its handler.
+    std::string name;      ///< The row's own name, by which a handler tells the rows of its notification apart.
 };

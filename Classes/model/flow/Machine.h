@@ -19,7 +19,6 @@ public:
     void reg_state(std::unique_ptr<CZunState> state);
     CZunState* GetRegState(std::string_view name) const;
     CZunState* GetRegState(const CZunState& prototype) const { return GetRegState(prototype.GetName()); }
-    CZunState* CurrentState() const { return current_; }
 
     /// Asks for the state named like `prototype`. The switch waits for the next update_delay, so that a screen is
     /// never torn down under its own handler. A later request replaces an earlier one.

@@ -80,16 +80,14 @@ ThenTip OnNtfVerEr(Row row, Notice notice) {
     return ThenTip::No;
 }
 
-ThenTip OnNtfAccDif(Row row, Notice notice) {
-    enum { kWrongPassword = 1, kNameTaken };
-    if (notice.subId == kWrongPassword) return Box("帐号异常", row.text);
-    return notice.subId == kNameTaken ? Box("帐号重复", row.text) : ThenTip::No;
+ThenTip OnNtfAccDif(Row row, Notice) {
+    if (row.name == "WrongPassword") return Box("帐号异常", row.text);
+    return row.name == "BindNameTaken" ? Box("帐号重复", row.text) : ThenTip::No;
 }
 
-ThenTip OnNtfAccAddEr(Row row, Notice notice) {
-    enum { kInvalid = 1, kAlreadyBound, kServerFull };
-    if (notice.subId == kInvalid) return Box("帐号异常", row.text);
-    return notice.subId == kAlreadyBound || notice.subId == kServerFull ? Box("提示", row.text) : ThenTip::No;
+ThenTip OnNtfAccAddEr(Row row, Notice) {
+    if (row.name == "AccountInvalid") return Box("帐号异常", row.text);
+    return row.name == "AlreadyBound" || row.name == "ServerFull" ? Box("提示", row.text) : ThenTip::No;
 }
 
 ThenTip OnNtfWakeFaile(Row, Notice) {
@@ -105,8 +103,8 @@ ThenTip OnNtfShutdown(Row, Notice) {
 
 // Tables and tournaments.
 
-ThenTip OnNtfHasTable(Row, Notice notice) {
-    if (notice.subId > 0) {
+ThenTip OnNtfHasTable(Row row, Notice) {
+    if (row.name == "HasTable") {
         g_stage->AutoBackToTable();
     } else {
         g_stage->ShowBackTableBTN(false);
@@ -118,9 +116,8 @@ ThenTip OnNtfPickupEr(Row, Notice notice) {
     return Box("操作异常", Format("牌桌%d布牌错误%d", notice.subId, notice.Low()));
 }
 
-ThenTip OnNtfInviteView(Row, Notice notice) {
-    constexpr int kInvitedToWatch = 7;
-    if (notice.subId != kInvitedToWatch) return ThenTip::Yes;
+ThenTip OnNtfInviteView(Row row, Notice notice) {
+    if (row.name != "InviteToWatch") return ThenTip::Yes;
     g_stage->RecvInviteView(notice.Low());
     return ThenTip::No;
 }
@@ -145,15 +142,13 @@ ThenTip OnNtfBackHall(Row, Notice) {
     return ThenTip::No;
 }
 
-ThenTip OnNtfChampSign(Row, Notice notice) {
-    constexpr int kSignedUp = 1;
-    if (notice.subId == kSignedUp) RefSignUpScreens(notice.Low());
+ThenTip OnNtfChampSign(Row row, Notice notice) {
+    if (row.name == "ChampSigned") RefSignUpScreens(notice.Low());
     return ThenTip::Yes;
 }
 
-ThenTip OnNtfChampOut(Row, Notice notice) {
-    constexpr int kWithdrawn = 6;
-    if (notice.subId == kWithdrawn) RefSignUpScreens();
+ThenTip OnNtfChampOut(Row row, Notice) {
+    if (row.name == "ChampWithdrawn") RefSignUpScreens();
     return ThenTip::Yes;
 }
 
@@ -177,22 +172,19 @@ ThenTip OnNtfBuyNoMoney(Row, Notice) {
 }
 
 ThenTip OnNtfBrokeSupply(Row row, Notice notice) {
-    constexpr int kGranted = 1;
-    if (notice.subId != kGranted) return ThenTip::Yes;
+    if (row.name != "BrokeSupply") return ThenTip::Yes;
     std::string text = FilledNumber(row.text, std::to_string(notice.Low()));
     ZunReplace(text, "\\n", "\n");
     return Box("操作异常", text);
 }
 
 ThenTip OnNtfPickupTask(Row row, Notice notice) {
-    constexpr int kRewarded = 1;
-    if (notice.subId != kRewarded || notice.value < 0) return ThenTip::No;
+    if (row.name != "TaskReward" || notice.value < 0) return ThenTip::No;
     return Tip(Filled(row.text, GavoNumTransfer(notice.value)));
 }
 
-ThenTip OnNtfSignIn(Row, Notice notice) {
-    constexpr int kClaimed = 2;
-    if (notice.subId != kClaimed) return ThenTip::Yes;
+ThenTip OnNtfSignIn(Row row, Notice) {
+    if (row.name != "SignInDone") return ThenTip::Yes;
     if (auto* calendar = FindOpenScreen<CZunLyrContinueLogin>(StageTag::LoginCalendar)) calendar->RefReward();
     return ThenTip::No;
 }
@@ -202,9 +194,9 @@ ThenTip OnNtfGetGemByUseItem(Row row, Notice notice) {
 }
 
 ThenTip OnNtffriendOP(Row row, Notice notice) {
-    constexpr int kSubIdsWithNickname[] = {0, 5, 9, 10, 11};
-    return std::ranges::count(kSubIdsWithNickname, notice.subId) > 0 ? Tip(Filled(row.text, notice.text))
-                                                                     : ThenTip::Yes;
+    constexpr std::string_view kRowsWithNickname[] = {"FriendAdded", "FriendRemoved", "FriendBlacklisted",
+                                                      "AddedByFriend", "FriendOnline"};
+    return std::ranges::count(kRowsWithNickname, row.name) > 0 ? Tip(Filled(row.text, notice.text)) : ThenTip::Yes;
 }
 
 }  // namespace

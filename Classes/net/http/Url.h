@@ -27,7 +27,6 @@ public:
     /// The chosen components that the URL has, with their separators.
     std::string to_string(unsigned components = kAll) const;
 
-    const std::string& scheme() const { return scheme_; }
     const std::string& host() const { return host_; }
     /// The scheme's usual port when none is given; 0 for an unknown scheme.
     uint16_t port() const;

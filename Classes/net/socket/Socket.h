@@ -52,18 +52,13 @@ public:
     bool SetSendBufferSize(int bytes) { return SetOption(SO_SNDBUF, bytes); }
     bool SetReceiveBufferSize(int bytes) { return SetOption(SO_RCVBUF, bytes); }
     bool ReuseAddr(bool on) { return SetOption(SO_REUSEADDR, on); }
-    bool SetOOB(bool on) { return SetOption(SO_OOBINLINE, on); }
     /// 0 turns lingering off.
     bool SetLinger(int seconds);
 
-    // Each is kSocketFailed when it cannot be read.
-    int GetSendBufferSize() const { return GetOption(SO_SNDBUF); }
-    int GetReceiveBufferSize() const { return GetOption(SO_RCVBUF); }
+    /// kSocketFailed when it cannot be read.
     int GetSockError() const { return GetOption(SO_ERROR); }
-    bool IsSockError() const { return GetSockError() == kSocketFailed; }
 
     std::string GetIp() const;
-    in_addr_t GetHostIP() const { return address_.sin_addr.s_addr; }
 
     // The listening side.
     bool CreateServer(std::string_view host, uint16_t port);
@@ -75,6 +70,13 @@ public:
 
     /// Logs the last socket error when it is about the link, and says whether it ends the link.
     static bool TryCatchError();
+
+    // Not called by the game. The option getters are kSocketFailed when the option cannot be read.
+    int GetSendBufferSize() const { return GetOption(SO_SNDBUF); }
+    int GetReceiveBufferSize() const { return GetOption(SO_RCVBUF); }
+    bool SetOOB(bool on) { return SetOption(SO_OOBINLINE, on); }
+    bool IsSockError() const { return GetSockError() == kSocketFailed; }
+    in_addr_t GetHostIP() const { return address_.sin_addr.s_addr; }
 
 private:
     bool SetOption(int option, int value);

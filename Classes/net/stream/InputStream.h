@@ -34,7 +34,6 @@ public:
     size_t GetLeftLen() const { return GetMaxSize() - buffered_; }
     /// One byte of the capacity always stays free.
     size_t GetMaxSize() const { return storage_.size() - 1; }
-    size_t GetReadPosition() const { return read_; }
 
     /// False, storing nothing, when there are no bytes or they do not all fit.
     bool AttachData(std::string_view bytes);

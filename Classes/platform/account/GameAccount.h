@@ -32,9 +32,6 @@ public:
 
     /// The login name of a typed or channel account.
     static std::string GenRealAcc(const std::string& name) { return GetAccPrefix() + name; }
-    static std::string GenRealAccByChannel(const std::string& name, const std::string& channel) {
-        return GetAccPrefixByChannel(channel) + name;
-    }
 
     const std::string& Name() const { return name_; }
     void SetGmAccNm(const std::string& name) { name_ = name; }
@@ -83,10 +80,6 @@ public:
     // Steps that this channel's SDK does not need.
     void InitThirdPartSDK() {}
     void DestroyThirdPartSDK() {}
-    void NtfPaySuccess(const CZnPayArg&) {}
-    void OnPostPay(const CZnPayArg&) {}
-    void NtfCheckUpdateSuccess() {}
-    void NtfCheckUpdateFailed() {}
 
     // This channel has no social networks.
     void QQLogin() {}
@@ -99,6 +92,16 @@ public:
     void WeChatShareToFri(const std::string& /*picture*/) {}
     void weChatShareToCircleFri(const std::string& /*picture*/) {}
     void SinaShare(const std::string& /*picture*/) {}
+
+    // Not called by the game. On this channel payments and updates need no further step, and no social network is
+    // installed.
+    static std::string GenRealAccByChannel(const std::string& name, const std::string& channel) {
+        return GetAccPrefixByChannel(channel) + name;
+    }
+    void NtfPaySuccess(const CZnPayArg&) {}
+    void OnPostPay(const CZnPayArg&) {}
+    void NtfCheckUpdateSuccess() {}
+    void NtfCheckUpdateFailed() {}
     bool isWxInstalled() const { return false; }
     bool isWeiboInstalled() const { return false; }
     bool isQQInstalled() const { return false; }

@@ -11,7 +11,6 @@ namespace {
 
 class GameLinkOwner final : public LinkOwner {
 public:
-    int AccountId() const override { return GetMasterID(); }
     std::string AccountName() const override { return g_GmAcc->Name(); }
     int NetKey() const override { return GetNetKEY(); }
     bool IsInGame() const override { return g_in_gm; }

@@ -23,21 +23,6 @@ struct BodyList {
     static void ForEach(auto&& visit) { (visit(Bodies{}), ...); }
 };
 
-/// What the client decodes.
-using ServerBodies =
-    BodyList<NotificationBody, HeartbeatReplyBody, LoginQueueBody, PlayerValuesBody, PlayerTextsBody, TopListBody,
-             NewJoinBody, PickedBody, RoundOverBody, ProfileBody, PickTimeBody, RemoveJoinBody, NewRoundBody, ReadyBody,
-             FantasyPickedBody, JoinFlagsBody, BoardConfigBody, SignUpsBody, AnteUpBody, AddOnTimeBody, RebuyDoneBody,
-             ChampStartsSoonBody, PayResultBody, ChampConfigBody, OwnTablesBody, ChampOverBody, ChampDetailBody,
-             ChampRankingBody, HistoryBody, BestHandBody, MailsBody, NewMailBody, FriendsBody, FriendChangedBody,
-             TableClosedBody, PrizeShareConfigBody, AnteConfigBody, KeyErrorBody, VipTablesBody, ShutdownBody,
-             ChampTablesBody, SearchResultsBody, TaskRowsBody, TaskProgressBody, BagBody, MailStatesBody,
-             ShopConfigBody, TipsBody, UrgentTipBody, ExchangeConfigBody, LevelRowsBody, RoomsBody, RoomBody,
-             BagItemUsedBody, TextChangedBody, IntArrayBody, OfflineChatBody, TableInvitationBody, WillDealBody,
-             SpectatorsBody, SpectatorCameBody, SpectatorLeftBody, RefreshSpectatorsBody, PostalAddressBody, GoodsBody,
-             TextNotificationBody, AcceptBody, JoinTableBody, RefreshTableBody, PlayerTablesBody, WorldChatBody,
-             ThrowItemBody, FileBody, TableChatBody, PickUpBody, FriendChatBody>;
-
 /// What a server may receive.
 using ClientBodies =
     BodyList<AccountLoginBody, LogoutBody, SleepBody, ResumeBody, CreateRoleBody, TakeSeatBody, PlayOpBody, PickBody,

@@ -16,8 +16,9 @@ constexpr float kBelowScreen = -150;
 struct CZunLyrLgn::ButtonLook {
     Child tag;
     const char* plate;
-    const char* words;
+    const char* pressedPlate;
     const char* icon;
+    const char* words;
     float lightDelay;
 };
 
@@ -78,25 +79,33 @@ void CZunLyrLgn::NtfExecute() {
 }
 
 void CZunLyrLgn::AddButtons() {
-    auto account =
-        AddLoginButton({kAccount, "login", "Login01", "login", 1.3f}).OnTap({this, &CZunLyrLgn::OnClickAccount});
+    auto account = AddLoginButton({kAccount, "MainBottons/btn_login01.png", "MainBottons/btn_login02.png",
+                                   "MainBottons/img_login.png", "MainBottons/txt_Login01.png", 1.3f})
+                       .OnTap({this, &CZunLyrLgn::OnClickAccount});
     account->Add(Picture("MainBottons/txt_Login02.png")).At(186, 34).Z(20);
     if (!IsOnMulLogin()) {
         account.At(410, 15);
         return;
     }
-    AddLoginButton({kGuest, "quick", "quick", "quick", 0}).OnClick({this, &CZunLyrLgn::OnClickGuest});
-    AddLoginButton({kQQ, "QQ", "QQ", "QQ", 2.6f}).OnClick({this, &CZunLyrLgn::OnClickQQ});
-    AddLoginButton({kWeChat, "WeChat", "WeChat", "WeChat", 3.9f}).OnClick({this, &CZunLyrLgn::OnClickWeixin});
-    AddLoginButton({kWeibo, "Weibo", "Weibo", "Weibo", 5.2f}).OnClick({this, &CZunLyrLgn::OnClickWeiBo});
+    AddLoginButton({kGuest, "MainBottons/btn_quick01.png", "MainBottons/btn_quick02.png", "MainBottons/img_quick.png",
+                    "MainBottons/txt_quick.png", 0})
+        .OnClick({this, &CZunLyrLgn::OnClickGuest});
+    AddLoginButton({kQQ, "MainBottons/btn_QQ01.png", "MainBottons/btn_QQ02.png", "MainBottons/img_QQ.png",
+                    "MainBottons/txt_QQ.png", 2.6f})
+        .OnClick({this, &CZunLyrLgn::OnClickQQ});
+    AddLoginButton({kWeChat, "MainBottons/btn_WeChat01.png", "MainBottons/btn_WeChat02.png",
+                    "MainBottons/img_WeChat.png", "MainBottons/txt_WeChat.png", 3.9f})
+        .OnClick({this, &CZunLyrLgn::OnClickWeixin});
+    AddLoginButton({kWeibo, "MainBottons/btn_Weibo01.png", "MainBottons/btn_Weibo02.png", "MainBottons/img_Weibo.png",
+                    "MainBottons/txt_Weibo.png", 5.2f})
+        .OnClick({this, &CZunLyrLgn::OnClickWeiBo});
     BtnMoveOut();
 }
 
 Placed<CZunButton> CZunLyrLgn::AddLoginButton(const ButtonLook& look) {
-    const std::string plate = Format("MainBottons/btn_%s", look.plate);
-    auto button = Add(Button({315, 115}, plate + "01.png", plate + "02.png")).At(796, kBelowScreen).Z(10).Tag(look.tag);
-    button->Add(Picture(Format("MainBottons/img_%s.png", look.icon))).At(64, 58).Z(20);
-    button->Add(Picture(Format("MainBottons/txt_%s.png", look.words))).At(186, look.tag == kAccount ? 67 : 58).Z(20);
+    auto button = Add(Button({315, 115}, look.plate, look.pressedPlate)).At(796, kBelowScreen).Z(10).Tag(look.tag);
+    button->Add(Picture(look.icon)).At(64, 58).Z(20);
+    button->Add(Picture(look.words)).At(186, look.tag == kAccount ? 67 : 58).Z(20);
     button->Add(Picture("MainBottons/imgLightLogin.png"))
         .Centered()
         .Z(-1)

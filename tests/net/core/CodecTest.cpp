@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "protocol/wire/AllBodies.h"
+#include "protocol/ReceivedMessages.h"
 #include "protocol/wire/Codec.h"
 
 namespace {

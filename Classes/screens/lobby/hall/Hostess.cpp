@@ -7,11 +7,10 @@ namespace {
 constexpr Point kStand{kDesignSize.width / 2 + 6, 0};
 
 Action Nod() {
-    std::vector<std::string> frames;
-    for (const char* pose : {"Nomal", "Down", "Nomal", "Up", "Nomal", "Down01", "Nomal", "Down01", "Nomal"}) {
-        frames.push_back(Format("BigBkg/imgWoman%s.png", pose));
-    }
-    return act::frames(std::move(frames), 0.1f);
+    return act::frames({"BigBkg/imgWomanNomal.png", "BigBkg/imgWomanDown.png", "BigBkg/imgWomanNomal.png",
+                        "BigBkg/imgWomanUp.png", "BigBkg/imgWomanNomal.png", "BigBkg/imgWomanDown01.png",
+                        "BigBkg/imgWomanNomal.png", "BigBkg/imgWomanDown01.png", "BigBkg/imgWomanNomal.png"},
+                       0.1f);
 }
 
 }  // namespace

@@ -9,22 +9,52 @@
 
 namespace {
 
-struct ModeLook {
-    const char* name;  ///< In the names of its pictures.
+/// One face of a mode's button.
+struct FacePictures {
+    const char* plate;
+    const char* caption;
+    const char* icon;
+};
+
+struct Lights {
+    const char* stencil;  ///< Where the light sweeps across the caption.
+    const char* glow;     ///< Pulses over the icon.
     Node* (*sweep)(std::string_view stencil, std::string_view light, float delay, float seconds);
     float sweepDelay;
     float glowDelay;
+};
+
+struct Flight {
     Point start;
     Point shown;
     float hiddenY;
 };
 
+struct ModeLook {
+    FacePictures normal;
+    FacePictures pressed;
+    Lights lights;
+    Flight flight;
+};
+
 // Quick start is 12 points wider than the others, and lines up with their left edge.
 constexpr std::array<ModeLook, 4> kModes{{
-    {"Quick", NtfAddMaskLight2, 0, 0, {388, 180}, {23, 387}, 480},
-    {"Champ", NtfAddMaskLight3, 0.8f, 0.8f, {380, 30}, {23, 262}, 330},
-    {"Standard", NtfAddMaskLight3, 2, 2, {380, 30}, {23, 137}, 180},
-    {"Blood", NtfAddMaskLight3, 2.8f, 2, {380, 30}, {23, 12}, 30},
+    {{"MainBottons/bkgQuick01.png", "MainBottons/txtQuick01.png", "MainBottons/iconQuick01.png"},
+     {"MainBottons/bkgQuick02.png", "MainBottons/txtQuick02.png", "MainBottons/iconQuick02.png"},
+     {"ImgBtnLight/maskQuick.png", "MainBottons/glowQuick.png", NtfAddMaskLight2, 0, 0},
+     {{388, 180}, {23, 387}, 480}},
+    {{"MainBottons/bkgChamp01.png", "MainBottons/txtChamp01.png", "MainBottons/iconChamp01.png"},
+     {"MainBottons/bkgChamp02.png", "MainBottons/txtChamp02.png", "MainBottons/iconChamp02.png"},
+     {"ImgBtnLight/maskChamp.png", "MainBottons/glowChamp.png", NtfAddMaskLight3, 0.8f, 0.8f},
+     {{380, 30}, {23, 262}, 330}},
+    {{"MainBottons/bkgStandard01.png", "MainBottons/txtStandard01.png", "MainBottons/iconStandard01.png"},
+     {"MainBottons/bkgStandard02.png", "MainBottons/txtStandard02.png", "MainBottons/iconStandard02.png"},
+     {"ImgBtnLight/maskStandard.png", "MainBottons/glowStandard.png", NtfAddMaskLight3, 2, 2},
+     {{380, 30}, {23, 137}, 180}},
+    {{"MainBottons/bkgBlood01.png", "MainBottons/txtBlood01.png", "MainBottons/iconBlood01.png"},
+     {"MainBottons/bkgBlood02.png", "MainBottons/txtBlood02.png", "MainBottons/iconBlood02.png"},
+     {"ImgBtnLight/maskBlood.png", "MainBottons/glowBlood.png", NtfAddMaskLight3, 2.8f, 2},
+     {{380, 30}, {23, 12}, 30}},
 }};
 constexpr float kHiddenX = 380;
 constexpr int kFirstButtonTag = 10000;
@@ -32,34 +62,25 @@ constexpr Size kPlainButton{315, 115};
 constexpr Point kIconOffset{-92, 6};
 constexpr Point kCaptionOffset{44, 0};
 
-enum Form { kNormal = 1, kPressed };
-
-Sprite* Face(const ModeLook& mode, Form form) {
-    const auto part = [&](const char* kind) {
-        return Picture(Format("MainBottons/%s%s%02d.png", kind, mode.name, form));
-    };
-    Sprite* plate = part("bkg");
-    AddTo(plate, part("txt")).Centered(kCaptionOffset);
-    AddTo(plate, part("icon")).Centered(kIconOffset);
+Sprite* Face(const FacePictures& pictures) {
+    Sprite* plate = Picture(pictures.plate);
+    AddTo(plate, Picture(pictures.caption)).Centered(kCaptionOffset);
+    AddTo(plate, Picture(pictures.icon)).Centered(kIconOffset);
     return plate;
 }
 
 CZunButton* ModeButton(const ModeLook& mode) {
-    Sprite* face = Face(mode, kNormal);
+    Sprite* face = Face(mode.normal);
     CZunButton* button = Button(face->size());
     button->SetNomalSpriteImg(face);
-    button->SetSelectSpriteImg(Face(mode, kPressed));
+    button->SetSelectSpriteImg(Face(mode.pressed));
 
     // The lights belong to the normal face, and go out with it while the button is pressed.
     const Point scale(face->width() / kPlainButton.width, face->height() / kPlainButton.height);
     AddTo(face, AddBtnLightAnima(0.11f)).Centered().Scale(scale.x, scale.y).Z(0);
-    const std::string stencil = Format("ImgBtnLight/mask%s.png", mode.name);
-    AddTo(face, mode.sweep(stencil, "ImgBtnLight/lightCaption.png", mode.sweepDelay, 1))
+    AddTo(face, mode.lights.sweep(mode.lights.stencil, "ImgBtnLight/lightCaption.png", mode.lights.sweepDelay, 1))
         .At(face->size().center() + kCaptionOffset);
-    AddTo(face, Picture(Format("MainBottons/glow%s.png", mode.name)))
-        .Centered(kIconOffset)
-        .Opacity(0)
-        .Run(AddFideOutInImg(mode.glowDelay));
+    AddTo(face, Picture(mode.lights.glow)).Centered(kIconOffset).Opacity(0).Run(AddFideOutInImg(mode.lights.glowDelay));
     return button;
 }
 
@@ -78,7 +99,7 @@ void OnPrepareFailed() {
 bool CZunLyrRight::init() {
     AddButtons();
     // A layer hands on only the touches on its own rectangle, so it reaches to the top of its first button.
-    setSize({368, kModes.front().shown.y + buttons_.front()->height()});
+    setSize({368, kModes.front().flight.shown.y + buttons_.front()->height()});
     SetBlocked(false);
     return true;
 }
@@ -88,7 +109,7 @@ void CZunLyrRight::AddButtons() {
                               &CZunLyrRight::OnClickBlood};
     for (size_t i = 0; i < kModes.size(); ++i) {
         buttons_[i] = Add(ModeButton(kModes[i]))
-                          .At(kModes[i].start)
+                          .At(kModes[i].flight.start)
                           .Z(10)
                           .Tag(kFirstButtonTag + static_cast<int>(i))
                           .OnClick({this, handlers[i]});
@@ -99,14 +120,14 @@ void CZunLyrRight::AddButtons() {
 void CZunLyrRight::BtnMoveOut() {
     NtfPlaySound("Sound/UI_flyint.mp3");
     for (size_t i = 0; i < kModes.size(); ++i) {
-        Fly(buttons_[i], 0.01f + 0.1f * static_cast<float>(i), 0.18f, kModes[i].shown);
+        Fly(buttons_[i], 0.01f + 0.1f * static_cast<float>(i), 0.18f, kModes[i].flight.shown);
     }
 }
 
 void CZunLyrRight::BtnMoveIn() {
     NtfPlaySound("Sound/UI_flyout.mp3");
     for (size_t i = 0; i < kModes.size(); ++i) {
-        Fly(buttons_[i], 0.51f - 0.12f * static_cast<float>(i), 0.12f, {kHiddenX, kModes[i].hiddenY});
+        Fly(buttons_[i], 0.51f - 0.12f * static_cast<float>(i), 0.12f, {kHiddenX, kModes[i].flight.hiddenY});
     }
 }
 

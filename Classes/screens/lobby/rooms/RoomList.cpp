@@ -68,13 +68,13 @@ void CZunLyrPlayFriend::AddButtons() {
         .At(935, 566)
         .OnClick(OnClickStore);
 
-    const auto add = [this](const char* name, float y) {
-        return Add(Button(Format("BtnImg/K1_%s01.png", name), Format("BtnImg/K1_%s02.png", name)))
-            .At(width(), y, anchor::kLowerRight);
+    const auto add = [this](const char* normal, const char* pressed, float y) {
+        return Add(Button(normal, pressed)).At(width(), y, anchor::kLowerRight);
     };
-    add("chuangjianfangjian", 400).OnClick(OnClickChe);
-    add("shenqingjiaru", 275).OnClick({this, &CZunLyrPlayFriend::OnClickJoin});
-    add("pangguan", 150).OnClick({this, &CZunLyrPlayFriend::OnClickWat});
+    add("BtnImg/K1_chuangjianfangjian01.png", "BtnImg/K1_chuangjianfangjian02.png", 400).OnClick(OnClickChe);
+    add("BtnImg/K1_shenqingjiaru01.png", "BtnImg/K1_shenqingjiaru02.png", 275)
+        .OnClick({this, &CZunLyrPlayFriend::OnClickJoin});
+    add("BtnImg/K1_pangguan01.png", "BtnImg/K1_pangguan02.png", 150).OnClick({this, &CZunLyrPlayFriend::OnClickWat});
 }
 
 void CZunLyrPlayFriend::AddLabel() {

@@ -28,8 +28,6 @@ public:
     bool inCurrentDeal = true;
 
     const CZnCard& Card() const { return card_; }
-    /// The card's index in the dealt hand.
-    int HandIndex() const { return hand_index_; }
     /// Whether the card has finished turning over.
     bool IsTurned() const { return turned_; }
     bool IsNew() const { return new_; }
@@ -102,7 +100,7 @@ private:
     void OnTurnEnd();
 
     CZnCard card_;
-    int hand_index_ = kNoIndex;
+    int hand_index_ = kNoIndex;  ///< The card's index in the dealt hand.
     bool turned_ = true;
     bool new_ = false;
 };

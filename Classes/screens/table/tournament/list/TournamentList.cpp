@@ -16,20 +16,21 @@ namespace {
 
 struct TabLook {
     CZunPlayjbTag tab;
-    const char* name;  ///< In the names of its labels.
+    const char* label;
+    const char* pressedLabel;
     Point corner;
     Point labelCorner;  ///< The lower right one.
 };
 constexpr TabLook kTabs[] = {
-    {CZunPlayjbTag::Free, "Free", {-80, 387}, {233, 41}},
-    {CZunPlayjbTag::Coins, "Coins", {-105, 268}, {249, 43}},
-    {CZunPlayjbTag::Ticket, "Ticket", {-132, 150}, {271, 41}},
+    {CZunPlayjbTag::Free, "ImgTxt/tabChampFree01.png", "ImgTxt/tabChampFree02.png", {-80, 387}, {233, 41}},
+    {CZunPlayjbTag::Coins, "ImgTxt/tabChampCoins01.png", "ImgTxt/tabChampCoins02.png", {-105, 268}, {249, 43}},
+    {CZunPlayjbTag::Ticket, "ImgTxt/tabChampTicket01.png", "ImgTxt/tabChampTicket02.png", {-132, 150}, {271, 41}},
 };
 
-Sprite* TabFace(const TabLook& look, int form) {
-    Sprite* plate = Describe(Picture(Format("MainBottons/btn_login%02d.png", form))).FlipX().FlipY();
-    AddTo(plate, Picture(Format("ImgTxt/tabChamp%s%02d.png", look.name, form)))
-        .At(look.labelCorner, anchor::kLowerRight);
+Sprite* TabFace(const TabLook& look, bool pressed) {
+    Sprite* plate =
+        Describe(Picture(pressed ? "MainBottons/btn_login02.png" : "MainBottons/btn_login01.png")).FlipX().FlipY();
+    AddTo(plate, Picture(pressed ? look.pressedLabel : look.label)).At(look.labelCorner, anchor::kLowerRight);
     return plate;
 }
 
@@ -80,8 +81,8 @@ void CZunLyrPlayjb::AddTabs() {
             Add(Button(Size(315, 115))).At(look.corner).Z(10).OnClick([this, &look](CZunButton* tapped) {
                 OnChangeView(tapped, look.tab);
             });
-        button->SetNomalSpriteImg(TabFace(look, 1));
-        button->SetSelectSpriteImg(TabFace(look, 2));
+        button->SetNomalSpriteImg(TabFace(look, false));
+        button->SetSelectSpriteImg(TabFace(look, true));
         button->NtfUnselected();
         if (look.tab == tab_) tab_button_.Choose(button);
     }

@@ -20,7 +20,7 @@ int64_t Coins() {
 }  // namespace
 
 CZunLyrBuyItemNumber* CZunLyrBuyItemNumber::create(int itemId, Handler onConfirm) {
-    return OpenScreen<CZunLyrBuyItemNumber>(StageTag::ItemQuantity, itemId, std::move(onConfirm));
+    return KeepOrPushScreen<CZunLyrBuyItemNumber>(StageTag::ItemQuantity, itemId, std::move(onConfirm));
 }
 
 bool CZunLyrBuyItemNumber::init() {

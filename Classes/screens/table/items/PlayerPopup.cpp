@@ -79,11 +79,12 @@ CZunCell* CZunLyrFloatWindow::InitOneCell(const CZnIntActItemInI& item) {
 
 void CZunLyrFloatWindow::AddCountBadge(CZunButton* button, int owned) {
     if (owned <= 0) return;
-    button->Add(Digits(Format("x%d", owned), DigitStyle::Count))
-        .At(button->width() / 2, -8, anchor::kBottom)
-        .Scale(0.55f)
-        .Z(5)
-        .Tag(kCountBadge);
+    Node* badge = Group();
+    const Sprite* sign = AddTo(badge, Picture("ImgNum/N004_x.png")).CornerAt(0, 0).Scale(0.9f);
+    const Node* digits = AddTo(badge, AddNumImg(owned, DigitStyle::Count)).At(sign->bounds().right(), 0).Scale(0.5f);
+    badge->setSize(sign->bounds().united(digits->bounds()).size);
+    // Under the icon, which fills its button.
+    button->Add(badge).At(button->width() / 2, -8, anchor::kBottom).Z(5).Tag(kCountBadge);
 }
 
 void CZunLyrFloatWindow::RefActItemNum() {

@@ -36,7 +36,8 @@ void CZunHistory::AddPageButtons() {
     CZunButton* previous = Add(Button(Size(40, 45))).At(68, 280).Z(100).OnClick({this, &CZunHistory::OnClickLeft});
     previous->SetFlipXNomalImg(kArrow);
     previous->SetFlipXSelectImg(kPressedArrow);
-    Add(Button(kArrow, kPressedArrow)).At(1027, 280).Z(110).OnClick({this, &CZunHistory::OnClickRight});
+    previous->SetFlipXDisableImg(kArrow);
+    Add(Button(kArrow, kPressedArrow, kArrow)).At(1027, 280).Z(110).OnClick({this, &CZunHistory::OnClickRight});
 }
 
 void CZunHistory::NtfEnterScene() {

@@ -104,6 +104,8 @@ void CGavoHelpTest::RefUndoButtons() {
 }
 
 void CGavoHelpTest::Undo(RowId id) {
+    undo_buttons_[RowIndex(id)]->setVisible(false);
+    board_.ResetSelCrdNd();
     for (CZunCardNd* slot : rows_[RowIndex(id)]->GetCrdNds()) {
         CZunCardNd* place = rows_.back()->GetEmptyCardNd();
         if (place && !slot->IsEmpty()) CardBoard::NtfSwapCardNd(*slot, *place);

@@ -101,6 +101,19 @@ TEST_F(ThrownItemsTest, TheQuantityStopsAtTheLimitAndAtThePurse) {
     EXPECT_TRUE(IsOpen(StageTag::MessageBox) && Shows("4200"));
 }
 
+TEST_F(ThrownItemsTest, ConfirmingAfterTheTargetHasLeftSendsNothingAndLeavesTheDialog) {
+    AskForGlasses();
+    ServerTable(*this).Leave(PlayerAt(*this, Left));
+    Await([] { return ActiveTable().child(CZunLyrTable::kPlayerPopup) == nullptr; });
+    Tap("确   定");
+    Wait(0.3f);
+    EXPECT_TRUE(IsOpen(StageTag::ItemQuantity));
+    EXPECT_EQ(ThrowsSent(), 0u);
+    Tap("取   消");
+    Wait(0.3f);
+    EXPECT_FALSE(IsOpen(StageTag::ItemQuantity));
+}
+
 TEST_F(ThrownItemsTest, ASpectatorGetsOnlyTheTip) {
     WatchHouseTable(*this);
     OpenPlayerPopup(*this, Left);

@@ -83,6 +83,28 @@ TEST_F(RewardTest, CardsSwapReturnAndAreTakenBack) {
     for (const engine::Sprite* card : FindPictures("Cards/one_")) EXPECT_EQ(card->worldBounds().center().y, inHand.y);
 }
 
+TEST_F(RewardTest, TheFingerPicksTheLineByTheAreasFromTheTopDown) {
+    // The heights of the cards' centres in the top, middle and bottom rows and in the hand.
+    constexpr float kTop = 470, kMiddle = 385, kBottom = 300, kHand = 215;
+    struct Case {
+        std::string_view card;
+        Point drop;
+        float lands;
+    };
+    // Each row's area reaches below its cards, and the row above wins where two areas meet.
+    for (const Case& drop : {Case{"Ks", {700, 335}, kMiddle}, Case{"9c", {700, 429}, kMiddle},
+                             Case{"Th", {982, 250}, kBottom}, Case{"9d", {700, 431}, kTop}}) {
+        Drag(At(drop.card), drop.drop);
+        EXPECT_EQ(At(drop.card).y, drop.lands) << drop.card;
+    }
+
+    // Under the bottom row's area the hand lies outside every area: a placed card let go there goes back to
+    // the hand, and the card under the finger stays where it is.
+    Drag(At("Ks"), {At("Qs").x, 190});
+    EXPECT_EQ(At("Ks").y, kHand);
+    EXPECT_EQ(At("Qs").y, kHand);
+}
+
 TEST_F(RewardTest, LeavingGivesUpTheRewardAndOpensTheCalendar) {
     TapPicture("btn_BackNew");
     EXPECT_TRUE(Shows("无法获得300游戏币"));

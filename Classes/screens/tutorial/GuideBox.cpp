@@ -22,7 +22,7 @@ constexpr Layout kLayouts[] = {
     {"NewTeach/imgTeachTbl02.png", {68, 0}, {180, 15, 415, 120}, {180, 137}, {490, 9}},
     {"NewTeach/imgTeachTbl04.png", {68, 12}, {175, 37, 215, 100}, {175, 138}, {280, 18}, 14, 0.4f},
     {"NewTeach/imgTeachTbl02.png", {68, 0}, {180, 53, 415, 84}, {180, 137}, {}},
-    {"NewTeach/imgTeachTbl01.png", {73, 12}, {185, 45, 270, 100}, {185, 152}, {}, 14, 0.6f},
+    {"NewTeach/imgTeachTbl01.png", {73, 12}, {175, 45, 270, 100}, {180, 148}, {}, 14, 0.6f},
 };
 
 }  // namespace

@@ -13,20 +13,20 @@ namespace {
 
 constexpr Size kCardSize{60, 84};
 constexpr float kCardGap = 3;
-constexpr CardBoard::Rules kDragRules{.returnsToHand = true, .handKeepsOrder = true};
+constexpr CardBoard::Rules kDragRules{.returnsToHand = true, .handKeepsOrder = true, .swapsAcrossAreas = true};
 
 struct Line {
     RowId id;
     size_t slots;
     Point corner;
-    /// Each covers its own slots and none of another line's.
+    /// Looked at from the top row down; the first that holds the finger gives the line.
     Rect dropArea;
 };
 constexpr Line kLines[] = {
-    {RowId::Top, kTopRowSize, {655, 428}, {619, 428, 280, 122}},
-    {RowId::Middle, kFullRowSize, {592, 343}, {569, 343, 415, 85}},
-    {RowId::Bottom, kFullRowSize, {592, 258}, {569, 258, 415, 85}},
-    {kHandRow, kPlacedCardCount, {160, 173}, {6, 50, 1100, 208}},
+    {RowId::Top, kTopRowSize, {655, 428}, {619, 430, 280, 120}},
+    {RowId::Middle, kFullRowSize, {592, 343}, {569, 330, 415, 100}},
+    {RowId::Bottom, kFullRowSize, {592, 258}, {569, 210, 415, 120}},
+    {kHandRow, kPlacedCardCount, {160, 173}, {6, 50, 1100, 120}},
 };
 
 }  // namespace
@@ -49,8 +49,8 @@ bool CGavoHelpTest::init() {
         .Grows()
         .Caption("确  定")
         .OnClick({this, &CGavoHelpTest::OnClickOK});
-    for (const auto& [id, y] : {std::pair{RowId::Top, 445}, {RowId::Middle, 360}, {RowId::Bottom, 275}}) {
-        auto undo = Add(Button({56, 50}, "BtnImg/btn_friendChat02.png")).At(927, y).Z(20).Grows().Hidden();
+    for (const auto& [id, y] : {std::pair{RowId::Top, 448}, {RowId::Middle, 358}, {RowId::Bottom, 268}}) {
+        auto undo = Add(Button({50, 50}, "BtnImg/btn_friendChat02.png")).At(930, y).Z(20).Grows().Hidden();
         undo_buttons_[RowIndex(id)] = undo.Caption("撤销", 22).OnClick([this, row = id] { Undo(row); });
     }
     AddCrdArea();
@@ -104,6 +104,8 @@ void CGavoHelpTest::RefUndoButtons() {
 }
 
 void CGavoHelpTest::Undo(RowId id) {
+    undo_buttons_[RowIndex(id)]->setVisible(false);
+    board_.ResetSelCrdNd();
     for (CZunCardNd* slot : rows_[RowIndex(id)]->GetCrdNds()) {
         CZunCardNd* place = rows_.back()->GetEmptyCardNd();
         if (place && !slot->IsEmpty()) CardBoard::NtfSwapCardNd(*slot, *place);
@@ -146,6 +148,9 @@ void CGavoHelpTest::OnClickBack() {
 
 void CGavoHelpTest::OnClickSure() {
     Report(ValueChange::TutorialTestAbandoned);
-    if (g_pSelf->NoFlag(CAcf::DailyRewardTaken)) CZunLyrContinueLogin::create();
+    if (g_pSelf->NoFlag(CAcf::DailyRewardTaken)) {
+        AutoLock(0.1f);
+        CZunLyrContinueLogin::create();
+    }
     Close();
 }

@@ -103,6 +103,14 @@ CZunCardNd* CardBoard::TouchHitCrdNd(const Touch& touch) const {
     return row ? row->TouchHitCard(touch, dragged_) : nullptr;
 }
 
+CZunCardNd* CardBoard::CardUnder(const Touch& touch, const CZunNdPoker& row, const Rules& rules) const {
+    if (!rules.swapsAcrossAreas) return row.TouchHitCard(touch, dragged_);
+    for (const CZunNdPoker* line : rows_) {
+        if (CZunCardNd* slot = line->TouchHitCard(touch, dragged_); slot && !slot->IsEmpty()) return slot;
+    }
+    return nullptr;
+}
+
 bool CardBoard::IsAtLimit(const Rules& rules) const {
     return rules.placementLimit > 0 && GetCurPickNum() >= rules.placementLimit;
 }
@@ -110,7 +118,9 @@ bool CardBoard::IsAtLimit(const Rules& rules) const {
 CZunCardNd* CardBoard::TargetUnder(const Touch& touch, const Rules& rules) const {
     const CZunNdPoker* row = RowUnder(touch);
     if (!row || (rules.handKeepsOrder && IsReorderingHand(touch))) return nullptr;
-    if (CZunCardNd* slot = row->TouchHitCard(touch, dragged_); slot && slot->CanPick()) return slot;
+    if (CZunCardNd* slot = CardUnder(touch, *row, rules); slot && slot->CanPick()) {
+        return rules.handKeepsOrder && dragged_->IsInHand() && slot->IsInHand() ? nullptr : slot;
+    }
     if (IsAtLimit(rules) && (dragged_->IsInHand() || row == dragged_->parent())) return nullptr;
     return row->GetEmptyCardNd();
 }

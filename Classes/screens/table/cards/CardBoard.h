@@ -21,6 +21,8 @@ public:
         bool returnsToHand = false;
         /// Two cards of the hand do not change places.
         bool handKeepsOrder = false;
+        /// A card under the finger takes the dragged one's place whichever line's area the finger is in.
+        bool swapsAcrossAreas = false;
     };
     enum class Drop { Moved, PutBack, OverLimit };
 
@@ -75,6 +77,7 @@ private:
     CZunCardNd* SlotHolding(const CZnCard& card) const;
     CZunNdPoker* RowUnder(const Touch& touch) const;
     CZunCardNd* TouchHitCrdNd(const Touch& touch) const;
+    CZunCardNd* CardUnder(const Touch& touch, const CZunNdPoker& row, const Rules& rules) const;
     CZunCardNd* GetCrdNdInHand() const { return Hand().GetHitCard(dragged_); }
     bool IsReorderingHand(const Touch& touch) const { return dragged_->IsInHand() && RowUnder(touch) == &Hand(); }
     bool IsAtLimit(const Rules& rules) const;

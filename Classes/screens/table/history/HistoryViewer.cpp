@@ -36,7 +36,8 @@ void CZunHistory::AddPageButtons() {
     CZunButton* previous = Add(Button(Size(40, 45))).At(68, 280).Z(100).OnClick({this, &CZunHistory::OnClickLeft});
     previous->SetFlipXNomalImg(kArrow);
     previous->SetFlipXSelectImg(kPressedArrow);
-    Add(Button(kArrow, kPressedArrow)).At(1027, 280).Z(110).OnClick({this, &CZunHistory::OnClickRight});
+    previous->SetFlipXDisableImg(kArrow);
+    Add(Button(kArrow, kPressedArrow, kArrow)).At(1027, 280).Z(110).OnClick({this, &CZunHistory::OnClickRight});
 }
 
 void CZunHistory::NtfEnterScene() {
@@ -57,24 +58,27 @@ void CZunHistory::AddGalyPage() {
     gallery_->ResetGallery();
     empty_note_->setVisible(pages_.empty());
     for (size_t index = 0; index < pages_.size(); ++index) {
-        gallery_->AddPage(Describe(CZunCell::create(kPageSize)).UserValue(static_cast<int64_t>(index)));
+        const HistoryPage& page = pages_[index];
+        // A page that has a round to show carries its place in the list until it is built.
+        CZunCell* cell =
+            Describe(CZunCell::create(kPageSize)).UserValue(page.round ? static_cast<int64_t>(index) + 1 : 0);
+        cell->Add(AddNumImg2(page.number, DigitStyle::Count))
+            .CenterAt(kPageSize.width / 2, kPageSize.height - 19)
+            .Scale(0.8f)
+            .Z(20);
+        if (!page.round) cell->Add(PlainText("本局牌局记录未保存", 24)).Centered(kNoteOffset).Z(100);
+        gallery_->AddPage(cell);
     }
     gallery_->ShowPage(gallery_->PageCount());
 }
 
 void CZunHistory::OnSwitchGallery(CZunCell* cell) {
-    if (cell->childCount() == 0) InitOnPage(cell, pages_.at(static_cast<size_t>(cell->userValue())));
+    if (!cell || cell->userValue() <= 0) return;
+    InitOnPage(cell, pages_.at(static_cast<size_t>(cell->userValue() - 1)));
+    cell->setUserValue(0);
 }
 
 void CZunHistory::InitOnPage(CZunCell* cell, const HistoryPage& page) {
-    cell->Add(AddNumImg2(page.number, DigitStyle::Count))
-        .CenterAt(kPageSize.width / 2, kPageSize.height - 19)
-        .Scale(0.8f)
-        .Z(20);
-    if (!page.round) {
-        cell->Add(PlainText("本局牌局记录未保存", 24)).Centered(kNoteOffset).Z(100);
-        return;
-    }
     cell->Add(DrawRound(*page.round)).CornerAt(55, 0).Stretch({828, 467}).Z(2);
     cell->Add(Picture("SmallImg/imgHistoryL.png")).CornerAt(0, 0).Z(1);
     cell->Add(Picture("SmallImg/imgHistoryL.png")).At(kPageSize.width, 0, anchor::kLowerRight).FlipX().Z(1);

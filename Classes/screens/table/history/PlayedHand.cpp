@@ -49,35 +49,45 @@ void CZunLyrPokerHis::RemoveAllPokers() {
 }
 
 void CZunLyrPokerHis::AddValues(const CZunJoinHis& player) {
-    Node* column = AddTo(this, Group({125, 214})).At(Either(320, -55), 63).Z(20);
-    const auto addValue = [&](int value, float y, Color ink) {
+    constexpr Size kColumn{125, 214};
+    Node* column = AddTo(this, Group(kColumn)).At(Either(320, -55), 63).Z(20);
+    const auto addValue = [column](int value, float y, Color ink) {
         const std::string text = Format(value > 0 ? "+%d" : "%d", value);
-        AddTo(column, PlainText(text, 18, ink)).At(kScoreBox.width / 2, y).Z(10);
+        AddTo(column, BoxedText(text, 18, {kColumn.width / 3 + 4, 20}, HAlign::Center, VAlign::Center, ink))
+            .CornerAt(0, y)
+            .Z(10);
     };
+    constexpr float kFrames[kRowCount] = {77, 30, -17};
+    constexpr float kRoyalties[kRowCount] = {102, 55, 8};
+    constexpr float kBases[kRowCount] = {81, 33, -12};
     for (size_t row = 0; row < kRowCount; ++row) {
-        const float bottom = 77 - 47 * static_cast<float>(row);
-        AddTo(column, Picture("SmallImg/bkg_score_frame02.png")).CornerAt(0, bottom).Z(2);
-        addValue(player.royaltyScores[row], bottom + 35, color::kYellow);
-        addValue(player.baseScores[row], bottom + 13, color::kWhite);
+        AddTo(column, Picture("SmallImg/bkg_score_frame02.png")).CornerAt(0, kFrames[row]).Z(2);
+        addValue(player.royaltyScores[row], kRoyalties[row], color::kYellow);
+        addValue(player.baseScores[row], kBases[row], color::kWhite);
     }
     AddTo(column, Picture("SmallImg/bkg_score_frame01.png")).CornerAt(0, -43).Z(2);
-    addValue(player.killScore, -30, color::kYellow);
+    addValue(player.killScore, -40, color::kYellow);
 }
 
 void CZunLyrPokerHis::AddTotal(int score) {
-    Node* total = Group();
-    AddNumImg2(total, score < 0 ? DigitStyle::Loss : DigitStyle::Gain, Format("%+d", score));
-    const float scale = std::min(kScoreBox.width / total->width(), kScoreBox.height / total->height());
-    AddTo(this, total).At(Point(Either(320, -55), -6) + kScoreBox.center(), anchor::kCenter).Scale(scale).Z(20);
+    Node* box = AddTo(this, Group(kScoreBox)).At(Either(320, -55), -10).Z(20);
+    AddTo(box, Picture("SmallImg/bkg_score_frame01.png")).CornerAt(0, 0);
+    Node* digits = Group();
+    AddNumImg2(digits, score < 0 ? DigitStyle::Loss : DigitStyle::Gain, Format("%+d", score));
+    const float fit = std::min(kScoreBox.width / digits->width(), kScoreBox.height / digits->height());
+    AddTo(box, digits).At(kScoreBox.center(), anchor::kCenter).Scale(fit).Z(1);
+    Describe(box).Stretch({40, 25});
 }
 
 void CZunLyrPokerHis::AddMarks(JoinFlags flags) {
-    const auto add = [this](std::string_view file, Point at) { return AddTo(this, Picture(file)).At(at).Z(50); };
+    const auto add = [this](std::string_view file, Point at, int z = 50) {
+        return AddTo(this, Picture(file)).At(at).Z(z);
+    };
     add("SmallImg/imgAbandon.png", own_ ? Point(670, 35) : Point(Either(281, 29), -130));
-    if (flags.Has(JoinFlag::Dealer)) add("SmallImg/imgDealer.png", {Either(289, 37), 170});
+    if (flags.Has(JoinFlag::Dealer)) add("SmallImg/imgDealer.png", {Either(289, 37), 170}, 10);
     if (flags.Has(JoinFlag::Fouled)) {
         add("BigBkg/bkg_daopei_01.png", {Either(176.5f, 151.5f), 110}).Scale(0.85f).Opacity(175);
-        add("SmallImg/imgBust.png", {Either(289, 25), 205});
+        add("SmallImg/imgBust.png", {Either(289, 37), 210});
     }
     if (fantasy_) {
         add("ImgAnim/A_bkg_playDream02.png", {Either(172.5f, 141.5f), 110});

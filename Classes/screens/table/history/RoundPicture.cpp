@@ -23,9 +23,9 @@ struct HistorySeat {
 
 /// By display seat.
 constexpr HistorySeat kSeats[kSeatCount] = {
-    {{-22, 410}, 1, {50, 358}, 56, {100, 358}, HAlign::Left, {135, 334}},
-    {{838, 410}, 1, {1079, 358}, 56, {896, 358}, HAlign::Left, {940, 334}},
-    {{358.5, 10}, 1.2f, {322, 109}, 68, {247, 160}, HAlign::Center, {315, 30}},
+    {{-22, 410}, 1, {50, 358}, 56, {140, 363}, HAlign::Left, {135, 330}},
+    {{838, 410}, 1, {1079, 358}, 56, {940, 363}, HAlign::Left, {940, 330}},
+    {{358.5, 10}, 1.2f, {322, 109}, 68, {264, 170}, HAlign::Center, {315, 15}},
 };
 
 /// A bar whose picture is its right half.
@@ -49,10 +49,10 @@ void AddBaseUI(Node* table) {
 
 void initInfo(Node* table, const CZunJoinHis& player, const HistorySeat& seat) {
     AddTo(table, RoundAvatar::create(GetImgRes(player.headIcon), seat.avatarSide)).At(seat.avatar).Z(30);
-    AddTo(table, BoxedText(player.nickname, 20, {150, 30}, seat.nicknameAlignment))
-        .At(seat.nickname, anchor::kLowerLeft)
+    AddTo(table, BoxedText(player.nickname, 20, {120, 30}, seat.nicknameAlignment))
+        .CornerAt(seat.nickname.x, seat.nickname.y)
         .Z(3);
-    AddTo(table, PlainText(GavoNumTransfer(player.chips), 20, kChipsInk)).At(seat.chips, anchor::kLeft).Z(3);
+    AddTo(table, PlainText(GavoNumTransfer(player.chips), 20, kChipsInk)).CornerAt(seat.chips.x, seat.chips.y).Z(3);
 }
 
 std::string_view KindOfTable(const CZunJoinHis& player) {
@@ -69,9 +69,9 @@ std::string_view KindOfTable(const CZunJoinHis& player) {
 }
 
 void AddBaseInfo(Node* table, const CZunJoinHis& own) {
-    AddTo(table, PlainText(KindOfTable(own), 20)).At(460, 572, anchor::kLeft).Z(10);
-    AddTo(table, PlainText(Format("房间ID:%d", own.tableId), 20)).At(553, 572, anchor::kLeft).Z(10);
-    AddTo(table, PlainText(Format("底注:%d", own.ante), 20)).At(568, 548).Z(10);
+    AddTo(table, PlainText(KindOfTable(own), 20)).CornerAt(460, 563).Z(10);
+    AddTo(table, PlainText(Format("房间ID:%d", own.tableId), 20)).CornerAt(553, 563).Z(10);
+    AddTo(table, PlainText(Format("底注:%d", own.ante), 20)).CornerAt(513, 538).Z(10);
 }
 
 std::string_view ResultPicture(int score) {

@@ -25,9 +25,11 @@ private:
     void OnUseItemFlower();
     void OnUseItemGlass();
     void OnUseItemEgg();
+    void ThrowEgg();
     void OnUseItemTank();
     void OnUseItemGoast();
     void OnUseItemRing();
+    void HangRing();
     void OnUseItemBullet();
     void AddBombAnima();
     /// The last explosion, and the sooty face that it leaves.
@@ -39,13 +41,26 @@ private:
     /// For what covers the target's avatar, which is smaller at the side seats.
     float AvatarScale() const { return Target() == CZnSeatId::Bottom ? 1 : 0.8f; }
 
+    struct Flight {
+        float runUp = 10;
+        /// Scaled to this on arrival, when it is above 0.
+        float scaleAfter = 0;
+        /// Seconds from the arrival to the removal; below 0 it stays until the layer closes.
+        float removeAfter = -1;
+    };
+    static constexpr float kEggScale = 0.95f;
+    static constexpr float kRingStageSeconds = 0.52f;
+
     /// Flies a picture from the thrower to the target, after a short run-up.
-    Placed<Sprite> Fly(std::string_view file, const BySeat& from, const BySeat& to, float runUp = 10);
+    Placed<Sprite> Fly(std::string_view file, const BySeat& from, const BySeat& to, Flight flight);
+    Placed<Sprite> Fly(std::string_view file, const BySeat& from, const BySeat& to) {
+        return Fly(file, from, to, Flight{});
+    }
     Placed<Node> PlayAt(std::string_view animation, CZnSeatId seat, const BySeat& places);
     void CloseAfter(float seconds);
     void OnAnimaOver() { removeFromParent(); }
 
     const CZunLyrTable& table_;
-    int32_t thrower_id_ = 0;
-    int32_t target_id_ = 0;
+    int32_t thrower_id_ = -1;
+    int32_t target_id_ = -1;
 };

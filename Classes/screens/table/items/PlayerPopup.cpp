@@ -18,7 +18,7 @@ constexpr float kCellWidth = 60;
 /// Lets the last item scroll out from under the shaded edge.
 constexpr float kSpacerWidth = 32;
 constexpr size_t kMostItems = 8;
-constexpr int kCountBadge = 1008;
+enum Child { kCountBadge = 1008, kProfileButton = 1003, kFirstItemButton = 1010 };
 
 const CZnIntActItemInI* ItemOf(const CZunButton& button) {
     return GetIntActItemInI(GavoGetUDT(&button));
@@ -40,6 +40,7 @@ bool CZunLyrFloatWindow::init() {
     Add(Button("BtnImg/btnUserInfo.png"))
         .At(left_seat_ ? 0 : kSize.width - kCellWidth, 15)
         .Z(10)
+        .Tag(kProfileButton)
         .Grows()
         .OnClick({this, &CZunLyrFloatWindow::OnClickUserInfo});
     Add(Picture("SmallImg/imgItemMask.png"))
@@ -47,7 +48,6 @@ bool CZunLyrFloatWindow::init() {
         .FlipX(left_seat_)
         .Z(10);
     InitBottonLayers();
-    RefActItemNum();
     return true;
 }
 
@@ -56,7 +56,7 @@ void CZunLyrFloatWindow::InitBottonLayers() {
     const auto addSpacer = [list] { list->AddViewCell(CZunCell::create(Size(kSpacerWidth, kSize.height))); };
     if (!left_seat_) addSpacer();
     for (const auto& [id, item] : g_TableMng->thrownItems) {
-        if (item_buttons_.size() < kMostItems) list->AddViewCell(InitOneCell(item));
+        if (item_count_ < kMostItems) list->AddViewCell(InitOneCell(item));
     }
     if (left_seat_) addSpacer();
     list->NtfLayoutCell();
@@ -64,29 +64,35 @@ void CZunLyrFloatWindow::InitBottonLayers() {
 }
 
 CZunCell* CZunLyrFloatWindow::InitOneCell(const CZnIntActItemInI& item) {
-    CZunCell* cell = CZunCell::create(Size(kCellWidth, kSize.height));
+    CZunCell* cell = Describe(CZunCell::create(Size(kCellWidth, kSize.height))).UserValue(item.pid);
     cell->SetForwardsTouches(true);
-    item_buttons_.push_back(cell->Add(Button({56, 56}, GetImgRes(item.icon)))
-                                .At(2, 19)
-                                .Z(10)
-                                .UserValue(item.pid)
-                                .Grows()
-                                .OnClick({this, &CZunLyrFloatWindow::OnClickTank}));
+    CZunButton* button = cell->Add(Button({56, 56}, GetImgRes(item.icon)))
+                             .At(2, 19)
+                             .Z(10)
+                             .Tag(kFirstItemButton + static_cast<int>(item_count_++))
+                             .UserValue(item.pid)
+                             .Grows()
+                             .OnClick({this, &CZunLyrFloatWindow::OnClickTank});
+    AddCountBadge(button, g_pSelf->GetBagItemCount(item.item));
     return cell;
 }
 
+void CZunLyrFloatWindow::AddCountBadge(CZunButton* button, int owned) {
+    if (owned <= 0) return;
+    Node* badge = Group();
+    const Sprite* sign = AddTo(badge, Picture("ImgNum/N004_x.png")).CornerAt(0, 0).Scale(0.9f);
+    const Node* digits = AddTo(badge, AddNumImg(owned, DigitStyle::Count)).At(sign->bounds().right(), 0).Scale(0.5f);
+    badge->setSize(sign->bounds().united(digits->bounds()).size);
+    // Under the icon, which fills its button.
+    button->Add(badge).At(button->width() / 2, -8, anchor::kBottom).Z(5).Tag(kCountBadge);
+}
+
 void CZunLyrFloatWindow::RefActItemNum() {
-    for (CZunButton* button : item_buttons_) {
-        button->removeChildByTag(kCountBadge);
-        const CZnIntActItemInI* item = ItemOf(*button);
-        const int owned = item ? g_pSelf->GetBagItemCount(item->item) : 0;
-        if (owned <= 0) continue;
-        button->Add(Digits(Format("x%d", owned), DigitStyle::Count))
-            .At(button->width() / 2, -8, anchor::kBottom)
-            .Scale(0.55f)
-            .Z(5)
-            .Tag(kCountBadge);
-    }
+    CZunButton* button = selected_.get();
+    const CZnIntActItemInI* item = button ? ItemOf(*button) : nullptr;
+    if (!item) return;
+    button->removeChildByTag(kCountBadge);
+    AddCountBadge(button, g_pSelf->GetBagItemCount(item->item));
 }
 
 void CZunLyrFloatWindow::NtfExitScene() {
@@ -107,6 +113,7 @@ void CZunLyrFloatWindow::OnClickUserInfo() {
 }
 
 void CZunLyrFloatWindow::OnClickTank(CZunButton* button) {
+    selected_ = button;
     if (IsView()) return NtfShowTipsW("旁观时不能发道具！");
     const CZnIntActItemInI* item = ItemOf(*button);
     if (!item) return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "stage/PopupLayer.h"
 
 class CZunCell;
@@ -17,7 +15,7 @@ public:
     static CZunLyrFloatWindow* createA(CZunLyrTable& table, int32_t targetId);
     static CZunLyrFloatWindow* createB(CZunLyrTable& table, int32_t targetId);
 
-    /// Shows how many pieces of each item the bag now holds.
+    /// Shows how many pieces of the item touched last the bag now holds.
     void RefActItemNum();
 
     void NtfExitScene() override;
@@ -27,6 +25,7 @@ private:
     bool init() override;
     void InitBottonLayers();
     CZunCell* InitOneCell(const CZnIntActItemInI& item);
+    static void AddCountBadge(CZunButton* button, int owned);
     /// Brings the seat's name and chips back.
     void SeatItemsMoveOut();
     /// Whether the player only watches.
@@ -39,5 +38,6 @@ private:
     CZunLyrTable& table_;
     const int32_t target_id_;
     const bool left_seat_;
-    std::vector<CZunButton*> item_buttons_;  // each with its item's id as user value
+    size_t item_count_ = 0;
+    Weak<CZunButton> selected_;  // the item button touched last, with its item's id as user value
 };

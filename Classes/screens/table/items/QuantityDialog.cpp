@@ -20,20 +20,20 @@ int64_t Coins() {
 }  // namespace
 
 CZunLyrBuyItemNumber* CZunLyrBuyItemNumber::create(int itemId, Handler onConfirm) {
-    return OpenScreen<CZunLyrBuyItemNumber>(StageTag::ItemQuantity, itemId, std::move(onConfirm));
+    return KeepOrPushScreen<CZunLyrBuyItemNumber>(StageTag::ItemQuantity, itemId, std::move(onConfirm));
 }
 
 bool CZunLyrBuyItemNumber::init() {
     AddDimmer();
     const Sprite* frame = Add(Picture("SmallImg/bkgShurukuang.png")).Centered().Z(10);
     Add(Picture("SmallImg/img_playchat_line05.png")).At(568, 295).Stretch({frame->width() - 6, 2}).Z(10);
-    Add(PlainText("请输入您要购买的数量", 22, kInk)).At(568, 432).Z(100);
+    Add(PlainText("请输入您要购买的数量", 22, kInk)).At(560, 432).Z(100);
     Add(Picture("SmallImg/bkg_playgift_text01.png")).CornerAt(436, 359).Z(10);
-    quantity_text_ = Add(BoxedText("", 32, {255, 46}, HAlign::Center)).CornerAt(436, 360).Z(100);
+    quantity_text_ = Add(BoxedText("", 32, {255, 46}, HAlign::Center)).CornerAt(430, 360).Z(100);
     Add(Picture("SmallImg/bkg_playStore03.png")).At(568, 326).Z(15);
     Add(PlainText("总价格为：", 22, kInk)).At(518, 326).Z(16);
     total_text_ =
-        Add(BoxedText("", 22, {130, 40}, HAlign::Left, VAlign::Center, kInk)).At(580, 326, anchor::kLeft).Z(16);
+        Add(BoxedText("", 22, {120, 40}, HAlign::Center, VAlign::Center, kInk)).At(618, 326, anchor::kCenter).Z(16);
     AddButtons();
     SetQuantity(1);
     return true;
@@ -49,7 +49,7 @@ void CZunLyrBuyItemNumber::AddButtons() {
         .OnClick({this, &Self::OnClickOk});
     Add(Button("BtnImg/btn_addnum.png")).At(693, 354).Z(100).OnClick({this, &Self::OnClickNumAdd});
     Add(Button("BtnImg/btn_addnum01.png")).At(375, 354).Z(100).OnClick({this, &Self::OnClickNumCut});
-    Add(Button(Size(255, 48))).At(436, 359).Z(120).OnClick({this, &Self::OnClickShowCounter});
+    Add(Button(Size(255, 48))).At(436, 350).Z(120).OnClick({this, &Self::OnClickShowCounter});
 }
 
 int64_t CZunLyrBuyItemNumber::PriceOf(int quantity) const {
@@ -78,6 +78,7 @@ void CZunLyrBuyItemNumber::UpDateGiftNum(int value) {
 }
 
 void CZunLyrBuyItemNumber::OnClickNumAdd() {
+    if (!GetIntActItemInI(item_id_)) return;
     if (quantity_ >= kMostPieces) return ShowRedTip(kTooMany);
     if (PriceOf(quantity_ + 1) > Coins()) return g_stage->ShowPayMsgBox();
     SetQuantity(quantity_ + 1);
@@ -92,6 +93,6 @@ void CZunLyrBuyItemNumber::OnClickShowCounter() {
 }
 
 void CZunLyrBuyItemNumber::OnClickOk() {
-    // The handler is gone when the target has left the table meanwhile.
-    on_confirm_ ? on_confirm_(quantity_) : Close();
+    // The handler is gone with the pop-up when the target has left the table meanwhile; then only cancelling is left.
+    if (on_confirm_) on_confirm_(quantity_);
 }

@@ -32,11 +32,9 @@ bool JudgeOnClick(CZunButton* button) {
 void AddSwitch(Node* parent, Point captionLeft, Point switchCorner, std::string_view caption, bool on,
                const SwitchHandler& changed) {
     AddTo(parent, Picture(caption)).At(captionLeft, anchor::kLeft).Z(5);
-    AddTo(parent, Button(SwitchPicture(on)))
-        .At(switchCorner)
-        .Z(5)
-        .UserValue(on)
-        .OnTap([changed](CZunButton* button) { changed(JudgeOnClick(button)); });
+    AddTo(parent, Button(SwitchPicture(on))).At(switchCorner).Z(5).UserValue(on).OnTap([changed](CZunButton* button) {
+        changed(JudgeOnClick(button));
+    });
 }
 
 /// Sends the wanted state of all the flags of a change, unless the account has it already.
@@ -95,8 +93,8 @@ bool CZunLyrYinsiSet::init() {
     for (const auto& [caption, flag] : kRows) {
         CZunCell* row = CZunCell::create(kRowPlate);
         row->SetForwardsTouches(true);
-        AddSwitch(row, {kCaptionIndent, kRowSize.height / 2}, {728, 10}, Format("ImgTxt/txt_refuse0%d.png", caption), flags_.Has(flag),
-                  [this, flag = flag](bool on) { flags_.Set(flag, on); });
+        AddSwitch(row, {kCaptionIndent, kRowSize.height / 2}, {728, 10}, Format("ImgTxt/txt_refuse0%d.png", caption),
+                  flags_.Has(flag), [this, flag = flag](bool on) { flags_.Set(flag, on); });
         list->AddViewCell(row);
     }
     list->NtfLayoutCell2();

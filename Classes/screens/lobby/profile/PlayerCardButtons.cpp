@@ -46,13 +46,18 @@ void CZunLyrUserInfo::AddOwnButtons() {
         .OnClick({this, &CZunLyrUserInfo::ShareBest});
 }
 
+// The buttons are as large as their picture, and spread by the room that they leave on the card.
 void CZunLyrUserInfo::ShowSureButton(bool isFriend) {
-    const auto add = [this](float x) { return Add(BlueButton({163, 49})).At(x, 77, anchor::kLeft).Z(kPanelZ); };
-    add(152)
+    const auto add = [this](float share, float offset) {
+        CZunButton* button = BlueButton();
+        const float x = (width() - button->width()) * share + offset;
+        return Add(button).At(x, 75, anchor::kLeft).Z(kPanelZ);
+    };
+    add(0.1f, 55)
         .Caption(isFriend ? "删除好友" : "添加好友")
         .OnClick({this, isFriend ? &CZunLyrUserInfo::RemoveFriend : &CZunLyrUserInfo::AddFriend});
-    add(340).Caption("赠    送").OnClick({this, &CZunLyrUserInfo::GiftFriend});
-    add(527).Caption("旁    观").OnClick({this, &CZunLyrUserInfo::TrackFried});
+    add(0.35f, 0).Caption("赠    送").OnClick({this, &CZunLyrUserInfo::GiftFriend});
+    add(0.5f, 40).Caption("旁    观").OnClick({this, &CZunLyrUserInfo::TrackFried});
 }
 
 void CZunLyrUserInfo::OnClickMyIcon() {

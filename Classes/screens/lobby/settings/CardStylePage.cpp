@@ -146,7 +146,6 @@ bool StyleRow::Commit() const {
 }
 
 bool CZunLyrSysetCard::init() {
-    Add(Picture("SmallImg/bkg_GongYong_black01.png")).At(568, 240);
     faces_ = Add(engine::create<StyleRow>(kFaces));
     backs_ = Add(engine::create<StyleRow>(kBacks));
     return true;

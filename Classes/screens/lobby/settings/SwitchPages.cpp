@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kRowPlate = "SmallImg/bkg_task_list.png";
 constexpr Size kRowSize{894, 100};
 constexpr float kRowLeft = 121;
+constexpr float kCaptionIndent = 30;
+constexpr Size kSwitchSize{126, 80};  // the switch stands in the middle, with room to touch around it
 
 using SwitchHandler = Callback<void(bool on)>;
 
@@ -26,15 +28,13 @@ bool JudgeOnClick(CZunButton* button) {
     return on;
 }
 
-/// The caption and the switch of a row whose lower-left corner is there.
-void AddSwitch(Node* parent, Point corner, std::string_view caption, bool on, const SwitchHandler& changed) {
-    const Point middle = corner + Point(0, kRowSize.height / 2);
-    AddTo(parent, Picture(caption)).At(middle + Point(30, 0), anchor::kLeft).Z(5);
-    AddTo(parent, Button(SwitchPicture(on)))
-        .At(middle + Point(728, 0), anchor::kLeft)
-        .Z(5)
-        .UserValue(on)
-        .OnTap([changed](CZunButton* button) { changed(JudgeOnClick(button)); });
+/// The caption of a row, at the left of its middle line, and the switch with its lower-left corner at a place.
+void AddSwitch(Node* parent, Point captionLeft, Point switchCorner, std::string_view caption, bool on,
+               const SwitchHandler& changed) {
+    AddTo(parent, Picture(caption)).At(captionLeft, anchor::kLeft).Z(5);
+    AddTo(parent, Button(SwitchPicture(on))).At(switchCorner).Z(5).UserValue(on).OnTap([changed](CZunButton* button) {
+        changed(JudgeOnClick(button));
+    });
 }
 
 /// Sends the wanted state of all the flags of a change, unless the account has it already.
@@ -53,15 +53,17 @@ void SwitchMusic(bool on) {
 
 bool CZunLyrSyset::init() {
     flags_ = g_pSelf->GetFlags();
-    Point corner(kRowLeft, 361);
+    // Each row's plate is centred on its switch.
+    Point switchCorner(850, 374);
     const auto addRow = [&](std::string_view caption, std::string_view key, bool on, const SwitchHandler& apply) {
-        Add(Picture(kRowPlate)).At(corner, anchor::kLowerLeft);
-        AddSwitch(this, corner, caption, on, [key, apply](bool state) {
+        const float middle = switchCorner.y + kSwitchSize.height / 2;
+        Add(Picture(kRowPlate)).At(kRowLeft, middle, anchor::kLeft);
+        AddSwitch(this, {kRowLeft + kCaptionIndent, middle}, switchCorner, caption, on, [key, apply](bool state) {
             NtfPlayDefBtnSnd();
             SetZunBool(key, state);
             apply(state);
         });
-        corner.y -= kRowSize.height;
+        switchCorner.y -= kRowSize.height;
     };
     const auto addFlagRow = [&](std::string_view caption, std::string_view key, CAcf flag) {
         addRow(caption, key, flags_.Has(flag), [this, flag](bool on) { flags_.Set(flag, on); });
@@ -87,12 +89,12 @@ bool CZunLyrYinsiSet::init() {
                                               {6, CAcf::RefuseWorth}};
 
     flags_ = g_pSelf->GetFlags();
-    CZunView* list = Add(CZunView::create({kRowSize.width, 410})).At(kRowLeft, 56);
+    CZunView* list = Add(CZunView::create({kRowSize.width, 410})).At(kRowLeft, 54);
     for (const auto& [caption, flag] : kRows) {
         CZunCell* row = CZunCell::create(kRowPlate);
         row->SetForwardsTouches(true);
-        AddSwitch(row, {}, Format("ImgTxt/txt_refuse0%d.png", caption), flags_.Has(flag),
-                  [this, flag = flag](bool on) { flags_.Set(flag, on); });
+        AddSwitch(row, {kCaptionIndent, kRowSize.height / 2}, {728, 10}, Format("ImgTxt/txt_refuse0%d.png", caption),
+                  flags_.Has(flag), [this, flag = flag](bool on) { flags_.Set(flag, on); });
         list->AddViewCell(row);
     }
     list->NtfLayoutCell2();

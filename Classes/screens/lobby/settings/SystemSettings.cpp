@@ -26,7 +26,7 @@ bool CZunLyrSysetMain::init() {
     Add(TabStrip::create({{"系   统", {this, &CZunLyrSysetMain::OnClickPlaySet}},
                           {"隐  私", {this, &CZunLyrSysetMain::OnClickPrivacy}},
                           {"选  牌", {this, &CZunLyrSysetMain::OnClickPlayCard}}}))
-        .At(382, 470)
+        .At(377, 470)
         .Z(10)
         ->Open(0);
     NtfPlayDefBtnSnd();
@@ -48,11 +48,12 @@ void CZunLyrSysetMain::ShowTab(Tab tab) {
     Add(page_).Z(100);
 }
 
-// The redraw is the screen's and not the page's, which is gone before it is due.
+// The redraw is the screen's and not the page's, which is gone before it is due. Only the four colours
+// need it: a new card face or back is redrawn by the player's value itself.
 void CZunLyrSysetMain::CommitPage() {
     if (!page_->TryToPostToSever()) return;
     syncing_ = true;
-    if (tab_ != Tab::Privacy) NtfRefAfter(kEchoSeconds);
+    if (tab_ == Tab::System) NtfRefAfter(kEchoSeconds);
 }
 
 void CZunLyrSysetMain::RefMine() {

@@ -92,11 +92,12 @@ void CZunGetLuckyItemInfo::AddCarriers() {
 }
 
 CZunButton* CZunGetLuckyItemInfo::AddCarrier(std::string_view label, std::string_view carrier, float x, bool clicks) {
-    CZunButton* button = Add(Button(Size{155, 62})).At(x, 190).Z(10).OnTap([this, carrier, clicks](CZunButton* pressed) {
-        if (clicks) NtfPlayDefBtnSnd();
-        carrier_.Choose(pressed);
-        SetCarrier(carrier);
-    });
+    CZunButton* button =
+        Add(Button(Size{155, 62})).At(x, 190).Z(10).OnTap([this, carrier, clicks](CZunButton* pressed) {
+            if (clicks) NtfPlayDefBtnSnd();
+            carrier_.Choose(pressed);
+            SetCarrier(carrier);
+        });
     button->AddCheckImg("BtnImg/btn_Select01.png", "BtnImg/btn_Select02.png", "BtnImg/btn_Select03.png");
     button->AddCheckLabelW(label, 24, color::kWhite);
     return button;

@@ -1,3 +1,4 @@
+#include "engine/services/Audio.h"
 #include "protocol/wire/ShopRequests.h"
 #include "tests/shop/ShopTest.h"
 
@@ -88,6 +89,17 @@ TEST_F(BagTest, OtherPrizesAskForWhatTheirKindNeeds) {
     for (const CZnDrawArg& claim : Received<ClaimPrizeBody>()) extras.push_back(claim.carrier + "/" + claim.chatId);
     EXPECT_THAT(extras, ElementsAre("/", "/zhang3", "移动/", "电信/"));
     EXPECT_THAT(me.bag, IsEmpty());
+}
+
+TEST_F(BagTest, OfTheCarriersOnlyTheThirdIsSilent) {
+    OpenWith({{item::kPhoneCredit, 1}});
+    UseItem(game, "ImgItem/phoneCredit");
+    game.Await("选择运营商");
+    for (const auto& [carrier, clicks] : {std::pair{"联  通", true}, {"电  信", false}, {"移  动", true}}) {
+        engine::audio::takeRecentEffects();
+        game.Tap(carrier);
+        EXPECT_EQ(engine::audio::takeRecentEffects().size(), clicks ? 1u : 0u) << carrier;
+    }
 }
 
 }  // namespace

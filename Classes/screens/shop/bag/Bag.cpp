@@ -1,6 +1,7 @@
 #include "screens/shop/bag/Bag.h"
 
 #include "GavoCtrl/Fittings.h"
+#include "GavoCtrl/helpers/Masks.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "model/store/DataStore.h"
@@ -24,10 +25,10 @@ CZunLyrMyItems* CZunLyrMyItems::create() {
 
 bool CZunLyrMyItems::init() {
     AddDialog("ImgTxt/imgTxtMyItems.png");
-    AddWell(this).Stretch({917, 440});
-    Add(Picture("SmallImg/bkg_GongYong_black01.png")).At(568, 48, anchor::kBottom).Z(2);
-    list_ = Add(CZunView::create({909, 426})).At(113, 62).Z(30);
-    empty_hint_ = Add(PlainText("您还没有道具，快到商城购买吧~", 24)).At(568, 290).Z(30);
+    Add(Picture("SmallImg/bkg_GongYong_black.png")).At(width() / 2, 69, anchor::kBottom).Z(5);
+    Add(Picture("SmallImg/bkg_GongYong_black01.png")).At(width() / 2, 55, anchor::kBottom).Stretch({917, 15});
+    list_ = Add(CZunView::create({909, 426})).At(113, 56).Tag(kList).Z(30);
+    empty_hint_ = Add(PlainText("您还没有道具，快到商城购买吧~", 24)).At(393, 316, anchor::kLeft).Z(30);
     InitItemList();
     return true;
 }
@@ -48,15 +49,25 @@ void CZunLyrMyItems::InitItemCell(CZunCell* row, const CZnBagDB& entry, float x)
     const CZnItmInI* item = entry.GetItmCfg();
     if (!item) {
         row->Add(Picture(kItemFramePicture)).CornerAt(x, 26).Scale(kFrameScale);
+        row->Add(Button(Size{114, 95})).At(x + 11, 77).UserValue(entry.bagKey).OnTap(NtfPlayDefBtnSnd);
         return;
     }
     row->Add(ItemTile(*item, entry.count, kFrameScale)).At(x, 26);
-    row->Add(Button(Size{114, 95})).At(x + 11, 77).OnTap(NtfPlayDefBtnSnd);
+    row->Add(Button(Size{114, 95})).At(x + 11, 77).UserValue(entry.bagKey).OnTap(NtfPlayDefBtnSnd);
 
-    CZunButton* use = AddOrangeButton(row, "立即使用", {144, 40}).At(x - 4, 2).OnClick([this, key = entry.bagKey] {
-        OnClickUseBagItem(key);
-    });
-    item->ShowUseBTN() ? AddShine(use) : GreyOut(use, "立即使用");
+    CZunButton* use = AddOrangeButton(row, "立即使用", {144, 40})
+                          .At(x - 4, 0)
+                          .UserValue(entry.bagKey)
+                          .OnClick([this, key = entry.bagKey] { OnClickUseBagItem(key); });
+    if (item->ShowUseBTN()) {
+        use->Add(NtfAddMaskLight4("ImgIcon/img_LittleBtn_mask.png", "ImgIcon/img_LittleBtn_Light.png", 1))
+            .At(use->size().center())
+            .Scale(0.87f, 0.71f)
+            .Z(10);
+    } else {
+        GreyOut(use, "立即使用");
+        use->SetGrowsOnPress(false);
+    }
 }
 
 void CZunLyrMyItems::OnClickUseBagItem(int bagKey) {

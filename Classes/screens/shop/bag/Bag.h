@@ -16,6 +16,8 @@ public:
     void InitItemList();
 
 private:
+    enum Child { kList = 1001 };
+
     bool init() override;
     void InitItemCell(CZunCell* row, const CZnBagDB& entry, float x);
     void OnClickUseBagItem(int bagKey);

@@ -23,7 +23,10 @@ void ClaimForm::AddBasics(float nameY, float phoneY) {
     Ask(&CZnDrawArg::name, {"姓  名", "请输入姓名", {.maxCharacters = 30}}, nameY, "姓名不能为空");
     Ask(&CZnDrawArg::phone, {"手机号", "请输入手机号码", {.maxCharacters = 11, .digitsOnly = true}}, phoneY,
         "手机号不能为空");
-    AddFormButton(*this, "提            交", 568, 66).OnClick({this, &ClaimForm::OnClickOK});
+    AddFormButton(*this, "提            交", width() / 2, 0)
+        .At(width() / 2, 86, anchor::kCenter)
+        .Tag(kSubmit)
+        .OnClick({this, &ClaimForm::OnClickOK});
 }
 
 void ClaimForm::Ask(Answer answer, const Field& field, float y, std::string_view tipWhenEmpty) {
@@ -72,7 +75,7 @@ bool CZunGetLuckyItemInfo::init() {
         Add(PlainText("  请在《Zaz大Gavo》正式上线后联系客服人员，经验证您\n"
                       "的姓名、手机信息后，即可向您指定的正式服角色发放游戏币。",
                       20))
-            .At(568, 190)
+            .At(568, 170)
             .Z(5);
     }
     return true;
@@ -80,18 +83,21 @@ bool CZunGetLuckyItemInfo::init() {
 
 void CZunGetLuckyItemInfo::AddCarriers() {
     Add(OutlinedText("选择运营商", 24)).At(211, 221, anchor::kLeft).Z(5);
-    carrier_.Choose(AddCarrier("移  动", "移动", 362));
+    carrier_.Choose(AddCarrier("移  动", "移动", 362, true));
     SetCarrier("移动");
-    AddCarrier("联  通", "联通", 520);
-    AddCarrier("电  信", "电信", 682);
+    AddCarrier("联  通", "联通", 520, true);
+    // The third has never made a sound.
+    AddCarrier("电  信", "电信", 682, false);
     Add(PlainText("*必选（决定充值卡类型）", 20, color::kGold)).At(568, 160).Z(5);
 }
 
-CZunButton* CZunGetLuckyItemInfo::AddCarrier(std::string_view label, std::string_view carrier, float x) {
-    CZunButton* button = Add(Button(Size{155, 62})).At(x, 190).Z(10).OnClick([this, carrier](CZunButton* pressed) {
-        carrier_.Choose(pressed);
-        SetCarrier(carrier);
-    });
+CZunButton* CZunGetLuckyItemInfo::AddCarrier(std::string_view label, std::string_view carrier, float x, bool clicks) {
+    CZunButton* button =
+        Add(Button(Size{155, 62})).At(x, 190).Z(10).OnTap([this, carrier, clicks](CZunButton* pressed) {
+            if (clicks) NtfPlayDefBtnSnd();
+            carrier_.Choose(pressed);
+            SetCarrier(carrier);
+        });
     button->AddCheckImg("BtnImg/btn_Select01.png", "BtnImg/btn_Select02.png", "BtnImg/btn_Select03.png");
     button->AddCheckLabelW(label, 24, color::kWhite);
     return button;

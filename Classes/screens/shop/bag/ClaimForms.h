@@ -12,6 +12,7 @@
 class ClaimForm : public DetailsForm {
 protected:
     using Answer = std::string CZnDrawArg::*;
+    enum Child { kSubmit = 5 };
 
     explicit ClaimForm(int bagKey);
 
@@ -56,7 +57,7 @@ public:
 private:
     bool init() override;
     void AddCarriers();
-    CZunButton* AddCarrier(std::string_view label, std::string_view carrier, float x);
+    CZunButton* AddCarrier(std::string_view label, std::string_view carrier, float x, bool clicks);
 
     Choice<CZunButton> carrier_;
 };

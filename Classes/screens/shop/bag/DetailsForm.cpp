@@ -6,7 +6,7 @@
 void DetailsForm::AddSheet(std::string_view title) {
     AddFrame();
     AddBackButton();
-    Add(OutlinedText(title, 36)).CenterAt(568, 560).Z(5);
+    if (!title.empty()) Add(OutlinedText(title, 36)).CenterAt(width() / 2, height() - 85).Z(5);
 }
 
 CZunEditor* DetailsForm::AddField(const Field& field, float y) {

@@ -14,7 +14,11 @@ Node* ItemPicture(const CZnItmInI& item, float side) {
 }
 
 Node* FramedPicture(const CZnItmInI& item) {
-    return Describe(ItemPicture(item, 94)).Rotate(IsPrize(item.type) ? -17 : 0);
+    const std::string file = item.GetIcon();
+    if (file.empty()) return Group();
+    // Prizes have large pictures, and lie tilted in the frame.
+    if (IsPrize(item.type)) return Describe(Picture(file)).Scale(0.52f).Rotate(-17);
+    return Describe(Picture(file)).Scale(IsCardStyle(item.type) ? 0.65f : 1);
 }
 
 Node* ItemLabel(std::string_view name, int64_t count, bool countInFull) {
@@ -32,7 +36,7 @@ Node* ItemLabel(std::string_view name, int64_t count, bool countInFull) {
 Node* ItemTile(const CZnItmInI& item, int64_t count, float frameScale) {
     Node* tile = Group();
     AddTo(tile, Picture(kItemFramePicture)).CornerAt(0, 0).Scale(frameScale);
-    AddTo(tile, FramedPicture(item)).At(Point(79, 114) * frameScale);
+    AddTo(tile, FramedPicture(item)).At(Point(79, 106) * frameScale);
     AddTo(tile, ItemLabel(item.name, count)).At(Point(79, 45) * frameScale);
     return tile;
 }

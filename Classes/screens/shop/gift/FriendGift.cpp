@@ -89,7 +89,7 @@ void CZunLyrfndGift::AddSlots() {
 void CZunLyrfndGift::AddMessageField() {
     Add(Picture("SmallImg/bkg_messagebox.png")).CornerAt(670, 204).Z(5);
     Add(Picture("SmallImg/bkg_messagebox.png")).CornerAt(670, 158).Z(5).FlipY();
-    message_ = Add(CZunEditor::create("点击此处留言，最多30字哦！", Getfont(), 22)).Z(10);
+    message_ = Add(CZunEditor::create("点击此处留言，最多30字哦！", Getfont(), 24)).Tag(kMessage).Z(10);
     message_->filter = {.maxCharacters = 30, .noPunctuation = true};
     message_->setAlignment(HAlign::Center, VAlign::Center);
     message_->SetEditRect({670, 158, 335, 90});
@@ -134,7 +134,7 @@ void CZunLyrfndGift::OnClickPresent(int bagKey) {
 
 void CZunLyrfndGift::FullSelectNum(int bagKey) {
     const auto confirmed = [this, bagKey](int count) { UpDateShowNum(bagKey, count); };
-    Add(engine::create<CZunLyrGiftNumber>(confirmed)).Z(100).Priority(-1)->NtfEnterScene();
+    Add(engine::create<CZunLyrGiftNumber>(confirmed)).Tag(kQuantity).Z(100).Priority(-1)->NtfEnterScene();
 }
 
 void CZunLyrfndGift::UpDateShowNum(int bagKey, int count) {

@@ -30,6 +30,8 @@ private:
         Node* content = nullptr;
     };
 
+    enum Child { kMessage = 1002, kQuantity = 1012 };
+
     bool init() override;
     void AddSlots();
     void AddMessageField();

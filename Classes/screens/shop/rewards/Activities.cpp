@@ -40,6 +40,9 @@ void TravelTo(Destination destination) {
     }
 }
 
+/// A description scrolls when it is longer than this.
+constexpr float kDescriptionHeight = 390;
+
 }  // namespace
 
 CZunLyrActivities* CZunLyrActivities::create() {
@@ -47,16 +50,20 @@ CZunLyrActivities* CZunLyrActivities::create() {
 }
 
 bool CZunLyrActivities::init() {
-    AddDialog("ImgIcon/A17_biaotiImage.png");
+    AddFrame();
+    AddTitle("ImgIcon/A17_biaotiImage.png");
+    AddBackButton().Z(20);
     Add(Picture("SmallImg/bkg_ActivityS.png")).CornerAt(480, 54).Z(2);
-    title_ = Add(OutlinedText(" ", 25, {255, 240, 0}, {186, 40, 1})).At(504, 482, anchor::kLeft).Z(5);
-    description_ = Add(CZunView::create({510, 300})).At(502, 134).Z(5);
+    title_ = Add(OutlinedText(" ", 25, {255, 240, 0}, {186, 40, 1})).At(504, 482, anchor::kLeft).Tag(kTitle).Z(5);
+    description_ = Add(CZunView::create({523, 310})).At(498, 136).Z(5);
+    FillWithText(description_, " ", kDescriptionHeight);
     join_ = AddOrangeButton(this, "立即参与")
                 .At(756, 70, anchor::kBottom)
+                .Tag(kJoin)
                 .Hidden()
                 .OnClick({this, &CZunLyrActivities::OnClickFriendBtn});
     AddShine(join_);
-    list_ = Add(CZunView::create({368, 465})).At(102, 52).Z(5);
+    list_ = Add(CZunView::create({368, 465})).At(102, 52).Tag(kList).Z(5);
     InitLayer();
     return true;
 }
@@ -69,6 +76,7 @@ void CZunLyrActivities::InitLayer() {
 
 CZunCell* CZunLyrActivities::AddActiveToCell(const CZnActiveInI& activity) {
     CZunCell* cell = CZunCell::create("BtnImg/A17_listBoxImage01.png", "BtnImg/A17_listBoxImage02.png");
+    cell->SetForwardsTouches(true);
     cell->Add(Picture(GetImgRes(activity.icon))).At(52, 50).Scale(0.9f).Z(5);
     cell->Add(Picture("SmallImg/imgXianshi.png")).At(78, 80).Z(6);
     cell->Add(PlainText("限时", 14)).At(78, 80).Z(7);
@@ -88,7 +96,7 @@ void CZunLyrActivities::OnChangeItem(CZunCell* cell) {
 
 void CZunLyrActivities::AddActiveToRight(const CZnActiveInI& activity) {
     title_->SetTextValueW(activity.title);
-    FillWithText(description_, activity.desc, 390);
+    FillWithText(description_, activity.desc, kDescriptionHeight);
     join_->setVisible(CanJoin(activity));
 }
 

@@ -14,6 +14,8 @@ public:
     static CZunLyrActivities* create();
 
 private:
+    enum Child { kList = 1000, kTitle, kJoin = 1003 };
+
     bool init() override;
     void InitLayer();
     CZunCell* AddActiveToCell(const CZnActiveInI& activity);

@@ -12,7 +12,6 @@ CZunLyrExchGift* CZunLyrExchGift::create() {
 bool CZunLyrExchGift::init() {
     setSize(Add(Picture("SmallImg/bkgWorldChat.png")).CornerAt(0, 0)->size());
     setPosition(kDesignSize.center() - size().center());
-    AddDimmer().Z(-1);
     Add(PlainText("请输入兑换礼包需要的CDKey：", 20, color::kSkyBlue)).At(width() / 2, 97);
     AddEditorBox();
     Add(Button("BtnImg/btn_friend_send01.png", "BtnImg/btn_friend_send02.png"))
@@ -24,7 +23,7 @@ bool CZunLyrExchGift::init() {
 
 void CZunLyrExchGift::AddEditorBox() {
     Add(Picture("SmallImg/bkgGiftCodeField.png")).CornerAt(16, 20);
-    code_ = Add(CZunEditor::create("请输入兑换码", Getfont(), 20)).Z(100).Tint(color::kBlack);
+    code_ = Add(CZunEditor::create("请输入兑换码", Getfont(), 20)).Tag(kCode).Z(100).Tint(color::kBlack);
     code_->filter = {.maxCharacters = 33, .accountCharactersOnly = true};
     code_->setAlignment(HAlign::Left, VAlign::Center);
     code_->SetEditRect({24, 23, 384, 45});
@@ -39,7 +38,8 @@ void CZunLyrExchGift::OnClickOK() {
 }
 
 void CZunLyrExchGift::OnClickEnter() {
-    if (code_->GetText().empty()) return code_->ActiveInput();
+    if (code_->GetText().empty()) return;
     NtfPlayDefBtnSnd();
     OnClickOK();
+    code_->ActiveInput();
 }

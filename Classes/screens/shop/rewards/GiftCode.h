@@ -12,6 +12,8 @@ public:
     static CZunLyrExchGift* create();
 
 private:
+    enum Child { kCode = 1000 };
+
     bool init() override;
     bool touchBegan(const Touch& touch) override { return TouchInsideOrClose(touch); }
     void AddEditorBox();

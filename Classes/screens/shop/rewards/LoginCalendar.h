@@ -15,12 +15,15 @@ public:
     void RefReward();
 
 private:
+    enum Child { kClaim = 1000, kDays, kWait };
+
     bool init() override;
     void AddReward();
     void AddDay(const CZnSignIn& reward, int day, bool claimed, bool today);
     void OnClickGet();
     void OnGetFailed();
 
+    Node* days_ = nullptr;
     int todays_item_ = -1;
     Weak<CZnWaitND> wait_;
 };

@@ -42,7 +42,8 @@ void CZunLyrGetItem::InitGetItem(const CZnMailDB& mail) {
         const CZnItmInI* item = GetItmInI(mail.itemIds[slot]);
         if (!item) continue;
         if (item->GetIcon().empty()) return;
-        pictures[slot] = ItemPicture(*item, 104);
+        // Prizes have large pictures.
+        pictures[slot] = Describe(Picture(item->GetIcon())).Scale(IsPrize(item->type) ? 0.58f : 1);
     }
     if (const auto slot = mail.GetEmpty(); slot && mail.coins > 0) pictures[*slot] = Picture(kCoinPilePicture);
     ItemsMoveTo(pictures);

@@ -22,10 +22,10 @@ CZunCell* ListPanel::AddRow() {
     return row;
 }
 
-void ListPanel::ShowRows(std::string_view emptyMessage) {
+void ListPanel::ShowRows(std::string_view emptyMessage, Point at, int z) {
     List()->NtfLayoutCell2();
     if (List()->GetFrontCell() || emptyMessage.empty()) return;
-    Replace(kEmptyMessage, PlainText(emptyMessage, 24)).At(width() / 2, 236).Z(10);
+    Replace(kEmptyMessage, PlainText(emptyMessage, 24)).At(at).Z(z);
 }
 
 void ListPanel::AddPlace(CZunCell* row, int place) {

@@ -55,7 +55,7 @@ void CZunLyrRank::InitRankList(int champId) {
 
     ResetList({3, 0}, ranked ? 262 : 362);
     for (const CChmpRnkA& entry : entries) AddToRankView(entry);
-    ShowRows("没有排行信息");
+    ShowRows("没有排行信息", {List()->x() + List()->width() / 2, 236}, 4);
 }
 
 void CZunLyrRank::AddToRankView(const CChmpRnkA& entry) {

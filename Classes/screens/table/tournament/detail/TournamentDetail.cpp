@@ -225,7 +225,7 @@ bool CZunGameInfojb::CheckClickPace() {
 }
 
 void CZunGameInfojb::OnClickEnlist() {
-    if (!CheckClickPace()) return;
+    if (!CheckClickPace() || !champ_) return;
     if (champ_->ticket <= 0 && !CheckNotSignedUp(champ_->pid)) return;
     if (!CheckEntryFee(*champ_)) return;
     RequestSignUp(champ_->pid);
@@ -233,7 +233,7 @@ void CZunGameInfojb::OnClickEnlist() {
 }
 
 void CZunGameInfojb::ConfirmGiveUp() {
-    if (!CheckClickPace()) return;
+    if (!CheckClickPace() || !champ_) return;
     join_button_->SetEnable(false);
     if (!g_pSelf->IsChampSign(champ_->pid)) return;
     if (OwnSignUpState(champ_->pid) != SignUpState::SignedUp) return ShowRedTip("您还没有报名哦！");

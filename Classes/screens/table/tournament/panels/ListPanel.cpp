@@ -7,7 +7,7 @@ ListPanel::ListPanel(std::initializer_list<Column> columns) {
     SetBlocked(false);
     Add(Picture("SmallImg/bkg_jbdetails_top.png")).CornerAt(3, 360).Z(20);
     Add(Picture("SmallImg/bkg_jbdetails_top.png")).CornerAt(451, 360).Z(20).FlipX();
-    for (const auto& [caption, x] : columns) Add(PlainText(caption, 22, {164, 199, 255})).CornerAt(x, 370).Z(21);
+    for (const auto& [caption, x] : columns) Add(PlainText(caption, 22, {164, 199, 255})).CornerAt(x, 370).Z(2);
     ResetList();
 }
 

@@ -36,6 +36,8 @@ TEST_F(TournamentTest, OneIsPlayedFromSignUpToTheResultCard) {
     EXPECT_TRUE(Shows("幸存人数"));
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"20", "40"}));
     EXPECT_FALSE(Shows("退     赛"));
+    // A player who is playing is neither told that he has signed up nor that he has not.
+    EXPECT_FALSE(ShowsPicture("text_enter_jb"));
     CloseDialog(*this);
 
     Await([&] { return seat.Has(JoinFlag::Resting); }, 400);

@@ -116,6 +116,17 @@ TEST_F(TournamentTest, EveryTabShowsItsDataAndTheDetailsStillWithdraw) {
     Wait(0.2f);
     EXPECT_THAT(NumbersIn(Topmost<CZunLyrRank>()), ElementsAre("99", "+", "120"));
     EXPECT_EQ(FindPictures("imgOutIcon").size(), 2);
+    // Players who share a rank are shown as the first of them says, even when the rest come on a later page.
+    Server().Send(Me(*this), ChampRankingBody{.champId = kMasterChamp,
+                                              .listNumber = ChampRankingBody::kFinalList,
+                                              .page = PageMode::First,
+                                              .entries = {{.accountId = 900, .rank = 3}}});
+    Server().Send(
+        Me(*this),
+        ChampRankingBody{.champId = kMasterChamp, .page = PageMode::Last, .entries = {{.accountId = 901, .rank = 3}}});
+    Wait(0.2f);
+    EXPECT_FALSE(ShowsPicture("imgOutIcon"));
+    EXPECT_THAT(NumbersIn(Topmost<CZunLyrRank>()), ElementsAre("0", "0"));
     Server().Send(Me(*this), ChampRankingBody{.champId = kMasterChamp});
     Await("没有排行信息");
     EXPECT_FALSE(ShowsPicture("imgRank_Black"));

@@ -103,7 +103,7 @@ bool CZunGameInfojb::TurnTo(Page page) {
 template <class Panel, class... Args>
 Panel* CZunGameInfojb::PanelOf(Page page, Args... args) {
     if (auto* panel = child<Panel>(page)) return panel;
-    return Add(Panel::create(args...)).At(118, 55).Z(20).Tag(page);
+    return Add(Panel::create(args...)).At(118, 55).Z(page == kTables ? 1000 : 20).Tag(page);
 }
 
 void CZunGameInfojb::OnClickInfoSumBtn() {
@@ -194,11 +194,16 @@ void CZunGameInfojb::RefJoinBTN() {
     const bool signedUp = g_pSelf->IsChampSign(champ_->pid);
     const bool closed = Detail() && Detail()->state > ChampState::LateRegistration;
     const bool mayJoin = !signedUp && !closed && champ_->CanJoin();
-    const bool mayWithdraw = OwnSignUpState(champ_->pid) == SignUpState::SignedUp && terms_->isVisible();
+    const bool waiting = OwnSignUpState(champ_->pid) == SignUpState::SignedUp;
+    const bool mayWithdraw = waiting && terms_->isVisible();
 
-    ReplaceIn(child(kDetails), kStatus, Picture(signedUp ? "ImgTxt/text_enter_jb02.png" : "ImgTxt/text_enter_jb01.png"))
-        .At(164, 427)
-        .Z(100);
+    // The sash says whether the player has signed up. Once he plays, or is out, it keeps what it said.
+    if (!signedUp || waiting) {
+        ReplaceIn(child(kDetails), kStatus,
+                  Picture(signedUp ? "ImgTxt/text_enter_jb02.png" : "ImgTxt/text_enter_jb01.png"))
+            .At(164, 427)
+            .Z(100);
+    }
     large_button_->setVisible(mayJoin);
     join_button_->setVisible(page_ == kDetails && (mayJoin || mayWithdraw));
     if (signedUp) {
@@ -220,7 +225,7 @@ bool CZunGameInfojb::CheckClickPace() {
 }
 
 void CZunGameInfojb::OnClickEnlist() {
-    if (!CheckClickPace()) return;
+    if (!CheckClickPace() || !champ_) return;
     if (champ_->ticket <= 0 && !CheckNotSignedUp(champ_->pid)) return;
     if (!CheckEntryFee(*champ_)) return;
     RequestSignUp(champ_->pid);
@@ -228,7 +233,7 @@ void CZunGameInfojb::OnClickEnlist() {
 }
 
 void CZunGameInfojb::ConfirmGiveUp() {
-    if (!CheckClickPace()) return;
+    if (!CheckClickPace() || !champ_) return;
     join_button_->SetEnable(false);
     if (!g_pSelf->IsChampSign(champ_->pid)) return;
     if (OwnSignUpState(champ_->pid) != SignUpState::SignedUp) return ShowRedTip("您还没有报名哦！");

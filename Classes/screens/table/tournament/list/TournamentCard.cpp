@@ -13,6 +13,8 @@ namespace {
 /// The one tournament whose prize needs a notice.
 constexpr int kApplePrizeChamp = 1058;
 
+enum Child { kSignedMark = 103, kSignUpButton = 105, kWithdrawButton };
+
 struct ButtonLook {
     const char* movement;
     Color outline;
@@ -38,8 +40,8 @@ void OnClickSignOut(CZunButton* button) {
     g_GmAnaly->NtfOnEvent("退赛", "ChampINI", "%d", GavoGetUDT(button));
 }
 
-Placed<CZunButton> AddButton(CZunCell* card, const CZnChampItm& champ, const ButtonLook& look) {
-    const auto button = card->Add(Button(Size(224, 55))).At(34, 110).Z(30).Grows().UserValue(champ.pid);
+Placed<CZunButton> AddButton(CZunCell* card, const CZnChampItm& champ, const ButtonLook& look, Child tag) {
+    const auto button = card->Add(Button(Size(224, 55))).At(34, 110).Z(30).Tag(tag).Grows().UserValue(champ.pid);
     AddTo(button, Animation("jinbiaosai-anniuhuxi")).At(-4, -4).Z(9)->play(look.movement);
     const std::string count = Format("%d/%d", g_pDTMng->GetSignCountOfChamp(champ.pid), champ.joinMax);
     AddTo(button, OutlinedText(count, 20, color::kWhite, look.outline)).CenterAt(150, look.captionY).Z(10);
@@ -50,9 +52,11 @@ void AddSignBtn(CZunCell* card, const CZnChampItm& champ) {
     if (champ.pid <= 0) return;
     const ChampState state = g_pDTMng->GetStateOfChamp(champ.pid);
     if (!g_pSelf->IsChampSign(champ.pid)) {
-        if (champ.CanJoin()) AddButton(card, champ, champ.IsGoing() ? kSignUpLate : kSignUp).OnTap(OnClickSign);
+        if (champ.CanJoin()) {
+            AddButton(card, champ, champ.IsGoing() ? kSignUpLate : kSignUp, kSignUpButton).OnTap(OnClickSign);
+        }
     } else if (state == ChampState::Registering || state == ChampState::Unknown) {
-        AddButton(card, champ, kWithdraw).OnTap(OnClickSignOut);
+        AddButton(card, champ, kWithdraw, kWithdrawButton).OnTap(OnClickSignOut);
     }
 }
 
@@ -108,7 +112,7 @@ CZunCell* TournamentCard(const CZnChampItm& champ) {
         }
     }
     card->Add(Picture(GetImgRes(champ.titleRes))).At(middle + 45, 507).Z(50);
-    if (signedUp) card->Add(Picture("ImgIcon/imgHaveSigned.png")).CornerAt(200, 357).Z(30);
+    if (signedUp) card->Add(Picture("ImgIcon/imgHaveSigned.png")).CornerAt(200, 357).Z(30).Tag(kSignedMark);
     AddFee(card, champ);
     AddChampTime(card, champ);
     AddSignBtn(card, champ);

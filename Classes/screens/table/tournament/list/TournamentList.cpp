@@ -66,7 +66,7 @@ bool CZunLyrPlayjb::init() {
     Add(Picture("ImgIcon/D1_biaoti01.png")).At(548, 594).Z(10);
     Add(CreateBackBtn()).At(width() - 74, height() - 67).Z(10).OnClose({this, &CZunLyrPlayjb::NtfExitScene});
     AddTabs();
-    bar_ = Add(CZunLyrBtm::create()).Z(100).Priority(2);
+    bar_ = Add(CZunLyrBtm::create()).Z(100).Tag(kBottomBar).Priority(2);
     list_ = Add(engine::create<CardList>(bar_)).At(180, 21).Z(6).Priority(1);
 
     NtfBeginWait("正在获取数据 ...", 1);

@@ -25,6 +25,8 @@ public:
     void RefMine() override;
 
 private:
+    enum Child { kBottomBar = 104 };
+
     bool init() override;
     void AddTabs();
     void OnChangeView(CZunButton* button, CZunPlayjbTag tab);

@@ -7,7 +7,7 @@ ListPanel::ListPanel(std::initializer_list<Column> columns) {
     SetBlocked(false);
     Add(Picture("SmallImg/bkg_jbdetails_top.png")).CornerAt(3, 360).Z(20);
     Add(Picture("SmallImg/bkg_jbdetails_top.png")).CornerAt(451, 360).Z(20).FlipX();
-    for (const auto& [caption, x] : columns) Add(PlainText(caption, 22, {164, 199, 255})).CornerAt(x, 370).Z(21);
+    for (const auto& [caption, x] : columns) Add(PlainText(caption, 22, {164, 199, 255})).CornerAt(x, 370).Z(2);
     ResetList();
 }
 
@@ -22,10 +22,10 @@ CZunCell* ListPanel::AddRow() {
     return row;
 }
 
-void ListPanel::ShowRows(std::string_view emptyMessage) {
+void ListPanel::ShowRows(std::string_view emptyMessage, Point at, int z) {
     List()->NtfLayoutCell2();
     if (List()->GetFrontCell() || emptyMessage.empty()) return;
-    Replace(kEmptyMessage, PlainText(emptyMessage, 24)).At(width() / 2, 236).Z(10);
+    Replace(kEmptyMessage, PlainText(emptyMessage, 24)).At(at).Z(z);
 }
 
 void ListPanel::AddPlace(CZunCell* row, int place) {

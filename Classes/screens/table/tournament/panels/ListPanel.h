@@ -20,8 +20,8 @@ protected:
     /// Starts over with an empty list, and without the message.
     void ResetList(Point corner = {3, 6}, float height = 352);
     CZunCell* AddRow();
-    /// Lays the rows out; when there are none, shows the message instead.
-    void ShowRows(std::string_view emptyMessage = {});
+    /// Lays the rows out; when there are none, shows the message, centred at `at`, instead.
+    void ShowRows(std::string_view emptyMessage = {}, Point at = {}, int z = 0);
     CZunView* List() const { return child<CZunView>(kList); }
 
     /// A row's place: a medal for the first three, else the number.

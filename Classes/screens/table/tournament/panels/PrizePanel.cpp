@@ -16,10 +16,14 @@ void CZunLyrBonus::InitBonusList(const CZnChampItm& champ) {
 void CZunLyrBonus::AddPrize(int place, int itemId, int coins) {
     CZunCell* row = AddRow();
     AddPlace(row, place);
-    const CZnItmInI* item = GetItmInI(itemId);
-    const CZunText* name = row->Add(OutlinedText(item ? item->name : "无", 24)).CenterAt(445, 48).Z(60);
-    if (item && !item->name.empty()) {
-        row->Add(Picture("ImgIcon/bkg_jbchips_have02.png")).CornerAt(450 + name->width() / 2, 30).Z(3);
+    if (const CZnItmInI* item = GetItmInI(itemId)) {
+        // The gift mark stands just right of the name, so the name is centred.
+        const CZunText* name = row->Add(OutlinedText(item->name, 24)).CenterAt(445, 48).Z(60);
+        if (!item->name.empty()) {
+            row->Add(Picture("ImgIcon/bkg_jbchips_have02.png")).CornerAt(450 + name->width() / 2, 30).Z(3);
+        }
+    } else {
+        row->Add(OutlinedText("无", 24)).CornerAt(422, 16).Z(30);
     }
     row->Add(AddNumImg(coins, DigitStyle::Count)).At(746, 36, anchor::kBottom).Z(4).Scale(0.65f);
 }

@@ -14,9 +14,11 @@ namespace {
 constexpr int kHighestShownPlace = 99;
 constexpr float kNicknameWidth = 140;
 
-/// The player's chips, or the mark of one who is out.
-Node* Standing(const CChmpRnkA& entry) {
-    if (entry.chips <= 0 && entry.listNumber != ChampRankingBody::kFinalList) return Picture("ImgIcon/imgOutIcon.png");
+/// The player's chips, or the mark of one who is out. The first entry of a rank decides for all who share it.
+Node* Standing(const CChmpRnkA& entry, const CChmpRnkA& firstOfRank) {
+    if (entry.chips <= 0 && firstOfRank.listNumber != ChampRankingBody::kFinalList) {
+        return Picture("ImgIcon/imgOutIcon.png");
+    }
     return AddNumImg(entry.chips, DigitStyle::Plain);
 }
 
@@ -44,21 +46,27 @@ void CZunLyrRank::RefMine() {
 
 void CZunLyrRank::InitRankList(int champId) {
     champ_id_ = champId;
-    std::vector<CChmpRnkA> entries;
-    for (const auto& [rank, tied] : g_pDTMng->GetChampRank(champId))
-        entries.insert(entries.end(), tied.rbegin(), tied.rend());
-
-    const auto own = std::ranges::find(entries, GetMasterID(), &CChmpRnkA::accountId);
-    const bool ranked = own != entries.end() && own->rank >= 0;
+    const ChampRanking ranking = g_pDTMng->GetChampRank(champId);
+    const CChmpRnkA* own = nullptr;
+    const CChmpRnkA* ownFirstOfRank = nullptr;
+    for (const auto& [rank, tied] : ranking) {
+        const auto found = std::ranges::find(tied, GetMasterID(), &CChmpRnkA::accountId);
+        if (own || found == tied.end()) continue;
+        own = &*found;
+        ownFirstOfRank = &tied.front();
+    }
+    const bool ranked = own && own->rank >= 0;
     removeChildByTag(kOwnBand);
-    if (ranked) RefMyRank(*own);
+    if (ranked) RefMyRank(*own, *ownFirstOfRank);
 
     ResetList({3, 0}, ranked ? 262 : 362);
-    for (const CChmpRnkA& entry : entries) AddToRankView(entry);
-    ShowRows("没有排行信息");
+    for (const auto& [rank, tied] : ranking) {
+        for (auto entry = tied.rbegin(); entry != tied.rend(); ++entry) AddToRankView(*entry, tied.front());
+    }
+    ShowRows("没有排行信息", {List()->x() + List()->width() / 2, 236}, 4);
 }
 
-void CZunLyrRank::AddToRankView(const CChmpRnkA& entry) {
+void CZunLyrRank::AddToRankView(const CChmpRnkA& entry, const CChmpRnkA& firstOfRank) {
     CZunCell* row = AddRow();
     AddPlace(row, PlaceOf(entry));
     if (const std::string icon = GetImgRes(entry.iconId); !icon.empty()) {
@@ -66,17 +74,17 @@ void CZunLyrRank::AddToRankView(const CChmpRnkA& entry) {
     }
     ShrinkToWidth(row->Add(OutlinedText(entry.nickname, 22)).CenterAt(425, 35).Z(60), kNicknameWidth);
     row->Add(Picture(GetXingBieImg(entry.accountFlags))).CornerAt(400, 50).Z(100);
-    row->Add(Standing(entry)).CenterAt(750, 51).Z(60);
+    row->Add(Standing(entry, firstOfRank)).CenterAt(750, 51).Z(60);
 }
 
-void CZunLyrRank::RefMyRank(const CChmpRnkA& own) {
+void CZunLyrRank::RefMyRank(const CChmpRnkA& own, const CChmpRnkA& firstOfRank) {
     Node* band = Replace(kOwnBand, Group({894, 94})).At(3, 264).Z(10);
     AddTo(band, Picture("SmallImg/imgRank_Black.png")).Centered().Stretch(band->size()).Z(1);
     RoundAvatar* head = RoundAvatar::create(g_pSelf->GetSelfIcon(), 80)->WithRing(RoundAvatar::kOwnRing);
     AddTo(band, head->WithPhotoOf(GetMasterID())).At(312, 47).Z(2);
     ShrinkToWidth(AddTo(band, OutlinedText(g_pSelf->nickname, 26)).CenterAt(422, 30).Z(2), kNicknameWidth);
     AddTo(band, Picture(GetXingBieImg(g_pSelf->GetFlags()))).CornerAt(398, 50).Z(4);
-    AddTo(band, Standing(own)).CenterAt(748, 45).Z(4);
+    AddTo(band, Standing(own, firstOfRank)).CenterAt(748, 45).Z(4);
 
     const int place = PlaceOf(own);
     if (place > kHighestShownPlace) {

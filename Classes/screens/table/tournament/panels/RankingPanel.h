@@ -22,8 +22,8 @@ public:
 private:
     enum Child { kOwnBand = 10009 };
 
-    void AddToRankView(const CChmpRnkA& entry);
-    void RefMyRank(const CChmpRnkA& own);
+    void AddToRankView(const CChmpRnkA& entry, const CChmpRnkA& firstOfRank);
+    void RefMyRank(const CChmpRnkA& own, const CChmpRnkA& firstOfRank);
     void RefUpdateRank();
 
     const bool from_table_;

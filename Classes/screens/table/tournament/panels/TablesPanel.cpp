@@ -12,7 +12,7 @@ void CZunLyrMatchTable::RefTableInfor(int champId) {
     if (const std::vector<CZnTblInf>* tables = g_pDTMng->GetOneTableInf(champId)) {
         for (const CZnTblInf& table : *tables) AddTableInfoToCell(AddRow(), table);
     }
-    ShowRows("没有牌桌详情信息");
+    ShowRows("没有牌桌详情信息", {448, 236}, 10);
 }
 
 void CZunLyrMatchTable::AddTableInfoToCell(CZunCell* row, const CZnTblInf& table) {

@@ -87,7 +87,8 @@ void CZunLyrMail::ListMails(bool (*belongs)(const CZnMailDB&), std::string_view 
         CZunCell* cell = Describe(CZunCell::create("SmallImg/bkg_mail_list01.png", "SmallImg/bkg_mail_list02.png"))
                              .UserValue(mail.mailId)
                              .OnClick({this, &CZunLyrMail::OnClickViewItem});
-        cell->setSize({370, list_->Cells().empty() ? 96 : 102});
+        // The shorter row goes to the first mail of the whole box, whichever tab is showing.
+        cell->setSize({370, &mail == &mails_.All().front() ? 96.0f : 102.0f});
         AddMailToCell(*cell, mail);
         list_->AddViewCell(cell);
     }

@@ -58,7 +58,6 @@ void CZunLyrVisitFri::AddSearchLine() {
     Add(Button({60, 50}, "SmallImg/imgSearch.png"))
         .At(397, 466)
         .Z(3)
-        .Grows()
         .OnClick({this, &CZunLyrVisitFri::SearchFriendByNm});
 }
 

@@ -23,12 +23,12 @@ bool Conversation::init() {
 }
 
 void Conversation::AddHeader() {
-    const Point middle(width() / 2, 435);
+    const Point middle(width() / 2, 438);
     Add(Picture("SmallImg/bkg_playChatName.png")).At(middle, anchor::kRight);
     Add(Picture("SmallImg/bkg_playChatName.png")).At(middle, anchor::kLeft).FlipX();
     name_ = Add(OutlinedText({}, 22)).At(middle, anchor::kCenter);
 
-    constexpr float kRowY = 384;
+    constexpr float kRowY = 390;  // High enough that the open expression picker leaves the badge readable.
     friend_badge_ = Add(Picture("BtnImg/btn_add_friend01.png")).At(14, kRowY, anchor::kLeft);
     AddTo(friend_badge_, OutlinedText("普通好友", 24, {158, 228, 90}, {0, 72, 14})).Centered();
     stranger_button_ = Add(Button("BtnImg/btn_add_friend01.png"))
@@ -142,7 +142,7 @@ void Conversation::OnClickExpressionBtn() {
     if (!CheckMayWrite()) return;
     // On the whole panel, so that a touch anywhere beside the picker closes it.
     CZunLyrExpression* picker = CZunLyrExpression::create({this, &Conversation::OnClickExpression});
-    picker_ = AddTo(parent(), picker).At(478, 148).Z(100).get();
+    picker_ = AddTo(parent(), picker).At(478, 154).Z(100).get();
     picker->NtfEnterScene();
 }
 

@@ -58,7 +58,6 @@ void CZunLyrVisitFri::AddSearchLine() {
     Add(Button({60, 50}, "SmallImg/imgSearch.png"))
         .At(397, 466)
         .Z(3)
-        .Grows()
         .OnClick({this, &CZunLyrVisitFri::SearchFriendByNm});
 }
 
@@ -110,9 +109,13 @@ CZunCell* CZunLyrVisitFri::MakeRow(const CZnfrnDB& player) {
                                    .online = player.flags.Has(CAcf::Online),
                                    .selectedGround = "BtnImg/btn_friendlist10.png",
                                    .buttonX = 265,
+                                   .width = 335,
                                    .onTouch = {this, &CZunLyrVisitFri::JudgePlayer},
                                    .onButton = {this, [this, id] { OnClickPopBox(id); }}});
-    ShrinkToWidth(row->Add(OutlinedText(player.nickname, 23)).At(176, 42, anchor::kCenter).Z(3), 176);
+    // A long name is narrowed so that it keeps clear of the operation button.
+    constexpr float kNameMiddle = 184;
+    ShrinkToWidth(row->Add(OutlinedText(player.nickname, 23)).At(kNameMiddle, 42, anchor::kCenter).Z(3),
+                  2 * (265 - kNameMiddle));
     row->Add(Picture(GetXingBieImg(player.flags))).CornerAt(55, 8).Z(3);
     return row;
 }

@@ -29,7 +29,7 @@ bool CZunLyrOperationFrame::init() {
 void CZunLyrOperationFrame::AddProfile() {
     const CZnViewDT& player = *g_ViewDT;
     account_id_ = player.accountId;  // The buttons act on the player who is shown.
-    Add(SmallAvatar(player.iconId)).At(15, 366);
+    Add(SmallAvatar(player.iconId)).At(15, 370);
     Node* name = Add(PlainText(player.nickname, 22)).At(95, 423, anchor::kLeft);
     ShrinkToWidth(name, 156);
     Add(Picture(GetXingBieImg(player.accountFlags))).CornerAt(name->bounds().right() + 2, 411).Scale(0.8f);

@@ -12,6 +12,7 @@ struct PlayerRow {
     bool online = true;
     std::string_view selectedGround;
     float buttonX = 0;
+    float width = 334;
     CZunCell::Handler onTouch;
     CZunButton::Handler onButton;
 };

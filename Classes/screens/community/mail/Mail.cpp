@@ -38,7 +38,7 @@ void CZunLyrMail::AddListSide() {
             {{"全 部", {this, &CZunLyrMail::OnClickTotalBtn}}, {"附 件", {this, &CZunLyrMail::OnClickUnReadBtn}}}))
         .At(165, 467)
         .Z(10);
-    list_ = Add(CZunView::create({370, 400})).At(103, 60).Z(3);
+    list_ = Add(CZunView::create({370, 406})).At(103, 54).Z(3);
     empty_note_ = Add(BoxedText({}, 24, {370, 52}, HAlign::Center)).CornerAt(100, 270).Z(3);
 }
 
@@ -49,10 +49,10 @@ void CZunLyrMail::AddReadingSide() {
         return Add(BoxedText({}, 22, {450, 45})).At(813, middle).Z(3);
     };
     title_ = addLine("标  题", 474);
-    sender_ = addLine("发件人", 427);
+    sender_ = addLine("发件人", 425);
 
     Add(Picture("SmallImg/bkgShurukuang.png")).At(495, 423, anchor::kUpperLeft).Z(2);
-    body_ = Add(CZunText::create()).At(511, 130).Z(3);
+    body_ = Add(CZunText::create()).At(505, 134).Z(3);
     for (const int x : {496, 580, 664}) Add(Picture("SmallImg/bkg_mail_item01.png")).CornerAt(x, 59).Z(2);
     attachments_ = Add(Group()).Z(50);
 
@@ -87,7 +87,8 @@ void CZunLyrMail::ListMails(bool (*belongs)(const CZnMailDB&), std::string_view 
         CZunCell* cell = Describe(CZunCell::create("SmallImg/bkg_mail_list01.png", "SmallImg/bkg_mail_list02.png"))
                              .UserValue(mail.mailId)
                              .OnClick({this, &CZunLyrMail::OnClickViewItem});
-        cell->setSize({370, list_->Cells().empty() ? 96 : 102});
+        // The shorter row goes to the first mail of the whole box, whichever tab is showing.
+        cell->setSize({370, &mail == &mails_.All().front() ? 96.0f : 102.0f});
         AddMailToCell(*cell, mail);
         list_->AddViewCell(cell);
     }

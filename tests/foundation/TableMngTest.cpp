@@ -73,6 +73,22 @@ TEST_F(TableMng, FiltersWords) {
     EXPECT_FALSE(HaveRiskWords("你好，卖币"));
 }
 
+TEST_F(TableMng, TheShareSwitchReadsItsNumberAndAnUnknownPictureHasNoName) {
+    Write(package_ / "Table/ImagRes.csv", "PID,Img\n1,a.png");
+    const std::pair<const char*, bool> cases[] = {
+        {"", false}, {"SHARE_OPEN,0\n", false}, {"SHARE_OPEN,1\n", true}, {"SHARE_OPEN,2\n", true}};
+    for (const auto& [row, shown] : cases) {
+        SCOPED_TRACE(row);
+        Write(package_ / "Table/Keys.csv", std::string("Key,value\nOTHER,5\n") + row);
+        g_TableMng->keys.clear();
+        clear_load();
+        g_TableMng->load_tables();
+        EXPECT_EQ(IsShowShare(), shown);
+    }
+    EXPECT_EQ(GetImgRes(1), "a.png");
+    EXPECT_EQ(GetImgRes(2), "");
+}
+
 TEST_F(TableMng, OrdersTheScheduleAcrossTheEndOfTheWeek) {
     UseBeijingTime();
     engine::clock::useSteppedTime(NtfMakeTM(2016, 5, 21, 20, 0, 0));  // A Saturday.

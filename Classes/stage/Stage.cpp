@@ -40,7 +40,7 @@ CZunStage* CZunStage::CreateStage() {
     return g_stage ? g_stage : engine::create<CZunStage>();
 }
 
-CZunStage::CZunStage() : machine_(std::make_unique<CZunMachine>()) {
+CZunStage::CZunStage() : machine_(std::make_unique<CZunMachine>(this)) {
     g_stage = this;
 }
 

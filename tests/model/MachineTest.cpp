@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "model/flow/GameStates.h"
+
 namespace {
 
 class NotingState final : public CZunState {
@@ -58,6 +60,18 @@ TEST_F(Machine, EventsGoToTheCurrentState) {
     machine_.trans_state("a");
     EXPECT_TRUE(machine_.process_event(CEvnWakeup()));
     EXPECT_FALSE(machine_.process_event(CEvnUpdate()));
+}
+
+TEST(RoleState, TakesTheMarkOfTheRequestThatLedThere) {
+    CZunMachine machine;
+    machine.reg_state(std::make_unique<CZunGmRole>());
+    const auto* role = dynamic_cast<const CZunGmRole*>(machine.GetRegState("CZunGmRole"));
+    ASSERT_NE(role, nullptr);
+
+    machine.trans_state(CZunGmRole(true));
+    EXPECT_TRUE(role->Marked());
+    machine.trans_state(CZunGmRole());
+    EXPECT_FALSE(role->Marked());
 }
 
 }  // namespace

@@ -24,10 +24,21 @@ public:
 
 class CZunGmRole final : public CZunState {
 public:
+    CZunGmRole() = default;
+    explicit CZunGmRole(bool marked) : marked_(marked) {}
+
     std::string_view GetName() const override { return "CZunGmRole"; }
     void enter_state() override;
     void exit_state() override;
+    /// The request's mark comes over with it.
+    void copy_evn(const CZunState& prototype) override;
     bool react_event(const IZunEvent& event) override { return event.Is<CEvnUpdate>() || event.Is<CEvnInPswd>(); }
+
+    /// Set by the request that led here; cleared when the state is left.
+    bool Marked() const { return marked_; }
+
+private:
+    bool marked_ = false;
 };
 
 class CZunGmMain final : public CZunState {

@@ -7,13 +7,21 @@
 
 #include "model/flow/State.h"
 
+namespace engine {
+class Node;
+}
+
 /// True while the main state is current. Only then does the connection watch for a silent link.
 inline bool g_in_gm = false;
 
 /// Keeps the game's states by name and switches between them.
 class CZunMachine {
 public:
+    explicit CZunMachine(engine::Node* owner = nullptr) : owner_(owner) {}
     virtual ~CZunMachine() = default;
+
+    /// The node that drives the machine each frame.
+    engine::Node* Owner() const { return owner_; }
 
     /// Of two states with one name, the first stays.
     void reg_state(std::unique_ptr<CZunState> state);
@@ -48,4 +56,5 @@ private:
     CZunState* saved_ = nullptr;
     CZunState* current_ = nullptr;
     CZunState* next_ = nullptr;
+    engine::Node* owner_ = nullptr;
 };

@@ -57,7 +57,12 @@ void CZunGmRole::enter_state() {
 }
 
 void CZunGmRole::exit_state() {
+    marked_ = false;
     NtfEndWait();
+}
+
+void CZunGmRole::copy_evn(const CZunState& prototype) {
+    if (const auto* role = dynamic_cast<const CZunGmRole*>(&prototype)) marked_ = role->marked_;
 }
 
 void CZunGmMain::enter_state() {

@@ -13,6 +13,7 @@ std::unique_ptr<CZunGmPly> g_pSelf;
 void CZunGmPly::DefaultMenber() {
     constexpr int kFirstHeadIcon = 1;
     *this = {};
+    SetValue(CZnVType::NetKey, 0);
     SetValue(CZnVType::CreatedTime, GetCurTM());
     SetValue(CZnVType::LoginTime, GetCurTM());
     SetValue(CZnVType::HeadIcon, kFirstHeadIcon);

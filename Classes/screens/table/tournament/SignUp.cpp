@@ -47,8 +47,8 @@ void ReturnToTournament(int champId) {
     CZnCSQuik::PostToSever(JoinKind::Tournament, champId);
 }
 
-void RefSignUpScreens(int champId) {
+void RefSignUpScreens(std::optional<int> champId) {
     auto* detail = FindScreen<CZunGameInfojb>(StageTag::TournamentDetail);
-    if (detail && (champId == 0 || detail->ChampId() == champId)) detail->RefJoinBTN();
+    if (detail && (!champId || detail->ChampId() == *champId)) detail->RefJoinBTN();
     if (auto* list = FindScreen<CZunLyrPlayjb>(StageTag::Tournaments)) list->RefSignIcon();
 }

@@ -2,6 +2,8 @@
 
 // Entering and leaving a tournament, for the list's cards and the detail screen alike.
 
+#include <optional>
+
 #include "config/records/ChampItem.h"
 #include "protocol/wire/TournamentMessages.h"
 
@@ -20,4 +22,4 @@ void RequestWithdrawal(int champId);
 void ReturnToTournament(int champId);
 
 /// The own sign-ups have changed. Without an id, it is not known for which tournament.
-void RefSignUpScreens(int champId = 0);
+void RefSignUpScreens(std::optional<int> champId = std::nullopt);

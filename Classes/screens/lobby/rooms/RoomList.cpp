@@ -78,7 +78,7 @@ void CZunLyrPlayFriend::AddButtons() {
 }
 
 void CZunLyrPlayFriend::AddLabel() {
-    AddColumns(this, {"房间号", "房间名", "房间人数", "底分", "最小带入", "密码"}, {119, 498}, 28);
+    AddColumns(this, {"房间号", "房间名", "房间人数", "底分", "最小带入", "密码"}, {124, 498}, 28);
 }
 
 void CZunLyrPlayFriend::InitLayer() {

@@ -53,7 +53,7 @@ CZunLyrPlayFriend* CZunLyrPlayFriend::create() {
 }
 
 bool CZunLyrPlayFriend::init() {
-    AddScenery("ImgIcon/K1_biaoti.png");
+    AddScenery("ImgIcon/K1_biaoti.png", 48);
     Add(Picture("SmallImg/imgRankList01.png")).CornerAt(20, 18);
     AddButtons();
     rows_ = Add(CZunView::create({885, 454})).At(26, 18);

@@ -79,13 +79,16 @@ TEST(Account, RegisterLogOutMistypeAndLogIn) {
         game.Tap("注册并登录");
         EXPECT_TRUE(Shows(tip)) << tip;
     }
-    Fill(game, {"anna", "secret1", "secret1"});
+    Fill(game, {"anna", "secret1", "secret1", "AB12"});
     game.TapPicture("btn_Select02");
     game.Tap("注册并登录");
     EXPECT_TRUE(Shows("请勾选同意服务条款"));
     game.TapPicture("btn_Select01");
     game.Tap("注册并登录");
     game.Await(StageTag::Role);
+    const LoginRecord registration = game.Server().controls.Received<AccountLoginBody>().back();
+    EXPECT_EQ(registration.form, LoginForm::Registration);
+    EXPECT_EQ(registration.invitationCode.View(), "AB12");
     game.Tap("创            建");
     game.Await([] { return g_in_gm; });
     const int id = GetMasterID();

@@ -174,8 +174,11 @@ TEST(Launch, TheSwitchesOfferAServerAndAGuestLoginThatIsRemembered) {
     Driver game;
     ReachLogin(game);
     game.Wait(2);
-    game.Tap(g_GmNet2->Servers().front().name);
+    const std::string server = g_GmNet2->Servers().front().name;
+    game.Tap(server);
     EXPECT_EQ(GetZunInt(setting::kLastServer), 101);
+    game.Wait(0.3f);
+    EXPECT_FALSE(Shows(server)) << "a choice folds the list away";
     game.TapPicture("txt_quick");
     game.Await(StageTag::Role);
     EXPECT_EQ(game.Server().controls.Received<GameLoginBody>().size(), 1u);

@@ -1,6 +1,7 @@
 #include "screens/lobby/rooms/CreateRoom.h"
 
 #include "GavoCtrl/Fittings.h"
+#include "GavoCtrl/helpers/Fit.h"
 #include "GavoUtil/text/Md5.h"
 #include "engine/base/Utf8.h"
 #include "model/player/Player.h"
@@ -26,7 +27,7 @@ CZunLyrCreatRoom* CZunLyrCreatRoom::create() {
 }
 
 bool CZunLyrCreatRoom::init() {
-    AddScenery("ImgIcon/imgTitleCreateRM.png");
+    AddScenery("ImgIcon/imgTitleCreateRM.png", 44);
     AddPlayer();
     Add(Picture("SmallImg/imgCreateRM01.png")).Centered({0, -97});
     name_ = AddFormField(*this, {.caption = "名称",
@@ -50,7 +51,8 @@ bool CZunLyrCreatRoom::init() {
 void CZunLyrCreatRoom::AddPlayer() {
     Add(RoundAvatar::create(g_pSelf->GetSelfIcon(), 78)->WithRing()).At(880, 597);
     Add(Picture(GetXingBieImg(g_pSelf->GetFlags()))).At(942, 613).Scale(0.85f);
-    Add(PlainText(g_pSelf->nickname, 22)).At(961, 613, anchor::kLeft);
+    // A long name is made smaller rather than run off the screen's edge.
+    ShrinkToWidth(Add(PlainText(g_pSelf->nickname, 22)).At(961, 613, anchor::kLeft).get(), kDesignSize.width - 971);
     Add(Picture("ImgIcon/imgIcon1.png")).At(942, 578).Stretch({27, 27});
     Add(AddNumImg(g_pSelf->GetINT64(CZnVType::Coins), DigitStyle::Coins)).At(961, 578, anchor::kLeft);
 }

@@ -53,7 +53,7 @@ CZunLyrPlayFriend* CZunLyrPlayFriend::create() {
 }
 
 bool CZunLyrPlayFriend::init() {
-    AddScenery("ImgIcon/K1_biaoti.png");
+    AddScenery("ImgIcon/K1_biaoti.png", 48);
     Add(Picture("SmallImg/imgRankList01.png")).CornerAt(20, 18);
     AddButtons();
     rows_ = Add(CZunView::create({885, 454})).At(26, 18);
@@ -78,7 +78,7 @@ void CZunLyrPlayFriend::AddButtons() {
 }
 
 void CZunLyrPlayFriend::AddLabel() {
-    AddColumns(this, {"房间号", "房间名", "房间人数", "底分", "最小带入", "密码"}, {119, 498}, 28);
+    AddColumns(this, {"房间号", "房间名", "房间人数", "底分", "最小带入", "密码"}, {124, 498}, 28);
 }
 
 void CZunLyrPlayFriend::InitLayer() {

@@ -22,8 +22,18 @@ void Refuse(std::string_view reason, CZunEditor& field) {
 
 bool CZunSubLogin::init() {
     AddDialog("ImgIcon/imgTxtLogin.png");
-    account_ = AddFormField(*this, {"账号", "请输入账号", {343, 378, 492, 51}, {kMaxCharacters}});
-    password_ = AddFormField(*this, {"密码", "请输入密码", {343, 247, 492, 51}, {kMaxCharacters}, true});
+    constexpr float kCaptionGap = 77;
+    account_ = AddFormField(*this, {.caption = "账号",
+                                    .placeholder = "请输入账号",
+                                    .area = {343, 378, 492, 51},
+                                    .filter = {kMaxCharacters},
+                                    .captionGap = kCaptionGap});
+    password_ = AddFormField(*this, {.caption = "密码",
+                                     .placeholder = "请输入密码",
+                                     .area = {343, 247, 492, 51},
+                                     .filter = {kMaxCharacters},
+                                     .password = true,
+                                     .captionGap = kCaptionGap});
     account_->setText(GetZunString(setting::kTypedAccount));
     account_->AttachHandler({this, &CZunSubLogin::OnClickEnter});
     password_typed_ = GetZunString(setting::kPasswordDigest).empty();

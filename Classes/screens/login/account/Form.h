@@ -7,12 +7,14 @@
 struct FormField {
     std::string_view caption;
     std::string_view placeholder;
-    /// Of the ground; the caption ends just left of it.
+    /// Of the ground; the caption ends left of it.
     Rect area;
     InputFilter filter;
     bool password = false;
     float fontSize = 24;
     std::string_view ground = "SmallImg/bkgRegist_edit.png";
+    /// Between the caption's right end and the ground.
+    float captionGap = 13;
 };
 
 CZunEditor* AddFormField(CZunLayer& form, const FormField& field);

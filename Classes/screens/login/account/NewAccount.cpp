@@ -24,7 +24,7 @@ void NewAccountForm::Build(const Layout& layout) {
     Add(Button("BtnImg/btn_Select01.png", "BtnImg/btn_Select02.png"))
         .At(layout.checkBox)
         .Z(10)
-        .OnTap({this, &NewAccountForm::OnClickAgree})
+        .OnClick({this, &NewAccountForm::OnClickAgree})
         ->NtfSelected();
     Add(Button({270, 30}))
         .At(layout.checkBox + Point(48, 7))

@@ -56,15 +56,17 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, con
     const Rect inked = overlap(frame.area, frame.texture->inkedArea());
     if (isEmpty(inked)) return;
 
-    const Size whole = frame.texture->size();
+    // A picture on a shared sheet is drawn from its place there.
+    const Size whole = frame.texture->sheet()->size();
+    const Point place = frame.texture->placeOnSheet();
     const Size size = frame.area.size;
     Transform placed = toWorld * Transform::translation(origin);
     if (paint.flipX) placed = placed * Transform{-1, 0, 0, 1, size.width, 0};
     if (paint.flipY) placed = placed * Transform{1, 0, 0, -1, 0, size.height};
     // Texture rows count downwards, so the area's "top" is its lowest row on screen.
     const Rect local({inked.left() - frame.area.left(), frame.area.top() - inked.top()}, inked.size);
-    const Rect coordinates(inked.left() / whole.width, inked.top() / whole.height, inked.size.width / whole.width,
-                           -inked.size.height / whole.height);
+    const Rect coordinates((place.x + inked.left()) / whole.width, (place.y + inked.top()) / whole.height,
+                           inked.size.width / whole.width, -inked.size.height / whole.height);
     addRect(frame.texture, local, coordinates, placed, paint);
 }
 
@@ -76,13 +78,15 @@ void Renderer::drawPart(const SpriteFrame& frame, const std::array<Point, 4>& co
                         const Paint& paint) {
     if (!frame.texture || paint.opacity == 0) return;
     const Transform toPixels = snapped(worldToPixels_ * toWorld);
-    const Size whole = frame.texture->size();
+    const Size whole = frame.texture->sheet()->size();
+    const Point place = frame.texture->placeOnSheet();
     std::array<Point, 4> pixels;
     std::array<Point, 4> coordinates;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Point local = frame.area.size.at(corners[i]);
         pixels[i] = toPixels.apply(local);
-        coordinates[i] = {(frame.area.left() + local.x) / whole.width, (frame.area.top() - local.y) / whole.height};
+        coordinates[i] = {(place.x + frame.area.left() + local.x) / whole.width,
+                          (place.y + frame.area.top() - local.y) / whole.height};
     }
     addQuad(frame.texture, pixels, coordinates, paint);
 }
@@ -113,7 +117,8 @@ void Renderer::addRect(Texture* texture, const Rect& local, const Rect& coordina
 
 void Renderer::addQuad(Texture* texture, const std::array<Point, 4>& pixels, const std::array<Point, 4>& coordinates,
                        const Paint& paint) {
-    const Batch wanted{texture, mask_, scissor_, paint.gray, !hides(texture, paint)};
+    // Pictures that share a sheet share a batch.
+    const Batch wanted{texture ? texture->sheet() : nullptr, mask_, scissor_, paint.gray, !hides(texture, paint)};
     const auto drawsAlike = [&wanted](const Batch& last) {
         return last.texture == wanted.texture && last.gray == wanted.gray && last.blended == wanted.blended &&
                last.scissor == wanted.scissor && last.mask == wanted.mask;

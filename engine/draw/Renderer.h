@@ -41,7 +41,7 @@ public:
         std::array<uint8_t, 4> color;  ///< Premultiplied.
     };
     struct Batch {
-        Texture* texture;  ///< Null for a flat colour.
+        Texture* texture;  ///< The texture that is bound (a picture's sheet); null for a flat colour.
         Mask mask;
         Rect scissor;
         bool gray;

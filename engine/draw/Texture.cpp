@@ -3,9 +3,13 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
 
 #include "engine/services/Files.h"
 
@@ -17,6 +21,51 @@ std::map<std::string, Ref<Texture>, std::less<>> cache;
 constexpr std::string_view kNotAPicture = "not a picture";
 /// A screen's larger pictures are decoded side by side; for smaller ones a thread costs more than it saves.
 constexpr float kPixelsWorthAThread = 100 * 100;
+
+/// The pack gathers small pictures onto shared sheets, so that a screen of icons and digits switches textures
+/// seldom. Its index says where each one lies, and which file it was made from.
+constexpr std::string_view kSheetIndex = "Sheets/index.txt";
+
+struct PlaceOnSheet {
+    std::string sheet;
+    Rect area;
+    Rect inked;
+    bool opaque = false;
+    size_t length = 0;
+    uint64_t fingerprint = 0;
+};
+
+std::optional<std::map<std::string, PlaceOnSheet, std::less<>>> sheetIndex;
+
+uint64_t fingerprintOf(std::string_view bytes) {
+    uint64_t value = 0xCBF29CE484222325;
+    for (const char byte : bytes) value = (value ^ static_cast<uint8_t>(byte)) * 0x100000001B3;
+    return value;
+}
+
+const PlaceOnSheet* findOnSheet(std::string_view file) {
+    if (!sheetIndex) {
+        sheetIndex.emplace();
+        std::istringstream lines(files::read(kSheetIndex).value_or(""));
+        std::string name;
+        PlaceOnSheet place;
+        float x, y, width, height, inkX, inkY, inkWidth, inkHeight;
+        while (lines >> name >> place.sheet >> x >> y >> width >> height >> inkX >> inkY >> inkWidth >> inkHeight >>
+               place.opaque >> place.length >> std::hex >> place.fingerprint >> std::dec) {
+            place.area = {x, y, width, height};
+            place.inked = {inkX, inkY, inkWidth, inkHeight};
+            (*sheetIndex)[name] = place;
+        }
+    }
+    const auto found = sheetIndex->find(file);
+    return found == sheetIndex->end() ? nullptr : &found->second;
+}
+
+/// What preload() keeps for good, and what of it still waits for its upload.
+std::vector<Ref<Texture>> preloaded;
+std::vector<Texture*> awaitingUpload;
+/// Uploads are spread over frames, so that an animation that runs meanwhile keeps its pace.
+constexpr size_t kUploadBytesPerFrame = 8 << 20;
 
 }  // namespace
 
@@ -62,6 +111,14 @@ Texture::Texture(int side)
       coverage_(true),
       content_{std::vector<uint8_t>(static_cast<size_t>(side * side)), {0, 0, side, side}} {}
 
+Texture::Texture(std::string name, Size size, Ref<Texture> sheet, Point place, const Rect& inked, bool opaque)
+    : name_(std::move(name)),
+      width_(static_cast<int>(size.width)),
+      height_(static_cast<int>(size.height)),
+      content_{{}, inked, opaque},
+      sheet_(std::move(sheet)),
+      place_(place) {}
+
 void Texture::finishDecoding() {
     content_ = std::exchange(decoding_, nullptr)->result.get();
     if (!content_.pixels.empty()) return;
@@ -77,6 +134,14 @@ Texture* Texture::load(std::string_view file) {
     if (Texture* cached = find(file)) return cached;
     auto bytes = files::readResource(file);
     if (!bytes) return nullptr;
+    // A file that an update has replaced is no longer the one on the sheet.
+    const PlaceOnSheet* place = findOnSheet(file);
+    if (place && place->length == bytes->size() && place->fingerprint == fingerprintOf(*bytes)) {
+        if (Texture* sheet = load(place->sheet)) {
+            return cache[std::string(file)] = make<Texture>(std::string(file), place->area.size, sheet,
+                                                            place->area.origin, place->inked, place->opaque);
+        }
+    }
     if (const auto size = Image::sizeOfPng(*bytes); size && size->width * size->height > kPixelsWorthAThread) {
         return cache[std::string(file)] = make<Texture>(std::move(*bytes), *size, std::string(file));
     }
@@ -103,8 +168,37 @@ void Texture::purgeUnused() {
     std::erase_if(cache, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+void Texture::preload(std::span<const std::string_view> files) {
+    for (const std::string_view file : files) {
+        Texture* texture = load(file);
+        if (!texture || std::ranges::count(preloaded, texture, &Ref<Texture>::get)) continue;
+        preloaded.emplace_back(texture);
+        Texture* sheet = texture->sheet();
+        if (!sheet->id_ && !std::ranges::count(awaitingUpload, sheet)) awaitingUpload.push_back(sheet);
+    }
+}
+
+void Texture::uploadPreloaded() {
+    size_t uploaded = 0;
+    std::erase_if(awaitingUpload, [&uploaded](Texture* texture) {
+        if (texture->decoding_ &&
+            texture->decoding_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        if (uploaded >= kUploadBytesPerFrame) return false;
+        if (!texture->id_) {
+            texture->bind();
+            uploaded += static_cast<size_t>(texture->width_ * texture->height_) * 4;
+        }
+        return true;
+    });
+}
+
 void Texture::forgetAll() {
+    awaitingUpload.clear();
+    preloaded.clear();
     cache.clear();
+    sheetIndex.reset();
 }
 
 void Texture::setCoverage(int x, int y, int width, int height, const uint8_t* values, int pitch) {
@@ -116,6 +210,7 @@ void Texture::setCoverage(int x, int y, int width, int height, const uint8_t* va
 }
 
 void Texture::bind() {
+    if (sheet_) return sheet_->bind();
     const GLenum format = coverage_ ? GL_ALPHA : GL_RGBA;
     const bool isNew = id_ == 0;
     if (isNew) glGenTextures(1, &id_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     Texture(std::string png, Size size, std::string name);
     /// An empty sheet of coverage values, for glyphs.
     explicit Texture(int side);
+    /// A picture that the pack put on a shared sheet, with what the pack knows of its pixels.
+    Texture(std::string name, Size size, Ref<Texture> sheet, Point place, const Rect& inked, bool opaque);
     ~Texture() override;
 
     /// The cached texture of a file, or of a name given to add(); null, with one log line, when there is none.
@@ -30,6 +33,11 @@ public:
     /// Drops from the cache what no node uses.
     static void purgeUnused();
     static void forgetAll();
+    /// Starts decoding pictures that many screens share, before any screen needs them, and keeps them for good.
+    /// Each reaches the GPU by a frame after its decoding ends, through uploadPreloaded().
+    static void preload(std::span<const std::string_view> files);
+    /// Uploads some of what preload() has decoded by now. The host calls it after each frame it draws.
+    static void uploadPreloaded();
 
     const std::string& name() const { return name_; }
     Size size() const { return {width_, height_}; }
@@ -37,6 +45,11 @@ public:
     bool isCoverage() const { return coverage_; }
     /// The part that is not wholly transparent, from the upper left.
     const Rect& inkedArea() { return content().inked; }
+
+    /// The texture that holds the pixels: the shared sheet of a picture that lies on one, else this one.
+    Texture* sheet() { return sheet_ ? sheet_.get() : this; }
+    /// The picture's upper-left corner on its sheet, in the sheet's pixels.
+    Point placeOnSheet() const { return place_; }
 
     /// Writes a block of a coverage sheet.
     void setCoverage(int x, int y, int width, int height, const uint8_t* values, int pitch);
@@ -65,6 +78,8 @@ private:
     bool coverage_ = false;
     Content content_;
     std::unique_ptr<Decoding> decoding_;
+    Ref<Texture> sheet_;
+    Point place_;
     int firstDirtyRow_ = 0;
     int endDirtyRow_ = 0;
     unsigned id_ = 0;

@@ -131,7 +131,9 @@ Renderer collectFrame() {
 }
 
 void draw() {
-    if (state().animating) gpu::present(collectFrame(), state().window, viewport());
+    if (!state().animating) return;
+    gpu::present(collectFrame(), state().window, viewport());
+    Texture::uploadPreloaded();
 }
 
 Image renderWindowToImage() {

@@ -63,11 +63,35 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, con
     Transform placed = toWorld * Transform::translation(origin);
     if (paint.flipX) placed = placed * Transform{-1, 0, 0, 1, size.width, 0};
     if (paint.flipY) placed = placed * Transform{1, 0, 0, -1, 0, size.height};
+    const std::vector<Point>& outline = frame.texture->inkedOutline();
+    if (!outline.empty() && frame.area == Rect({}, frame.texture->size())) return addOutline(frame, outline, placed, paint);
     // Texture rows count downwards, so the area's "top" is its lowest row on screen.
     const Rect local({inked.left() - frame.area.left(), frame.area.top() - inked.top()}, inked.size);
     const Rect coordinates((place.x + inked.left()) / whole.width, (place.y + inked.top()) / whole.height,
                            inked.size.width / whole.width, -inked.size.height / whole.height);
     addRect(frame.texture, local, coordinates, placed, paint);
+}
+
+void Renderer::addOutline(const SpriteFrame& frame, const std::vector<Point>& outline, const Transform& toWorld,
+                          const Paint& paint) {
+    const Transform toPixels = snapped(worldToPixels_ * toWorld);
+    const Rect& area = frame.area;
+    if (paint.opacity == 0 || isEmpty(overlap(toPixels.apply({{}, area.size}), scissor_))) return;
+    const Size whole = frame.texture->sheet()->size();
+    const Point place = frame.texture->placeOnSheet();
+    // The outline is convex, so a fan of quads from its first corner covers it, each pixel once.
+    const size_t last = outline.size() - 1;
+    for (size_t next = 1; next < last; next += 2) {
+        std::array<Point, 4> pixels;
+        std::array<Point, 4> coordinates;
+        const std::array<size_t, 4> corners = {0, next, next + 1, std::min(next + 2, last)};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Point onTexture = outline[corners[i]];
+            pixels[i] = toPixels.apply({onTexture.x - area.left(), area.top() - onTexture.y});
+            coordinates[i] = {(place.x + onTexture.x) / whole.width, (place.y + onTexture.y) / whole.height};
+        }
+        addQuad(frame.texture, pixels, coordinates, paint);
+    }
 }
 
 void Renderer::fill(const Rect& rect, const Transform& toWorld, const Paint& paint) {

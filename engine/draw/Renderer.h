@@ -90,6 +90,8 @@ public:
 private:
     void addRect(Texture* texture, const Rect& local, const Rect& coordinates, const Transform& toWorld,
                  const Paint& paint);
+    void addOutline(const SpriteFrame& frame, const std::vector<Point>& outline, const Transform& toWorld,
+                    const Paint& paint);
     void addQuad(Texture* texture, const std::array<Point, 4>& pixels, const std::array<Point, 4>& coordinates,
                  const Paint& paint);
     bool hides(Texture* texture, const Paint& paint) const;

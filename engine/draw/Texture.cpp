@@ -3,9 +3,11 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -73,9 +75,81 @@ struct Texture::Decoding {
     std::future<Content> result;
 };
 
+namespace {
+
+/// The sums and differences of x and y that bound the ink, each with its pixel's own extent and one pixel more.
+struct Diagonals {
+    int lowSum = std::numeric_limits<int>::max();
+    int highSum = std::numeric_limits<int>::min();
+    int lowDifference = std::numeric_limits<int>::max();
+    int highDifference = std::numeric_limits<int>::min();
+
+    void add(int x, int y) {
+        lowSum = std::min(lowSum, x + y);
+        highSum = std::max(highSum, x + y);
+        lowDifference = std::min(lowDifference, x - y);
+        highDifference = std::max(highDifference, x - y);
+    }
+};
+
+/// The part of a convex polygon where `side(point)` is at most zero; `side` is linear.
+template <class Side>
+std::vector<Point> clip(const std::vector<Point>& polygon, Side side) {
+    std::vector<Point> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point from = polygon[i];
+        const Point to = polygon[(i + 1) % polygon.size()];
+        const float a = side(from);
+        const float b = side(to);
+        if (a <= 0) kept.push_back(from);
+        if ((a < 0 && b > 0) || (a > 0 && b < 0)) {
+            const float t = a / (a - b);
+            kept.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+    }
+    return kept;
+}
+
+float areaOf(const std::vector<Point>& polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The ink box with its corners cut along the diagonals, when that saves enough to be worth a quad or two more.
+std::vector<Point> outlineOf(const Rect& box, const Diagonals& ink) {
+    // Only large pictures: a small one costs more in quads than it saves in pixels.
+    constexpr float kLeastArea = 256 * 256;
+    constexpr float kMostOfTheBox = 0.7f;
+    if (box.size.width * box.size.height < kLeastArea) return {};
+    // A pixel at (x, y) spans sums from x + y to x + y + 2 and differences from x - y - 1 to x - y + 1; two more keep
+    // a smooth edge around the ink when the picture is scaled or turned.
+    const auto lowSum = static_cast<float>(ink.lowSum - 2);
+    const auto highSum = static_cast<float>(ink.highSum + 4);
+    const auto lowDifference = static_cast<float>(ink.lowDifference - 3);
+    const auto highDifference = static_cast<float>(ink.highDifference + 3);
+    std::vector<Point> outline = {box.origin,
+                                  {box.right(), box.bottom()},
+                                  {box.right(), box.top()},
+                                  {box.left(), box.top()}};
+    outline = clip(outline, [&](Point p) { return lowSum - (p.x + p.y); });
+    outline = clip(outline, [&](Point p) { return p.x + p.y - highSum; });
+    outline = clip(outline, [&](Point p) { return lowDifference - (p.x - p.y); });
+    outline = clip(outline, [&](Point p) { return p.x - p.y - highDifference; });
+    if (outline.size() < 3 || areaOf(outline) > kMostOfTheBox * box.size.width * box.size.height) return {};
+    return outline;
+}
+
+}  // namespace
+
 Texture::Content Texture::Content::of(Image image) {
     Content content{std::move(image.rgba), {}, image.width > 0};
     int left = image.width, right = 0, top = image.height, bottom = 0;
+    Diagonals diagonals;
     uint8_t* pixel = content.pixels.data();
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x, pixel += 4) {
@@ -89,10 +163,12 @@ Texture::Content Texture::Content::of(Image image) {
             right = std::max(right, x + 1);
             top = std::min(top, y);
             bottom = y + 1;
+            diagonals.add(x, y);
         }
     }
     // One transparent pixel around the ink keeps its edges smooth when it is scaled or turned.
     if (right > 0) content.inked = {left - 1, top - 1, right - left + 2, bottom - top + 2};
+    if (right > 0) content.outline = outlineOf(content.inked, diagonals);
     return content;
 }
 

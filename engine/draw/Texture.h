@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Object.h"
 #include "engine/draw/Image.h"
@@ -45,6 +46,9 @@ public:
     bool isCoverage() const { return coverage_; }
     /// The part that is not wholly transparent, from the upper left.
     const Rect& inkedArea() { return content().inked; }
+    /// A convex outline of that part, from the upper left, when it is much smaller than the box: a slanted beam
+    /// of light fills only a quarter of its box. Empty otherwise.
+    const std::vector<Point>& inkedOutline() { return content().outline; }
 
     /// The texture that holds the pixels: the shared sheet of a picture that lies on one, else this one.
     Texture* sheet() { return sheet_ ? sheet_.get() : this; }
@@ -61,6 +65,7 @@ private:
         std::vector<uint8_t> pixels;  ///< Premultiplied.
         Rect inked;
         bool opaque = false;
+        std::vector<Point> outline;
 
         static Content of(Image image);
     };

@@ -145,8 +145,10 @@ constexpr int kStarts = 5;
 /// frame from its start; the driver reaches the hall without drawing, so these frames stand in for that too.
 constexpr int kFramesBeforeOpening = 30;
 
-void MeasureOpening() {
+/// `only`, when given, is part of the names of the screens to open.
+void MeasureOpening(std::string_view only) {
     for (const auto& [name, open] : ScreensToOpen()) {
+        if (std::string_view(name).find(only) == std::string_view::npos) continue;
         std::vector<double> first;
         std::vector<double> again;
         for (int start = 0; start < kStarts; ++start) {
@@ -269,14 +271,16 @@ void MeasureStart() {
 int main(int argc, char** argv) {
     const std::string_view only = argc > 1 ? argv[1] : "";
     if (only == "--first-frame") ShowFirstFrame(argv[2]);
+    const std::string_view screen = argc > 2 ? argv[2] : "";
 
-    const std::pair<std::string_view, void (*)()> groups[] = {{"tables", MeasureFourTables},
-                                                              {"start", MeasureStart},
-                                                              {"frames", MeasureFrames},
-                                                              {"lists", MeasureLists},
-                                                              {"opening", MeasureOpening}};
+    const std::pair<std::string_view, std::function<void()>> groups[] = {
+        {"tables", MeasureFourTables},
+        {"start", MeasureStart},
+        {"frames", MeasureFrames},
+        {"lists", MeasureLists},
+        {"opening", [screen] { MeasureOpening(screen); }}};
     if (!only.empty() && std::ranges::count(groups, only, [](const auto& group) { return group.first; }) == 0) {
-        std::puts("usage: gavo-game-bench [tables|start|frames|lists|opening]");
+        std::puts("usage: gavo-game-bench [tables|start|frames|lists|opening [PART OF A SCREEN'S NAME]]");
         return only == "--help" ? 0 : 2;
     }
     desktop::DrawOffScreen();

@@ -64,7 +64,8 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, con
     if (paint.flipX) placed = placed * Transform{-1, 0, 0, 1, size.width, 0};
     if (paint.flipY) placed = placed * Transform{1, 0, 0, -1, 0, size.height};
     const std::vector<Point>& outline = frame.texture->inkedOutline();
-    if (!outline.empty() && frame.area == Rect({}, frame.texture->size())) return addOutline(frame, outline, placed, paint);
+    if (!outline.empty() && frame.area == Rect({}, frame.texture->size()))
+        return addOutline(frame, outline, placed, paint);
     // Texture rows count downwards, so the area's "top" is its lowest row on screen.
     const Rect local({inked.left() - frame.area.left(), frame.area.top() - inked.top()}, inked.size);
     const Rect coordinates((place.x + inked.left()) / whole.width, (place.y + inked.top()) / whole.height,

@@ -3,8 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <future>
 #include <limits>
@@ -132,10 +132,8 @@ std::vector<Point> outlineOf(const Rect& box, const Diagonals& ink) {
     const auto highSum = static_cast<float>(ink.highSum + 4);
     const auto lowDifference = static_cast<float>(ink.lowDifference - 3);
     const auto highDifference = static_cast<float>(ink.highDifference + 3);
-    std::vector<Point> outline = {box.origin,
-                                  {box.right(), box.bottom()},
-                                  {box.right(), box.top()},
-                                  {box.left(), box.top()}};
+    std::vector<Point> outline = {
+        box.origin, {box.right(), box.bottom()}, {box.right(), box.top()}, {box.left(), box.top()}};
     outline = clip(outline, [&](Point p) { return lowSum - (p.x + p.y); });
     outline = clip(outline, [&](Point p) { return p.x + p.y - highSum; });
     outline = clip(outline, [&](Point p) { return lowDifference - (p.x - p.y); });
@@ -168,7 +166,11 @@ Texture::Content Texture::Content::of(Image image) {
     }
     // One transparent pixel around the ink keeps its edges smooth when it is scaled or turned.
     if (right > 0) content.inked = {left - 1, top - 1, right - left + 2, bottom - top + 2};
-    if (right > 0) content.outline = outlineOf(content.inked, diagonals);
+    // The outline stays inside the picture, where the box's margin may not.
+    const Rect inside(std::max(left - 1, 0), std::max(top - 1, 0),
+                      std::min(right + 1, image.width) - std::max(left - 1, 0),
+                      std::min(bottom + 1, image.height) - std::max(top - 1, 0));
+    if (right > 0) content.outline = outlineOf(inside, diagonals);
     return content;
 }
 

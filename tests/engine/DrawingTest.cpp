@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
 #include "engine/actions/Actions.h"
 #include "engine/animation/Particles.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Snapshot.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MaskNode.h"
 #include "engine/scene/Progress.h"
@@ -182,10 +188,143 @@ TEST_F(Drawing, MissingAndDamagedFilesGiveEmptyNodesAndOneReportEach) {
 TEST_F(Drawing, ThePurgeDropsOnlyUnusedTextures) {
     Add<Sprite>("red.png");
     create<Sprite>("halves.png");
+    const std::string_view preloaded[] = {"lid.png"};
+    Texture::preload(preloaded);
     Frame();
     Texture::purgeUnused();
     EXPECT_TRUE(Texture::find("red.png"));
     EXPECT_FALSE(Texture::find("halves.png"));
+    EXPECT_TRUE(Texture::find("lid.png"));
+}
+
+/// The largest difference of any channel between two pictures of one size.
+int LargestDifference(const Image& a, const Image& b) {
+    int largest = a.rgba.size() == b.rgba.size() ? 0 : 255;
+    for (size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i)
+        largest = std::max(largest, std::abs(a.rgba[i] - b.rgba[i]));
+    return largest;
+}
+
+class Sheets : public Drawing {
+protected:
+    /// A picture of 30 x 20 with its own colour in every pixel, soft at its left and clear at its right.
+    static Image Dot() {
+        Image dot{30, 20, {}};
+        for (int y = 0; y < dot.height; ++y) {
+            for (int x = 0; x < dot.width; ++x) {
+                const int alpha = x < 3 ? 80 * x : x >= 27 ? 0 : 255;
+                for (const int channel : {x * 8, y * 12, 255 - x * 4, alpha}) dot.rgba.push_back(uint8_t(channel));
+            }
+        }
+        return dot;
+    }
+
+    /// A sheet of green with the picture at (5, 7), inside a border of its own edge pixels, as the packer makes it.
+    static Image SheetWith(const Image& picture) {
+        Image sheet{64, 64, {}};
+        for (int i = 0; i < 64 * 64; ++i) sheet.rgba.insert(sheet.rgba.end(), {0, 255, 0, 255});
+        for (int y = -1; y <= picture.height; ++y) {
+            for (int x = -1; x <= picture.width; ++x) {
+                const int from =
+                    (std::clamp(y, 0, picture.height - 1) * picture.width + std::clamp(x, 0, picture.width - 1)) * 4;
+                std::copy_n(picture.rgba.begin() + from, 4, sheet.rgba.begin() + ((7 + y) * 64 + 5 + x) * 4);
+            }
+        }
+        return sheet;
+    }
+
+    static uint64_t Fingerprint(std::string_view bytes) {
+        uint64_t value = 0xCBF29CE484222325;
+        for (const char byte : bytes) value = (value ^ static_cast<uint8_t>(byte)) * 0x100000001B3;
+        return value;
+    }
+
+    /// Writes the picture, the sheet and the index line that places the one on the other.
+    void WriteSheet() {
+        const std::string png = Dot().encodePng();
+        WriteFile("dot.png", png);
+        WriteFile("mask.png", Dot().encodePng());
+        std::filesystem::create_directories(folder_ / "Sheets");
+        WriteFile("Sheets/0.png", SheetWith(Dot()).encodePng());
+        const Rect ink = make<Texture>(Dot())->inkedArea();
+        std::ostringstream index;
+        for (const char* name : {"dot.png", "mask.png"}) {
+            index << name << " Sheets/0.png 5 7 30 20 " << ink.left() << ' ' << ink.bottom() << ' ' << ink.size.width
+                  << ' ' << ink.size.height << " 0 " << png.size() << ' ' << std::hex << Fingerprint(png) << std::dec
+                  << '\n';
+        }
+        WriteFile("Sheets/index.txt", index.str());
+    }
+
+    /// The picture scaled, turned and seen through itself as a mask, drawn anew from the files.
+    static Image Drawn() {
+        Texture::forgetAll();
+        scene()->removeAllChildren();
+        auto* dot = Add<Sprite>("dot.png");
+        dot->setPosition(300, 200);
+        dot->setScale(3.7f);
+        dot->setRotation(17);
+        auto* mask = Add<MaskNode>(create<Sprite>("mask.png"));
+        mask->setPosition(600, 300);
+        mask->stencil()->setScale(4);
+        mask->addChild(create<Sprite>("red.png"));
+        return renderWindowToImage();
+    }
+};
+
+TEST_F(Sheets, APictureOnASheetLooksAsItsOwnFileAndAnUpdatedFileIsTakenInstead) {
+    WriteSheet();
+    const Image onSheet = Drawn();
+    ASSERT_NE(Texture::find("dot.png")->sheet(), Texture::find("dot.png"));
+    EXPECT_EQ(Texture::find("dot.png")->size(), Size(30, 20));
+
+    std::filesystem::remove(folder_ / "Sheets/index.txt");
+    const Image alone = Drawn();
+    ASSERT_EQ(Texture::find("dot.png")->sheet(), Texture::find("dot.png"));
+    // Texture coordinates on the sheet round a little differently, which is at most one step of a channel.
+    EXPECT_LE(LargestDifference(onSheet, alone), 1);
+
+    WriteSheet();
+    WriteFile("dot.png", Image{30, 20, std::vector<uint8_t>(30 * 20 * 4, 255)}.encodePng());
+    Drawn();
+    EXPECT_EQ(Texture::find("dot.png")->sheet(), Texture::find("dot.png"));
+    EXPECT_NE(Texture::find("mask.png")->sheet(), Texture::find("mask.png"));
+}
+
+/// Draws its picture as one quad over the whole frame, as every picture was drawn before outlines.
+class WholeQuad final : public Sprite {
+public:
+    using Sprite::Sprite;
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        renderer.drawPart(frame(), {Point(0, 0), Point(1, 0), Point(1, 1), Point(0, 1)}, toWorld,
+                          {displayedColor(), displayedOpacity()});
+    }
+};
+
+TEST_F(Drawing, ABeamAlongADiagonalIsDrawnByItsOutlineWithTheSamePixels) {
+    Image beam{400, 300, {}};
+    for (int y = 0; y < beam.height; ++y) {
+        for (int x = 0; x < beam.width; ++x) {
+            const int alpha = std::max(0, 200 - 4 * std::abs(x - y * 4 / 3));
+            beam.rgba.insert(beam.rgba.end(), {255, 200, uint8_t(x % 256), uint8_t(alpha)});
+        }
+    }
+    WriteFile("beam.png", beam.encodePng());
+    const auto drawn = [](auto* picture) {
+        picture->setPosition(500, 320);
+        picture->setRotation(12);
+        picture->setScale(1.3f);
+        const Image image = renderWindowToImage();
+        picture->removeFromParent();
+        return std::pair(image, frameStatistics());
+    };
+    const auto [outlined, byOutline] = drawn(Add<Sprite>("beam.png"));
+    const auto [whole, byBox] = drawn(Add<WholeQuad>("beam.png"));
+    EXPECT_GT(byOutline.quads, 1);
+    EXPECT_EQ(byBox.quads, 1);
+    EXPECT_LE(LargestDifference(outlined, whole), 1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ _LARGE_SIDE = 2048
 _ART = "resources/art"
 _SHARED = "resources/art/shared"
 _WITH_THE_SHARED = {"resources/art/lobby/hall.art"}
-# Pictures that only some screens show, each set on its own sheets.
+# Shared pictures that only some screens show, which have sheets of their own.
 _APART = {"resources/art/shared/cards.art", "resources/art/shared/items.art"}
 # Large enough for buttons, rows and badges; the backgrounds and panels are better alone, where they decode apart.
 _LARGEST_SIDE = 340
@@ -33,6 +33,7 @@ _LARGEST_AREA = 50_000
 # Every picture keeps a border of its own edge pixels, so that smoothing at its edge never reaches a neighbour.
 _BORDER = 1
 _SIGNATURE = b"\x89PNG\r\n\x1a\n"
+_PLAIN_CHUNKS = {b"IHDR", b"IDAT", b"IEND", b"bKGD", b"pHYs", b"tEXt", b"zTXt", b"iTXt", b"tIME"}
 
 
 def fnv(data):
@@ -71,34 +72,46 @@ def _paeth(a, b, c):
     return a if pa <= pb and pa <= pc else b if pb <= pc else c
 
 
-def _unfilter(kind, row, previous):
+def _unfilter(kind, row, previous, step):
     if kind == 0:
         return row
     if kind == 2:
         return _add_rows(row, previous)
     out = bytearray(row)
     for i, value in enumerate(row):
-        left = out[i - 4] if i >= 4 else 0
+        left = out[i - step] if i >= step else 0
         up = previous[i]
-        corner = previous[i - 4] if i >= 4 else 0
+        corner = previous[i - step] if i >= step else 0
         guess = left if kind == 1 else (left + up) // 2 if kind == 3 else _paeth(left, up, corner)
         out[i] = (value + guess) & 0xFF
     return bytes(out)
 
 
+def _with_alpha(row, width):
+    rgba = bytearray(b"\xff" * (width * 4))
+    for channel in range(3):
+        rgba[channel::4] = row[channel::3]
+    return bytes(rgba)
+
+
 def rows(png):
-    """The rows of an 8-bit RGBA PNG that is not interlaced, as straight RGBA bytes; None for any other kind."""
+    """The rows of an 8-bit RGB or RGBA PNG that is not interlaced, as straight RGBA bytes; None for any other kind."""
     header = size(png) and png[24:29]
-    if not header or header != b"\x08\x06\x00\x00\x00":
+    if header not in (b"\x08\x06\x00\x00\x00", b"\x08\x02\x00\x00\x00"):
+        return None
+    chunks = list(_chunks(png))
+    # Transparency keys, gamma and colour profiles change what the game's decoder makes of the bytes.
+    if any(kind not in _PLAIN_CHUNKS for kind, _ in chunks):
         return None
     width, height = size(png)
-    data = zlib.decompress(b"".join(body for kind, body in _chunks(png) if kind == b"IDAT"))
-    stride = width * 4
+    step = 4 if header[1] == 6 else 3
+    data = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    stride = width * step
     result, previous = [], bytes(stride)
     for y in range(height):
         start = y * (stride + 1)
-        previous = _unfilter(data[start], data[start + 1 : start + 1 + stride], previous)
-        result.append(previous)
+        previous = _unfilter(data[start], data[start + 1 : start + 1 + stride], previous, step)
+        result.append(previous if step == 4 else _with_alpha(previous, width))
     return result
 
 
@@ -144,11 +157,12 @@ def _shelves(pictures, side):
 
 
 def _group(manifest):
-    """Which pictures share sheets: those that most screens show, with the hall's, and else each area's own."""
+    """Which pictures share sheets: those that most screens show, with the hall's; else each manifest's own, so that
+    a screen's first opening decodes little that it does not show."""
     folder = dirname(manifest)
     if manifest in _WITH_THE_SHARED or (folder == _SHARED and manifest not in _APART) or folder == _ART:
         return 0, _SHARED
-    return 1, manifest if manifest in _APART else folder
+    return 1, manifest
 
 
 def _groups(candidates, manifests):

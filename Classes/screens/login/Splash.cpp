@@ -29,11 +29,10 @@ constexpr std::string_view kSharedPictures[] = {
     "SmallImg/bkg_task_list.png",
     // the hostess who guides through the settings and the tutorial
     "NewTeach/imgGirl01.png",
-    // one picture of each area's sheet: friends and mail, the lobby's screens, the items, the shop
+    // one picture of each sheet that several screens show: the items, the friends' pictures, the player card's
+    "ImgItem/flower.png",
     "SmallImg/imgSearch.png",
     "SmallImg/imgProgress01.png",
-    "ImgItem/flower.png",
-    "SmallImg/imgBkgStore04.png",
 };
 
 }  // namespace

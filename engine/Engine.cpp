@@ -125,6 +125,7 @@ Renderer collectFrame() {
     for (Node* root : {state().scene.get(), state().overlay.get()}) {
         if (root) root->visit(renderer, {});
     }
+    renderer.leaveOutHidden();
     state().statistics = {static_cast<int>(renderer.batches().size()),
                           static_cast<int>(renderer.vertices().size() / 4)};
     return renderer;

@@ -55,8 +55,8 @@ void main() {
 #endif
 #ifdef MASKED
     vec2 inside = step(abs(v_maskCoord - 0.5), vec2(0.5));
-    vec2 onSheet = u_maskArea.xy + v_maskCoord * u_maskArea.zw;
-    color *= clamp(texture2D(u_mask, onSheet).a * u_ramp.x + u_ramp.y, 0.0, 1.0) * inside.x * inside.y;
+    vec2 inAtlas = u_maskArea.xy + v_maskCoord * u_maskArea.zw;
+    color *= clamp(texture2D(u_mask, inAtlas).a * u_ramp.x + u_ramp.y, 0.0, 1.0) * inside.x * inside.y;
 #endif
     gl_FragColor = color;
 })";
@@ -180,12 +180,12 @@ void applyState(const Renderer::Batch& batch, Size target, DrawState& state) {
     }
     if (batch.mask.texture) {
         glUniform2f(program.ramp, batch.mask.gain, batch.mask.bias);
-        // The mask's coordinates span its own picture, which may lie on a shared sheet.
+        // The mask's coordinates span its own picture, which may lie on a shared atlas.
         Texture* stencil = batch.mask.texture;
-        const Size sheet = stencil->sheet()->size();
-        const Point place = stencil->placeOnSheet();
-        glUniform4f(program.maskArea, place.x / sheet.width, place.y / sheet.height,
-                    stencil->size().width / sheet.width, stencil->size().height / sheet.height);
+        const Size atlas = stencil->atlas()->size();
+        const Point place = stencil->placeInAtlas();
+        glUniform4f(program.maskArea, place.x / atlas.width, place.y / atlas.height,
+                    stencil->size().width / atlas.width, stencil->size().height / atlas.height);
         glActiveTexture(GL_TEXTURE1);
         batch.mask.texture->bind();
         glActiveTexture(GL_TEXTURE0);

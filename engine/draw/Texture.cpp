@@ -24,12 +24,12 @@ constexpr std::string_view kNotAPicture = "not a picture";
 /// A screen's larger pictures are decoded side by side; for smaller ones a thread costs more than it saves.
 constexpr float kPixelsWorthAThread = 100 * 100;
 
-/// The pack gathers small pictures onto shared sheets, so that a screen of icons and digits switches textures
+/// The pack gathers small pictures onto shared atlases, so that a screen of icons and digits switches textures
 /// seldom. Its index says where each one lies, and which file it was made from.
-constexpr std::string_view kSheetIndex = "Sheets/index.txt";
+constexpr std::string_view kAtlasIndex = "Atlas/index.txt";
 
-struct PlaceOnSheet {
-    std::string sheet;
+struct PlaceInAtlas {
+    std::string atlas;
     Rect area;
     Rect inked;
     bool opaque = false;
@@ -37,7 +37,7 @@ struct PlaceOnSheet {
     uint64_t fingerprint = 0;
 };
 
-std::optional<std::map<std::string, PlaceOnSheet, std::less<>>> sheetIndex;
+std::optional<std::map<std::string, PlaceInAtlas, std::less<>>> atlasIndex;
 
 uint64_t fingerprintOf(std::string_view bytes) {
     uint64_t value = 0xCBF29CE484222325;
@@ -45,22 +45,22 @@ uint64_t fingerprintOf(std::string_view bytes) {
     return value;
 }
 
-const PlaceOnSheet* findOnSheet(std::string_view file) {
-    if (!sheetIndex) {
-        sheetIndex.emplace();
-        std::istringstream lines(files::read(kSheetIndex).value_or(""));
+const PlaceInAtlas* findInAtlas(std::string_view file) {
+    if (!atlasIndex) {
+        atlasIndex.emplace();
+        std::istringstream lines(files::read(kAtlasIndex).value_or(""));
         std::string name;
-        PlaceOnSheet place;
+        PlaceInAtlas place;
         float x, y, width, height, inkX, inkY, inkWidth, inkHeight;
-        while (lines >> name >> place.sheet >> x >> y >> width >> height >> inkX >> inkY >> inkWidth >> inkHeight >>
+        while (lines >> name >> place.atlas >> x >> y >> width >> height >> inkX >> inkY >> inkWidth >> inkHeight >>
                place.opaque >> place.length >> std::hex >> place.fingerprint >> std::dec) {
             place.area = {x, y, width, height};
             place.inked = {inkX, inkY, inkWidth, inkHeight};
-            (*sheetIndex)[name] = place;
+            (*atlasIndex)[name] = place;
         }
     }
-    const auto found = sheetIndex->find(file);
-    return found == sheetIndex->end() ? nullptr : &found->second;
+    const auto found = atlasIndex->find(file);
+    return found == atlasIndex->end() ? nullptr : &found->second;
 }
 
 /// What preload() keeps for good, and what of it still waits for its upload.
@@ -142,6 +142,45 @@ std::vector<Point> outlineOf(const Rect& box, const Diagonals& ink) {
     return outline;
 }
 
+/// The largest rectangle of wholly opaque pixels, less one pixel on each side that lies inside the picture, whose
+/// smoothing would mix in a neighbour. Only for bars as wide as the screen, which cover a band of what lies under
+/// them; in others the search would cost the decoding more than it saves.
+Rect hidingAreaOf(const std::vector<uint8_t>& pixels, int width, int height) {
+    constexpr int kLeastWidth = 1024;
+    constexpr int kLeastArea = 1024 * 16;
+    if (width < kLeastWidth) return {};
+    std::vector<int> opaqueAbove(static_cast<size_t>(width) + 1, 0);
+    std::vector<std::pair<int, int>> rising;  // start and height of the columns that rise to the left
+    int bestArea = 0;
+    Rect best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool opaque = pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255;
+            opaqueAbove[x] = opaque ? opaqueAbove[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            int start = x;
+            while (!rising.empty() && rising.back().second >= opaqueAbove[x]) {
+                const auto [from, tall] = rising.back();
+                rising.pop_back();
+                if (tall * (x - from) > bestArea) {
+                    bestArea = tall * (x - from);
+                    best = {from, y + 1 - tall, x - from, tall};
+                }
+                start = from;
+            }
+            rising.emplace_back(start, opaqueAbove[x]);
+        }
+    }
+    if (bestArea < kLeastArea) return {};
+    const float left = best.left() > 0 ? best.left() + 1 : 0;
+    const float top = best.bottom() > 0 ? best.bottom() + 1 : 0;
+    const float right = best.right() < width ? best.right() - 1 : best.right();
+    const float bottom = best.top() < height ? best.top() - 1 : best.top();
+    return right > left && bottom > top ? Rect(left, top, right - left, bottom - top) : Rect();
+}
+
 }  // namespace
 
 Texture::Content Texture::Content::of(Image image) {
@@ -171,6 +210,8 @@ Texture::Content Texture::Content::of(Image image) {
                       std::min(right + 1, image.width) - std::max(left - 1, 0),
                       std::min(bottom + 1, image.height) - std::max(top - 1, 0));
     if (right > 0) content.outline = outlineOf(inside, diagonals);
+    content.hiding = content.opaque ? Rect(0, 0, image.width, image.height)
+                                    : hidingAreaOf(content.pixels, image.width, image.height);
     return content;
 }
 
@@ -189,12 +230,12 @@ Texture::Texture(int side)
       coverage_(true),
       content_{std::vector<uint8_t>(static_cast<size_t>(side * side)), {0, 0, side, side}} {}
 
-Texture::Texture(std::string name, Size size, Ref<Texture> sheet, Point place, const Rect& inked, bool opaque)
+Texture::Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque)
     : name_(std::move(name)),
       width_(static_cast<int>(size.width)),
       height_(static_cast<int>(size.height)),
       content_{{}, inked, opaque},
-      sheet_(std::move(sheet)),
+      atlas_(std::move(atlas)),
       place_(place) {}
 
 void Texture::finishDecoding() {
@@ -212,11 +253,11 @@ Texture* Texture::load(std::string_view file) {
     if (Texture* cached = find(file)) return cached;
     auto bytes = files::readResource(file);
     if (!bytes) return nullptr;
-    // A file that an update has replaced is no longer the one on the sheet.
-    const PlaceOnSheet* place = findOnSheet(file);
+    // A file that an update has replaced is no longer the one in the atlas.
+    const PlaceInAtlas* place = findInAtlas(file);
     if (place && place->length == bytes->size() && place->fingerprint == fingerprintOf(*bytes)) {
-        if (Texture* sheet = load(place->sheet)) {
-            return cache[std::string(file)] = make<Texture>(std::string(file), place->area.size, sheet,
+        if (Texture* atlas = load(place->atlas)) {
+            return cache[std::string(file)] = make<Texture>(std::string(file), place->area.size, atlas,
                                                             place->area.origin, place->inked, place->opaque);
         }
     }
@@ -251,8 +292,8 @@ void Texture::preload(std::span<const std::string_view> files) {
         Texture* texture = load(file);
         if (!texture || std::ranges::count(preloaded, texture, &Ref<Texture>::get)) continue;
         preloaded.emplace_back(texture);
-        Texture* sheet = texture->sheet();
-        if (!sheet->id_ && !std::ranges::count(awaitingUpload, sheet)) awaitingUpload.push_back(sheet);
+        Texture* atlas = texture->atlas();
+        if (!atlas->id_ && !std::ranges::count(awaitingUpload, atlas)) awaitingUpload.push_back(atlas);
     }
 }
 
@@ -276,7 +317,7 @@ void Texture::forgetAll() {
     awaitingUpload.clear();
     preloaded.clear();
     cache.clear();
-    sheetIndex.reset();
+    atlasIndex.reset();
 }
 
 void Texture::setCoverage(int x, int y, int width, int height, const uint8_t* values, int pitch) {
@@ -288,7 +329,7 @@ void Texture::setCoverage(int x, int y, int width, int height, const uint8_t* va
 }
 
 void Texture::bind() {
-    if (sheet_) return sheet_->bind();
+    if (atlas_) return atlas_->bind();
     const GLenum format = coverage_ ? GL_ALPHA : GL_RGBA;
     const bool isNew = id_ == 0;
     if (isNew) glGenTextures(1, &id_);

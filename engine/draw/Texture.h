@@ -19,8 +19,8 @@ public:
     Texture(std::string png, Size size, std::string name);
     /// An empty sheet of coverage values, for glyphs.
     explicit Texture(int side);
-    /// A picture that the pack put on a shared sheet, with what the pack knows of its pixels.
-    Texture(std::string name, Size size, Ref<Texture> sheet, Point place, const Rect& inked, bool opaque);
+    /// A picture that the pack put into a shared atlas, with what the pack knows of its pixels.
+    Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque);
     ~Texture() override;
 
     /// The cached texture of a file, or of a name given to add(); null, with one log line, when there is none.
@@ -49,11 +49,14 @@ public:
     /// A convex outline of that part, from the upper left, when it is much smaller than the box: a slanted beam
     /// of light fills only a quarter of its box. Empty otherwise.
     const std::vector<Point>& inkedOutline() { return content().outline; }
+    /// A large rectangle, from the upper left, where the picture hides whatever lies under it, even when smoothed
+    /// at its edges; empty when there is none worth knowing.
+    const Rect& hidingArea() { return content().hiding; }
 
-    /// The texture that holds the pixels: the shared sheet of a picture that lies on one, else this one.
-    Texture* sheet() { return sheet_ ? sheet_.get() : this; }
-    /// The picture's upper-left corner on its sheet, in the sheet's pixels.
-    Point placeOnSheet() const { return place_; }
+    /// The texture that holds the pixels: the shared atlas of a picture that lies in one, else this one.
+    Texture* atlas() { return atlas_ ? atlas_.get() : this; }
+    /// The picture's upper-left corner in its atlas, in the atlas's pixels.
+    Point placeInAtlas() const { return place_; }
 
     /// Writes a block of a coverage sheet.
     void setCoverage(int x, int y, int width, int height, const uint8_t* values, int pitch);
@@ -66,6 +69,7 @@ private:
         Rect inked;
         bool opaque = false;
         std::vector<Point> outline;
+        Rect hiding;
 
         static Content of(Image image);
     };
@@ -83,7 +87,7 @@ private:
     bool coverage_ = false;
     Content content_;
     std::unique_ptr<Decoding> decoding_;
-    Ref<Texture> sheet_;
+    Ref<Texture> atlas_;
     Point place_;
     int firstDirtyRow_ = 0;
     int endDirtyRow_ = 0;

@@ -205,7 +205,7 @@ int LargestDifference(const Image& a, const Image& b) {
     return largest;
 }
 
-class Sheets : public Drawing {
+class Atlases : public Drawing {
 protected:
     /// A picture of 30 x 20 with its own colour in every pixel, soft at its left and clear at its right.
     static Image Dot() {
@@ -219,18 +219,18 @@ protected:
         return dot;
     }
 
-    /// A sheet of green with the picture at (5, 7), inside a border of its own edge pixels, as the packer makes it.
-    static Image SheetWith(const Image& picture) {
-        Image sheet{64, 64, {}};
-        for (int i = 0; i < 64 * 64; ++i) sheet.rgba.insert(sheet.rgba.end(), {0, 255, 0, 255});
+    /// An atlas of green with the picture at (5, 7), inside a border of its own edge pixels, as the packer makes it.
+    static Image AtlasWith(const Image& picture) {
+        Image atlas{64, 64, {}};
+        for (int i = 0; i < 64 * 64; ++i) atlas.rgba.insert(atlas.rgba.end(), {0, 255, 0, 255});
         for (int y = -1; y <= picture.height; ++y) {
             for (int x = -1; x <= picture.width; ++x) {
                 const int from =
                     (std::clamp(y, 0, picture.height - 1) * picture.width + std::clamp(x, 0, picture.width - 1)) * 4;
-                std::copy_n(picture.rgba.begin() + from, 4, sheet.rgba.begin() + ((7 + y) * 64 + 5 + x) * 4);
+                std::copy_n(picture.rgba.begin() + from, 4, atlas.rgba.begin() + ((7 + y) * 64 + 5 + x) * 4);
             }
         }
-        return sheet;
+        return atlas;
     }
 
     static uint64_t Fingerprint(std::string_view bytes) {
@@ -239,21 +239,21 @@ protected:
         return value;
     }
 
-    /// Writes the picture, the sheet and the index line that places the one on the other.
-    void WriteSheet() {
+    /// Writes the picture, the atlas and the index line that places the one on the other.
+    void WriteAtlas() {
         const std::string png = Dot().encodePng();
         WriteFile("dot.png", png);
         WriteFile("mask.png", Dot().encodePng());
-        std::filesystem::create_directories(folder_ / "Sheets");
-        WriteFile("Sheets/0.png", SheetWith(Dot()).encodePng());
+        std::filesystem::create_directories(folder_ / "Atlas");
+        WriteFile("Atlas/0.png", AtlasWith(Dot()).encodePng());
         const Rect ink = make<Texture>(Dot())->inkedArea();
         std::ostringstream index;
         for (const char* name : {"dot.png", "mask.png"}) {
-            index << name << " Sheets/0.png 5 7 30 20 " << ink.left() << ' ' << ink.bottom() << ' ' << ink.size.width
+            index << name << " Atlas/0.png 5 7 30 20 " << ink.left() << ' ' << ink.bottom() << ' ' << ink.size.width
                   << ' ' << ink.size.height << " 0 " << png.size() << ' ' << std::hex << Fingerprint(png) << std::dec
                   << '\n';
         }
-        WriteFile("Sheets/index.txt", index.str());
+        WriteFile("Atlas/index.txt", index.str());
     }
 
     /// The picture scaled, turned and seen through itself as a mask, drawn anew from the files.
@@ -272,23 +272,48 @@ protected:
     }
 };
 
-TEST_F(Sheets, APictureOnASheetLooksAsItsOwnFileAndAnUpdatedFileIsTakenInstead) {
-    WriteSheet();
-    const Image onSheet = Drawn();
-    ASSERT_NE(Texture::find("dot.png")->sheet(), Texture::find("dot.png"));
+TEST_F(Atlases, APictureInAnAtlasLooksAsItsOwnFileAndAnUpdatedFileIsTakenInstead) {
+    WriteAtlas();
+    const Image inAtlas = Drawn();
+    ASSERT_NE(Texture::find("dot.png")->atlas(), Texture::find("dot.png"));
     EXPECT_EQ(Texture::find("dot.png")->size(), Size(30, 20));
 
-    std::filesystem::remove(folder_ / "Sheets/index.txt");
+    std::filesystem::remove(folder_ / "Atlas/index.txt");
     const Image alone = Drawn();
-    ASSERT_EQ(Texture::find("dot.png")->sheet(), Texture::find("dot.png"));
-    // Texture coordinates on the sheet round a little differently, which is at most one step of a channel.
-    EXPECT_LE(LargestDifference(onSheet, alone), 1);
+    ASSERT_EQ(Texture::find("dot.png")->atlas(), Texture::find("dot.png"));
+    // Texture coordinates in the atlas round a little differently, which is at most one step of a channel.
+    EXPECT_LE(LargestDifference(inAtlas, alone), 1);
 
-    WriteSheet();
+    WriteAtlas();
     WriteFile("dot.png", Image{30, 20, std::vector<uint8_t>(30 * 20 * 4, 255)}.encodePng());
     Drawn();
-    EXPECT_EQ(Texture::find("dot.png")->sheet(), Texture::find("dot.png"));
-    EXPECT_NE(Texture::find("mask.png")->sheet(), Texture::find("mask.png"));
+    EXPECT_EQ(Texture::find("dot.png")->atlas(), Texture::find("dot.png"));
+    EXPECT_NE(Texture::find("mask.png")->atlas(), Texture::find("mask.png"));
+}
+
+TEST_F(Drawing, WhatAnOpaqueBarCoversIsLeftOutAndTheFrameStaysTheSame) {
+    const auto picture = [](int height, auto alpha) {
+        Image image{1136, height, {}};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 1136; ++x) image.rgba.insert(image.rgba.end(), {uint8_t(x), uint8_t(y), 90, alpha(y)});
+        }
+        return image.encodePng();
+    };
+    WriteFile("ground.png", picture(400, [](int) { return uint8_t{255}; }));
+    WriteFile("bar.png", picture(120, [](int row) { return uint8_t(std::min(255, 60 * row)); }));
+    Add<Sprite>("ground.png")->setPosition(568, 300);
+    Add<Sprite>("bar.png")->setPosition(568, 120);
+
+    const Renderer frame = collectFrame();
+    ASSERT_EQ(frame.batches().size(), 2u);
+    // The ground's rows under the bar's opaque part are left out; the bar's soft edge still lies over the ground.
+    EXPECT_EQ(frame.batches()[0].scissor, Rect(0, 174, 1136, 326));
+    const Image window = renderWindowToImage();
+    const Image unclipped = renderToImage(*scene(), 1136, 640);
+    ASSERT_EQ(window.rgba.size(), unclipped.rgba.size());
+    for (size_t i = 0; i < window.rgba.size(); i += 4) {
+        ASSERT_TRUE(std::equal(&window.rgba[i], &window.rgba[i] + 3, &unclipped.rgba[i])) << i / 4;
+    }
 }
 
 /// Draws its picture as one quad over the whole frame, as every picture was drawn before outlines.

@@ -90,13 +90,13 @@ TEST_F(Packer, FollowsChangedDeletedAndOverridingFiles) {
     EXPECT_FALSE(Packed("b.png"));
 }
 
-TEST_F(Packer, SmallPicturesShareASheetInsideABorderOfTheirEdges) {
+TEST_F(Packer, SmallPicturesShareAnAtlasInsideABorderOfTheirEdges) {
     Write("a.art",
           "a.png 6x4\n fill across(#FF0000,#0000FF)\n fill #00FF00 box=0,0,6,1\nb.png 5x5 fill #FFFFFF/50\n"
           "large.png 400x300 fill\n");
     ASSERT_TRUE(Build()) << Errors();
     std::map<std::string, std::vector<std::string>> index;
-    std::istringstream lines(Packed("Sheets/index.txt").value_or(""));
+    std::istringstream lines(Packed("Atlas/index.txt").value_or(""));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string name;
@@ -112,7 +112,7 @@ TEST_F(Packer, SmallPicturesShareASheetInsideABorderOfTheirEdges) {
                 testing::ElementsAre("6", "4", "-1", "-1", "8", "6", "1", std::to_string(Packed("a.png")->size())));
     EXPECT_EQ(index["b.png"][9], "0");
 
-    const engine::Image sheet = engine::Image::decode(Packed(a[0]).value()).value();
+    const engine::Image atlas = engine::Image::decode(Packed(a[0]).value()).value();
     const engine::Image alone = engine::Image::decode(Packed("a.png").value()).value();
     const int left = std::stoi(a[1]);
     const int top = std::stoi(a[2]);
@@ -122,7 +122,7 @@ TEST_F(Packer, SmallPicturesShareASheetInsideABorderOfTheirEdges) {
     for (int y = -1; y <= alone.height; ++y) {
         for (int x = -1; x <= alone.width; ++x) {
             const auto want = pixel(alone, std::clamp(x, 0, alone.width - 1), std::clamp(y, 0, alone.height - 1));
-            EXPECT_TRUE(std::ranges::equal(pixel(sheet, left + x, top + y), want)) << x << ", " << y;
+            EXPECT_TRUE(std::ranges::equal(pixel(atlas, left + x, top + y), want)) << x << ", " << y;
         }
     }
 }

@@ -3,7 +3,7 @@
 import hashlib
 from pathlib import Path
 
-from . import animations, archive, particles, sheets, source
+from . import animations, archive, atlases, particles, source
 from .audio import recipes
 from .cache import Job, render_job, write_atomically
 from .pictures import Catalog
@@ -87,7 +87,7 @@ def build(folder, output, cache, stamp=None):
     files = dict(zip(items, cache.results(list(items.values()))))
     drawn = {name: files[name] for name, item in items.items() if isinstance(item, Job) and name.endswith(".png")}
     manifests = {name: item.place.rsplit(":", 1)[0] for name, item in items.items() if isinstance(item, Job)}
-    extra = sheets.sheets(drawn, manifests)
+    extra = atlases.atlases(drawn, manifests)
     files.update(zip(extra, cache.results(list(extra.values()))))
     write_atomically(output, archive.pack(files))
     if stamp:

@@ -6,7 +6,7 @@
 namespace {
 
 /// What most screens show the first time they open, or the hall shows when it comes: decoded while the splash runs,
-/// they are ready by then. A picture that the pack keeps on a shared sheet brings the whole sheet.
+/// they are ready by then. A picture that the pack keeps on a shared atlas brings the whole atlas.
 constexpr std::string_view kSharedPictures[] = {
     // the dialog frame, its panel and its back button
     "SmallImg/bkgLittleFrame.png",
@@ -29,7 +29,7 @@ constexpr std::string_view kSharedPictures[] = {
     "SmallImg/bkg_task_list.png",
     // the hostess who guides through the settings and the tutorial
     "NewTeach/imgGirl01.png",
-    // one picture of each sheet that several screens show: the items, the friends' pictures, the player card's
+    // one picture of each atlas that several screens show: the items, the friends' pictures, the player card's
     "ImgItem/flower.png",
     "SmallImg/imgSearch.png",
     "SmallImg/imgProgress01.png",

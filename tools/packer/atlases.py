@@ -1,13 +1,13 @@
-"""Gathers small pictures onto shared sheets, so that a screen's icons, digits and buttons draw from few textures.
+"""Gathers small pictures onto shared atlases, so that a screen's icons, digits and buttons draw from few textures.
 
-Every picture stays in the pack under its own name as well: the game reads the index to find a picture on a sheet,
+Every picture stays in the pack under its own name as well: the game reads the index to find a picture in an atlas,
 and a file that an update replaces no longer matches the index, so the game takes that file instead.
 
-The index, `Sheets/index.txt`, has one line a picture:
+The index, `Atlas/index.txt`, has one line a picture:
 
-    NAME SHEET X Y WIDTH HEIGHT INK_X INK_Y INK_WIDTH INK_HEIGHT OPAQUE LENGTH FNV
+    NAME ATLAS X Y WIDTH HEIGHT INK_X INK_Y INK_WIDTH INK_HEIGHT OPAQUE LENGTH FNV
 
-X and Y place the picture on the sheet from its upper left; the ink box counts from the picture's own upper left, with
+X and Y place the picture in the atlas from its upper left; the ink box counts from the picture's own upper left, with
 one transparent pixel around the visible part (empty when nothing shows); LENGTH and FNV (FNV-1a, 64 bits, in hex)
 describe the picture's own file.
 """
@@ -18,14 +18,14 @@ from posixpath import dirname
 
 from .cache import rewrite_job
 
-INDEX = "Sheets/index.txt"
+INDEX = "Atlas/index.txt"
 _SIDE = 1024
-# The pictures that most screens share make one larger sheet, which is decoded while the game starts.
+# The pictures that most screens share make one larger atlas, which is decoded while the game starts.
 _LARGE_SIDE = 2048
 _ART = "resources/art"
 _SHARED = "resources/art/shared"
 _WITH_THE_SHARED = {"resources/art/lobby/hall.art"}
-# Shared pictures that only some screens show, which have sheets of their own.
+# Shared pictures that only some screens show, which have atlases of their own.
 _APART = {"resources/art/shared/cards.art", "resources/art/shared/items.art"}
 # Large enough for buttons, rows and badges; the backgrounds and panels are better alone, where they decode apart.
 _LARGEST_SIDE = 340
@@ -143,7 +143,7 @@ def _ink(lines, width):
 
 
 def _shelves(pictures, side):
-    """Places (name, width, height) on a square sheet; None when they do not fit."""
+    """Places (name, width, height) in a square atlas; None when they do not fit."""
     places, x, y, shelf = {}, 0, 0, 0
     for name, width, height in sorted(pictures, key=lambda picture: (-picture[2], picture[0])):
         width, height = width + 2 * _BORDER, height + 2 * _BORDER
@@ -157,7 +157,7 @@ def _shelves(pictures, side):
 
 
 def _group(manifest):
-    """Which pictures share sheets: those that most screens show, with the hall's; else each manifest's own, so that
+    """Which pictures share atlases: those that most screens show, with the hall's; else each manifest's own, so that
     a screen's first opening decodes little that it does not show."""
     folder = dirname(manifest)
     if manifest in _WITH_THE_SHARED or (folder == _SHARED and manifest not in _APART) or folder == _ART:
@@ -166,7 +166,7 @@ def _group(manifest):
 
 
 def _groups(candidates, manifests):
-    """Runs of pictures that each fit one sheet, with its side: a group's pictures in the order of their manifests
+    """Runs of pictures that each fit one atlas, with its side: a group's pictures in the order of their manifests
     and names."""
     groups = {}
     for name, width, height in candidates:
@@ -183,7 +183,7 @@ def _groups(candidates, manifests):
         yield run, side
 
 
-def _sheet(run, side, lines):
+def _atlas(run, side, lines):
     places = _shelves(run, side)
     width = max(places[name][0] + w + _BORDER for name, w, _ in run)
     height = max(places[name][1] + h + _BORDER for name, _, h in run)
@@ -198,8 +198,8 @@ def _sheet(run, side, lines):
     return width, height, places, encode(width, height, pixels)
 
 
-def sheets(pictures, manifests):
-    """{name: Job} of the sheets and the index, for {name: PNG bytes} of the pictures that may go on them and
+def atlases(pictures, manifests):
+    """{name: Job} of the atlases and the index, for {name: PNG bytes} of the pictures that may go into them and
     {name: the manifest that defines it}."""
     candidates, lines = [], {}
     for name, png in pictures.items():
@@ -215,16 +215,16 @@ def sheets(pictures, manifests):
 
     files, index = {}, []
     for number, (run, side) in enumerate(_groups(candidates, manifests)):
-        sheet = f"Sheets/{number}.png"
-        width, height, places, png = _sheet(run, side, lines)
-        place = f"{sheet} ({len(run)} pictures)"
-        files[sheet] = rewrite_job(place, png)
+        atlas = f"Atlas/{number}.png"
+        width, height, places, png = _atlas(run, side, lines)
+        place = f"{atlas} ({len(run)} pictures)"
+        files[atlas] = rewrite_job(place, png)
         for name, w, h in run:
             (ink_x, ink_y, ink_w, ink_h), opaque = _ink(lines[name], w)
             x, y = places[name]
             data = pictures[name]
             index.append(
-                f"{name} {sheet} {x} {y} {w} {h} {ink_x} {ink_y} {ink_w} {ink_h} {int(opaque)} {len(data)} "
+                f"{name} {atlas} {x} {y} {w} {h} {ink_x} {ink_y} {ink_w} {ink_h} {int(opaque)} {len(data)} "
                 f"{fnv(data):016x}\n"
             )
     files[INDEX] = "".join(sorted(index)).encode()

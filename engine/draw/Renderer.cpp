@@ -90,7 +90,7 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, con
     const Rect inked = overlap(frame.area, frame.texture->inkedArea());
     if (isEmpty(inked)) return;
 
-    // A picture on a shared atlas is drawn from its place there.
+    // A picture in a shared atlas is drawn from its place there.
     const Size whole = frame.texture->atlas()->size();
     const Point place = frame.texture->placeInAtlas();
     const Size size = frame.area.size;

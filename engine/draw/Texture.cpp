@@ -77,7 +77,7 @@ struct Texture::Decoding {
 
 namespace {
 
-/// The sums and differences of x and y that bound the ink, each with its pixel's own extent and one pixel more.
+/// The least and greatest sums and differences of x and y over the pixels that hold ink.
 struct Diagonals {
     int lowSum = std::numeric_limits<int>::max();
     int highSum = std::numeric_limits<int>::min();

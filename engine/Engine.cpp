@@ -125,13 +125,16 @@ Renderer collectFrame() {
     for (Node* root : {state().scene.get(), state().overlay.get()}) {
         if (root) root->visit(renderer, {});
     }
+    renderer.leaveOutHidden();
     state().statistics = {static_cast<int>(renderer.batches().size()),
                           static_cast<int>(renderer.vertices().size() / 4)};
     return renderer;
 }
 
 void draw() {
-    if (state().animating) gpu::present(collectFrame(), state().window, viewport());
+    if (!state().animating) return;
+    gpu::present(collectFrame(), state().window, viewport());
+    Texture::uploadPreloaded();
 }
 
 Image renderWindowToImage() {

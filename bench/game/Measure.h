@@ -51,8 +51,9 @@ inline double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+/// One figure with its limit, and whether it is met.
 inline void Report(const std::string& figure, double value, const char* unit, double limit) {
-    std::printf("%-66s %8.2f %-3s limit %6.2f%s\n", figure.c_str(), value, unit, limit,
-                value > limit ? "  MISSED" : "");
+    std::printf("%-76s %8.2f %-3s limit %6.2f  %s\n", figure.c_str(), value, unit, limit,
+                value > limit ? "MISSED" : "met");
     std::fflush(stdout);
 }

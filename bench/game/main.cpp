@@ -1,6 +1,7 @@
 // Measures the whole game off screen. The local server runs in this process: its time is left out, its memory is not.
 
 #include <cstdlib>
+#include <set>
 
 #include "GavoCtrl/scroll/View.h"
 #include "GavoUtil/text/Format.h"
@@ -8,6 +9,7 @@
 #include "bench/game/Screens.h"
 #include "config/Lookups.h"
 #include "engine/base/Clock.h"
+#include "engine/draw/Gpu.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Snapshot.h"
 #include "host/desktop/RunningGame.h"
@@ -38,30 +40,93 @@ double TimeFrame(Driver& game, const std::function<void()>& draw = DrawToTheEnd)
     });
 }
 
-double OneBlendedPicture() {
-    const auto width = static_cast<int>(kDesignSize.width);
-    const auto height = static_cast<int>(kDesignSize.height);
-    engine::Image veil{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 128)};
-    engine::runScene(Describe(engine::create<Sprite>(engine::make<engine::Texture>(std::move(veil)))).CornerAt(0, 0));
-    const double time = Median(kFrames, [] { return Milliseconds(DrawToTheEnd); });
-    engine::shutDown();
-    return time;
+/// One blended picture over the whole window, drawn as a frame of the game is. It is drawn between the game's
+/// frames, so that a busy machine slows both alike.
+class Yardstick {
+public:
+    Yardstick() : veil_(Veil()), frame_(engine::designToWindow(), {{}, engine::windowSize()}) {
+        frame_.drawFrame({veil_, {{}, veil_->size()}}, {}, {});
+    }
+
+    double Draw() const {
+        return Milliseconds([this] {
+            engine::gpu::present(frame_, engine::windowSize(), {{}, engine::windowSize()});
+            glFinish();
+        });
+    }
+
+private:
+    static engine::Ref<engine::Texture> Veil() {
+        const auto width = static_cast<int>(kDesignSize.width);
+        const auto height = static_cast<int>(kDesignSize.height);
+        engine::Image veil{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4), 128)};
+        return engine::make<engine::Texture>(std::move(veil));
+    }
+
+    engine::Ref<engine::Texture> veil_;
+    engine::Renderer frame_;
+};
+
+/// What the renderer is given: the batches, the textures they switch between, the quads and the pixels they cover.
+void DescribeFrame(const char* scene) {
+    const engine::Renderer frame = engine::collectFrame();
+    std::set<const engine::Texture*> textures;
+    for (const auto& batch : frame.batches()) textures.insert(batch.texture);
+    const auto& vertices = frame.vertices();
+    // The quads' area, by the shoelace formula.
+    const auto pixelsOf = [&vertices](size_t quad) {
+        double twice = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const engine::Point a = vertices[quad * 4 + i].position;
+            const engine::Point b = vertices[quad * 4 + (i + 1) % 4].position;
+            twice += a.x * b.y - b.x * a.y;
+        }
+        return std::abs(twice) / 2;
+    };
+    const Size window = engine::windowSize();
+    const double windowPixels = window.width * window.height;
+    const bool listed = std::getenv("GAVO_BENCH_BATCHES") != nullptr;
+    double pixels = 0;
+    size_t quad = 0;
+    for (const auto& batch : frame.batches()) {
+        double own = 0;
+        for (const size_t end = quad + batch.quads; quad < end; ++quad) own += pixelsOf(quad);
+        pixels += own;
+        if (listed) {
+            std::printf("    %3zu %5.3f %s%s\n", batch.quads, own / windowPixels,
+                        batch.texture ? batch.texture->name().c_str() : "(fill)", batch.blended ? "" : " opaque");
+        }
+    }
+    std::printf("%s: %zu batches over %zu textures for %zu quads, %.2f windows of pixels\n", scene,
+                frame.batches().size(), textures.size(), vertices.size() / 4, pixels / windowPixels);
 }
 
-void ReportFrame(Driver& game, const char* scene, double yardstick) {
-    const double time = Median(kFrames, [&] { return TimeFrame(game); });
-    Report(Format("a frame of %s: %.2f ms, against %.2f", scene, time, yardstick), time / yardstick, "x", 5);
+/// The median of the game's frames against the median of the yardstick's, taken in turns. Each timed frame follows
+/// one of its own kind, as it would on its own, so that neither finds its pictures out of the caches.
+void ReportFrame(Driver& game, const char* scene, double limit) {
+    DescribeFrame(scene);
+    const Yardstick yardstick;
+    std::vector<double> frames;
+    std::vector<double> yardsticks;
+    for (int i = 0; i < kFrames; ++i) {
+        yardstick.Draw();
+        yardsticks.push_back(yardstick.Draw());
+        TimeFrame(game);
+        frames.push_back(TimeFrame(game));
+    }
+    const double time = Percentile(frames, 50);
+    const double against = Percentile(yardsticks, 50);
+    Report(Format("a frame of %s: %.2f ms, against %.2f", scene, time, against), time / against, "x", limit);
 }
 
 void MeasureFrames() {
-    const double yardstick = OneBlendedPicture();
     Driver game;
     EnterHall(game);
-    ReportFrame(game, "the hall", yardstick);
+    ReportFrame(game, "the hall", 3);
     JoinTable(game);
     for (int street = 0; street < 3; ++street) PlayStreet(game);
     AwaitOwnTurn(game);
-    ReportFrame(game, "a table in mid-round", yardstick);
+    ReportFrame(game, "a table in mid-round", 2.5);
 
     const Point card = PointOfCard(CardsIn(kHandRow).substr(0, 2));
     const Point target(568, 400);
@@ -74,18 +139,33 @@ void MeasureFrames() {
     Report("frames by which a card lags the finger", frames, "", 0);
 }
 
-void MeasureOpening() {
+/// Fresh starts of the game for each screen's figures: its first opening depends on what is not yet decoded.
+constexpr int kStarts = 5;
+/// Frames of the hall before a screen is opened, about as soon as a player's finger gets there. The game draws every
+/// frame from its start; the driver reaches the hall without drawing, so these frames stand in for that too.
+constexpr int kFramesBeforeOpening = 30;
+
+/// `only`, when given, is part of the names of the screens to open.
+void MeasureOpening(std::string_view only) {
     for (const auto& [name, open] : ScreensToOpen()) {
-        Driver game;
-        EnterHall(game);
-        TimeFrame(game);
-        for (const auto& [when, limit] : {std::pair("the first time", 33), {"again", 16}}) {
-            const double time = Milliseconds(open) + TimeFrame(game);
-            Report(Format("opening and drawing %s %s", name, when), time, "ms", limit);
-            for (int frame = 0; frame < 60; ++frame) TimeFrame(game);
-            g_stage->PopIfNot(g_stage->GetLayer(StageTag::Hall));
-            game.Wait(2);
+        if (std::string_view(name).find(only) == std::string_view::npos) continue;
+        std::vector<double> first;
+        std::vector<double> again;
+        for (int start = 0; start < kStarts; ++start) {
+            Driver game;
+            EnterHall(game);
+            for (int frame = 0; frame < kFramesBeforeOpening; ++frame) TimeFrame(game);
+            for (std::vector<double>* times : {&first, &again}) {
+                times->push_back(Milliseconds(open) + TimeFrame(game));
+                for (int frame = 0; frame < 60; ++frame) TimeFrame(game);
+                g_stage->PopIfNot(g_stage->GetLayer(StageTag::Hall));
+                game.Wait(2);
+            }
         }
+        const auto median = [](const std::vector<double>& times) { return Percentile(times, 50); };
+        Report(Format("opening and drawing %s the first time, median of %d starts", name, kStarts), median(first), "ms",
+               33);
+        Report(Format("opening and drawing %s again, median of %d starts", name, kStarts), median(again), "ms", 16);
     }
 }
 
@@ -191,14 +271,16 @@ void MeasureStart() {
 int main(int argc, char** argv) {
     const std::string_view only = argc > 1 ? argv[1] : "";
     if (only == "--first-frame") ShowFirstFrame(argv[2]);
+    const std::string_view screen = argc > 2 ? argv[2] : "";
 
-    const std::pair<std::string_view, void (*)()> groups[] = {{"tables", MeasureFourTables},
-                                                              {"start", MeasureStart},
-                                                              {"frames", MeasureFrames},
-                                                              {"lists", MeasureLists},
-                                                              {"opening", MeasureOpening}};
+    const std::pair<std::string_view, std::function<void()>> groups[] = {
+        {"tables", MeasureFourTables},
+        {"start", MeasureStart},
+        {"frames", MeasureFrames},
+        {"lists", MeasureLists},
+        {"opening", [screen] { MeasureOpening(screen); }}};
     if (!only.empty() && std::ranges::count(groups, only, [](const auto& group) { return group.first; }) == 0) {
-        std::puts("usage: gavo-game-bench [tables|start|frames|lists|opening]");
+        std::puts("usage: gavo-game-bench [tables|start|frames|lists|opening [PART OF A SCREEN'S NAME]]");
         return only == "--help" ? 0 : 2;
     }
     desktop::DrawOffScreen();

@@ -38,6 +38,7 @@ precision mediump float;
 uniform sampler2D u_texture;
 uniform sampler2D u_mask;
 uniform vec2 u_ramp;
+uniform vec4 u_maskArea;
 varying vec4 v_color;
 varying vec2 v_texCoord;
 varying vec2 v_maskCoord;
@@ -54,7 +55,8 @@ void main() {
 #endif
 #ifdef MASKED
     vec2 inside = step(abs(v_maskCoord - 0.5), vec2(0.5));
-    color *= clamp(texture2D(u_mask, v_maskCoord).a * u_ramp.x + u_ramp.y, 0.0, 1.0) * inside.x * inside.y;
+    vec2 inAtlas = u_maskArea.xy + v_maskCoord * u_maskArea.zw;
+    color *= clamp(texture2D(u_mask, inAtlas).a * u_ramp.x + u_ramp.y, 0.0, 1.0) * inside.x * inside.y;
 #endif
     gl_FragColor = color;
 })";
@@ -68,6 +70,7 @@ struct Program {
     GLuint id;
     GLint target;
     GLint ramp;
+    GLint maskArea;
 };
 
 std::map<std::string_view, std::array<Program, 2>> programs;
@@ -102,19 +105,34 @@ Program link(const std::string& defines) {
     }
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "u_mask"), 1);
-    return {id, glGetUniformLocation(id, "u_target"), glGetUniformLocation(id, "u_ramp")};
+    return {id, glGetUniformLocation(id, "u_target"), glGetUniformLocation(id, "u_ramp"),
+            glGetUniformLocation(id, "u_maskArea")};
 }
 
-/// The variant of the shader that a batch needs, built on first use.
-const Program& programFor(const Renderer::Batch& batch) {
-    const std::string_view kind = !batch.texture                ? "FLAT"
-                                  : batch.texture->isCoverage() ? "COVERAGE"
-                                  : batch.gray                  ? "GRAY"
-                                                                : "PICTURE";
-    const bool masked = batch.mask.texture != nullptr;
+constexpr std::array<std::string_view, 4> kKinds = {"FLAT", "COVERAGE", "GRAY", "PICTURE"};
+
+Program& variant(std::string_view kind, bool masked) {
     Program& program = programs[kind][masked];
     if (!program.id) program = link("#define " + std::string(kind) + (masked ? "\n#define MASKED\n" : "\n"));
     return program;
+}
+
+/// Every variant is built with the first frame: building one costs about a millisecond, which a screen's first
+/// opening would otherwise wait for.
+void buildPrograms() {
+    if (!programs.empty()) return;
+    for (const std::string_view kind : kKinds) {
+        for (const bool masked : {false, true}) variant(kind, masked);
+    }
+}
+
+/// The variant of the shader that a batch needs.
+const Program& programFor(const Renderer::Batch& batch) {
+    const std::string_view kind = !batch.texture                ? kKinds[0]
+                                  : batch.texture->isCoverage() ? kKinds[1]
+                                  : batch.gray                  ? kKinds[2]
+                                                                : kKinds[3];
+    return variant(kind, batch.mask.texture != nullptr);
 }
 
 void bindBuffers() {
@@ -162,6 +180,12 @@ void applyState(const Renderer::Batch& batch, Size target, DrawState& state) {
     }
     if (batch.mask.texture) {
         glUniform2f(program.ramp, batch.mask.gain, batch.mask.bias);
+        // The mask's coordinates span its own picture, which may lie on a shared atlas.
+        Texture* stencil = batch.mask.texture;
+        const Size atlas = stencil->atlas()->size();
+        const Point place = stencil->placeInAtlas();
+        glUniform4f(program.maskArea, place.x / atlas.width, place.y / atlas.height,
+                    stencil->size().width / atlas.width, stencil->size().height / atlas.height);
         glActiveTexture(GL_TEXTURE1);
         batch.mask.texture->bind();
         glActiveTexture(GL_TEXTURE0);
@@ -185,6 +209,7 @@ void clear(bool transparent) {
 }
 
 void submit(const Renderer& frame, Size target) {
+    buildPrograms();
     glViewport(0, 0, static_cast<GLsizei>(target.width), static_cast<GLsizei>(target.height));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);

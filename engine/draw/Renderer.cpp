@@ -1,6 +1,8 @@
 #include "engine/draw/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 namespace {
@@ -12,6 +14,38 @@ Rect overlap(const Rect& a, const Rect& b) {
 
 bool isEmpty(const Rect& rect) {
     return !(rect.size.width > 0 && rect.size.height > 0);
+}
+
+float areaOf(const Rect& rect) {
+    return isEmpty(rect) ? 0 : rect.size.width * rect.size.height;
+}
+
+/// The whole pixels that a rectangle touches.
+Rect outward(const Rect& rect) {
+    const Point corner(std::floor(rect.left()), std::floor(rect.bottom()));
+    return {corner, {std::ceil(rect.right()) - corner.x, std::ceil(rect.top()) - corner.y}};
+}
+
+/// What is left of `seen` when the band of it that `cover` spans from side to side is cut away, if that band lies
+/// at one of its ends.
+Rect cutBand(Rect seen, const Rect& cover) {
+    if (isEmpty(cover) || isEmpty(seen)) return seen;
+    const bool across = cover.left() <= seen.left() && cover.right() >= seen.right();
+    const bool along = cover.bottom() <= seen.bottom() && cover.top() >= seen.top();
+    if (across && cover.bottom() <= seen.bottom() && cover.top() > seen.bottom()) {
+        const float top = seen.top();
+        seen.origin.y = std::min(cover.top(), top);
+        seen.size.height = top - seen.origin.y;
+    } else if (across && cover.top() >= seen.top() && cover.bottom() < seen.top()) {
+        seen.size.height = std::max(cover.bottom(), seen.bottom()) - seen.bottom();
+    } else if (along && cover.left() <= seen.left() && cover.right() > seen.left()) {
+        const float right = seen.right();
+        seen.origin.x = std::min(cover.right(), right);
+        seen.size.width = right - seen.origin.x;
+    } else if (along && cover.right() >= seen.right() && cover.left() < seen.right()) {
+        seen.size.width = std::max(cover.left(), seen.left()) - seen.left();
+    }
+    return seen;
 }
 
 std::array<Point, 4> cornersOf(const Rect& rect) {
@@ -56,33 +90,120 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, con
     const Rect inked = overlap(frame.area, frame.texture->inkedArea());
     if (isEmpty(inked)) return;
 
-    const Size whole = frame.texture->size();
+    // A picture in a shared atlas is drawn from its place there.
+    const Size whole = frame.texture->atlas()->size();
+    const Point place = frame.texture->placeInAtlas();
     const Size size = frame.area.size;
     Transform placed = toWorld * Transform::translation(origin);
     if (paint.flipX) placed = placed * Transform{-1, 0, 0, 1, size.width, 0};
     if (paint.flipY) placed = placed * Transform{1, 0, 0, -1, 0, size.height};
+    const std::vector<Point>& outline = frame.texture->inkedOutline();
+    if (!outline.empty() && frame.area == Rect({}, frame.texture->size()))
+        return addOutline(frame, outline, placed, paint);
     // Texture rows count downwards, so the area's "top" is its lowest row on screen.
     const Rect local({inked.left() - frame.area.left(), frame.area.top() - inked.top()}, inked.size);
-    const Rect coordinates(inked.left() / whole.width, inked.top() / whole.height, inked.size.width / whole.width,
-                           -inked.size.height / whole.height);
+    const Rect coordinates((place.x + inked.left()) / whole.width, (place.y + inked.top()) / whole.height,
+                           inked.size.width / whole.width, -inked.size.height / whole.height);
+    const size_t before = reaches_.size();
     addRect(frame.texture, local, coordinates, placed, paint);
+    const Rect hiding = overlap(frame.area, frame.texture->hidingArea());
+    if (reaches_.size() > before && !isEmpty(hiding) && hides(nullptr, paint)) {
+        markHiding({{hiding.left() - frame.area.left(), frame.area.top() - hiding.top()}, hiding.size},
+                   snapped(worldToPixels_ * placed));
+    }
+}
+
+void Renderer::markHiding(const Rect& local, const Transform& toPixels) {
+    if (toPixels.b != 0 || toPixels.c != 0) return;
+    // A pixel is drawn from its centre.
+    const Rect pixels = toPixels.apply(local);
+    const Point corner(std::ceil(pixels.left() - 0.5f), std::ceil(pixels.bottom() - 0.5f));
+    const Rect whole(corner, {std::ceil(pixels.right() - 0.5f) - corner.x, std::ceil(pixels.top() - 0.5f) - corner.y});
+    reaches_.back().hiding = overlap(whole, scissor_);
+}
+
+void Renderer::leaveOutHidden() {
+    // Smaller covers save less than a batch of their own costs.
+    const float leastCover = viewport_.size.width * viewport_.size.height / 50;
+    std::vector<size_t> covers;
+    for (size_t quad = 0; quad < reaches_.size(); ++quad) {
+        if (areaOf(reaches_[quad].hiding) >= leastCover) covers.push_back(quad);
+    }
+    if (covers.empty()) return;
+
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    std::vector<Reach> reaches;
+    vertices.reserve(vertices_.size());
+    size_t quad = 0;
+    for (const Batch& batch : batches_) {
+        for (const size_t end = quad + batch.quads; quad < end; ++quad) {
+            const Rect before = overlap(outward(reaches_[quad].bounds), batch.scissor);
+            Rect seen = before;
+            for (const size_t cover : covers) {
+                if (cover > quad) seen = cutBand(seen, reaches_[cover].hiding);
+            }
+            if (isEmpty(seen)) continue;
+            Batch wanted = batch;
+            wanted.quads = 0;
+            if (areaOf(before) - areaOf(seen) >= leastCover) wanted.scissor = seen;
+            const Batch* last = batches.empty() ? nullptr : &batches.back();
+            if (!last || last->texture != wanted.texture || last->gray != wanted.gray ||
+                last->blended != wanted.blended || last->scissor != wanted.scissor || !(last->mask == wanted.mask)) {
+                batches.push_back(wanted);
+            }
+            ++batches.back().quads;
+            vertices.insert(vertices.end(), vertices_.begin() + static_cast<ptrdiff_t>(quad * 4),
+                            vertices_.begin() + static_cast<ptrdiff_t>(quad * 4 + 4));
+            reaches.push_back(reaches_[quad]);
+        }
+    }
+    vertices_ = std::move(vertices);
+    batches_ = std::move(batches);
+    reaches_ = std::move(reaches);
+}
+
+void Renderer::addOutline(const SpriteFrame& frame, const std::vector<Point>& outline, const Transform& toWorld,
+                          const Paint& paint) {
+    const Transform toPixels = snapped(worldToPixels_ * toWorld);
+    const Rect& area = frame.area;
+    if (paint.opacity == 0 || isEmpty(overlap(toPixels.apply({{}, area.size}), scissor_))) return;
+    const Size whole = frame.texture->atlas()->size();
+    const Point place = frame.texture->placeInAtlas();
+    // The outline is convex, so a fan of quads from its first corner covers it, each pixel once.
+    const size_t last = outline.size() - 1;
+    for (size_t next = 1; next < last; next += 2) {
+        std::array<Point, 4> pixels;
+        std::array<Point, 4> coordinates;
+        const std::array<size_t, 4> corners = {0, next, next + 1, std::min(next + 2, last)};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Point onTexture = outline[corners[i]];
+            pixels[i] = toPixels.apply({onTexture.x - area.left(), area.top() - onTexture.y});
+            coordinates[i] = {(place.x + onTexture.x) / whole.width, (place.y + onTexture.y) / whole.height};
+        }
+        addQuad(frame.texture, pixels, coordinates, paint);
+    }
 }
 
 void Renderer::fill(const Rect& rect, const Transform& toWorld, const Paint& paint) {
+    const size_t before = reaches_.size();
     addRect(nullptr, rect, {}, toWorld, paint);
+    if (reaches_.size() > before && hides(nullptr, paint)) markHiding(rect, snapped(worldToPixels_ * toWorld));
 }
 
 void Renderer::drawPart(const SpriteFrame& frame, const std::array<Point, 4>& corners, const Transform& toWorld,
                         const Paint& paint) {
     if (!frame.texture || paint.opacity == 0) return;
     const Transform toPixels = snapped(worldToPixels_ * toWorld);
-    const Size whole = frame.texture->size();
+    const Size whole = frame.texture->atlas()->size();
+    const Point place = frame.texture->placeInAtlas();
     std::array<Point, 4> pixels;
     std::array<Point, 4> coordinates;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Point local = frame.area.size.at(corners[i]);
         pixels[i] = toPixels.apply(local);
-        coordinates[i] = {(frame.area.left() + local.x) / whole.width, (frame.area.top() - local.y) / whole.height};
+        coordinates[i] = {(place.x + frame.area.left() + local.x) / whole.width,
+                          (place.y + frame.area.top() - local.y) / whole.height};
     }
     addQuad(frame.texture, pixels, coordinates, paint);
 }
@@ -104,6 +225,7 @@ void Renderer::addRect(Texture* texture, const Rect& local, const Rect& coordina
         // The screens under a full-screen one are never drawn.
         vertices_.clear();
         batches_.clear();
+        reaches_.clear();
         covered_ = true;
     }
     std::array<Point, 4> pixels = cornersOf(local);
@@ -113,7 +235,8 @@ void Renderer::addRect(Texture* texture, const Rect& local, const Rect& coordina
 
 void Renderer::addQuad(Texture* texture, const std::array<Point, 4>& pixels, const std::array<Point, 4>& coordinates,
                        const Paint& paint) {
-    const Batch wanted{texture, mask_, scissor_, paint.gray, !hides(texture, paint)};
+    // Pictures that share an atlas share a batch.
+    const Batch wanted{texture ? texture->atlas() : nullptr, mask_, scissor_, paint.gray, !hides(texture, paint)};
     const auto drawsAlike = [&wanted](const Batch& last) {
         return last.texture == wanted.texture && last.gray == wanted.gray && last.blended == wanted.blended &&
                last.scissor == wanted.scissor && last.mask == wanted.mask;
@@ -123,9 +246,14 @@ void Renderer::addQuad(Texture* texture, const std::array<Point, 4>& pixels, con
 
     const Transform toMask = mask_.texture ? mask_.fromWorld * worldToPixels_.inverse() : Transform();
     const auto color = premultiplied(paint);
+    Point low = pixels[0];
+    Point high = pixels[0];
     for (size_t i = 0; i < pixels.size(); ++i) {
         vertices_.push_back({pixels[i], coordinates[i], toMask.apply(pixels[i]), color});
+        low = {std::min(low.x, pixels[i].x), std::min(low.y, pixels[i].y)};
+        high = {std::max(high.x, pixels[i].x), std::max(high.y, pixels[i].y)};
     }
+    reaches_.push_back({overlap({low, {high.x - low.x, high.y - low.y}}, scissor_), {}});
 }
 
 }  // namespace engine

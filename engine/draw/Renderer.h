@@ -41,7 +41,7 @@ public:
         std::array<uint8_t, 4> color;  ///< Premultiplied.
     };
     struct Batch {
-        Texture* texture;  ///< Null for a flat colour.
+        Texture* texture;  ///< The texture that is bound (a picture's atlas); null for a flat colour.
         Mask mask;
         Rect scissor;
         bool gray;
@@ -87,12 +87,26 @@ public:
     /// Whether an opaque picture covers the whole viewport, which then needs no clearing.
     bool isCovered() const { return covered_; }
 
+    /// Leaves out, by a smaller clip, the bands of quads that a later opaque bar covers across their whole width or
+    /// height, and the quads that it covers whole. What is drawn stays the same to the pixel.
+    void leaveOutHidden();
+
 private:
     void addRect(Texture* texture, const Rect& local, const Rect& coordinates, const Transform& toWorld,
                  const Paint& paint);
+    void addOutline(const SpriteFrame& frame, const std::vector<Point>& outline, const Transform& toWorld,
+                    const Paint& paint);
     void addQuad(Texture* texture, const std::array<Point, 4>& pixels, const std::array<Point, 4>& coordinates,
                  const Paint& paint);
     bool hides(Texture* texture, const Paint& paint) const;
+    /// Marks the last quad as overwriting the pixels whose centres lie in `local`, a rectangle of its texture's
+    /// pixels drawn through `toPixels`.
+    void markHiding(const Rect& local, const Transform& toPixels);
+
+    struct Reach {
+        Rect bounds;  ///< The pixels that the quad may touch.
+        Rect hiding;  ///< Whole pixels that it surely overwrites; empty for most quads.
+    };
 
     Transform worldToPixels_;
     Rect viewport_;
@@ -101,6 +115,7 @@ private:
     bool covered_ = false;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Reach> reaches_;
 };
 
 }  // namespace engine

@@ -3,9 +3,15 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
 
 #include "engine/services/Files.h"
 
@@ -18,15 +24,169 @@ constexpr std::string_view kNotAPicture = "not a picture";
 /// A screen's larger pictures are decoded side by side; for smaller ones a thread costs more than it saves.
 constexpr float kPixelsWorthAThread = 100 * 100;
 
+/// The pack gathers small pictures onto shared atlases, so that a screen of icons and digits switches textures
+/// seldom. Its index says where each one lies, and which file it was made from.
+constexpr std::string_view kAtlasIndex = "Atlas/index.txt";
+
+struct PlaceInAtlas {
+    std::string atlas;
+    Rect area;
+    Rect inked;
+    bool opaque = false;
+    size_t length = 0;
+    uint64_t fingerprint = 0;
+};
+
+std::optional<std::map<std::string, PlaceInAtlas, std::less<>>> atlasIndex;
+
+uint64_t fingerprintOf(std::string_view bytes) {
+    uint64_t value = 0xCBF29CE484222325;
+    for (const char byte : bytes) value = (value ^ static_cast<uint8_t>(byte)) * 0x100000001B3;
+    return value;
+}
+
+const PlaceInAtlas* findInAtlas(std::string_view file) {
+    if (!atlasIndex) {
+        atlasIndex.emplace();
+        std::istringstream lines(files::read(kAtlasIndex).value_or(""));
+        std::string name;
+        PlaceInAtlas place;
+        float x, y, width, height, inkX, inkY, inkWidth, inkHeight;
+        while (lines >> name >> place.atlas >> x >> y >> width >> height >> inkX >> inkY >> inkWidth >> inkHeight >>
+               place.opaque >> place.length >> std::hex >> place.fingerprint >> std::dec) {
+            place.area = {x, y, width, height};
+            place.inked = {inkX, inkY, inkWidth, inkHeight};
+            (*atlasIndex)[name] = place;
+        }
+    }
+    const auto found = atlasIndex->find(file);
+    return found == atlasIndex->end() ? nullptr : &found->second;
+}
+
+/// What preload() keeps for good, and what of it still waits for its upload.
+std::vector<Ref<Texture>> preloaded;
+std::vector<Texture*> awaitingUpload;
+/// Uploads are spread over frames, so that an animation that runs meanwhile keeps its pace.
+constexpr size_t kUploadBytesPerFrame = 8 << 20;
+
 }  // namespace
 
 struct Texture::Decoding {
     std::future<Content> result;
 };
 
+namespace {
+
+/// The least and greatest sums and differences of x and y over the pixels that hold ink.
+struct Diagonals {
+    int lowSum = std::numeric_limits<int>::max();
+    int highSum = std::numeric_limits<int>::min();
+    int lowDifference = std::numeric_limits<int>::max();
+    int highDifference = std::numeric_limits<int>::min();
+
+    void add(int x, int y) {
+        lowSum = std::min(lowSum, x + y);
+        highSum = std::max(highSum, x + y);
+        lowDifference = std::min(lowDifference, x - y);
+        highDifference = std::max(highDifference, x - y);
+    }
+};
+
+/// The part of a convex polygon where `side(point)` is at most zero; `side` is linear.
+template <class Side>
+std::vector<Point> clip(const std::vector<Point>& polygon, Side side) {
+    std::vector<Point> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point from = polygon[i];
+        const Point to = polygon[(i + 1) % polygon.size()];
+        const float a = side(from);
+        const float b = side(to);
+        if (a <= 0) kept.push_back(from);
+        if ((a < 0 && b > 0) || (a > 0 && b < 0)) {
+            const float t = a / (a - b);
+            kept.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+    }
+    return kept;
+}
+
+float areaOf(const std::vector<Point>& polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The ink box with its corners cut along the diagonals, when that saves enough to be worth a quad or two more.
+std::vector<Point> outlineOf(const Rect& box, const Diagonals& ink) {
+    // Only large pictures: a small one costs more in quads than it saves in pixels.
+    constexpr float kLeastArea = 256 * 256;
+    constexpr float kMostOfTheBox = 0.7f;
+    if (box.size.width * box.size.height < kLeastArea) return {};
+    // A pixel at (x, y) spans sums from x + y to x + y + 2 and differences from x - y - 1 to x - y + 1; two more keep
+    // a smooth edge around the ink when the picture is scaled or turned.
+    const auto lowSum = static_cast<float>(ink.lowSum - 2);
+    const auto highSum = static_cast<float>(ink.highSum + 4);
+    const auto lowDifference = static_cast<float>(ink.lowDifference - 3);
+    const auto highDifference = static_cast<float>(ink.highDifference + 3);
+    std::vector<Point> outline = {
+        box.origin, {box.right(), box.bottom()}, {box.right(), box.top()}, {box.left(), box.top()}};
+    outline = clip(outline, [&](Point p) { return lowSum - (p.x + p.y); });
+    outline = clip(outline, [&](Point p) { return p.x + p.y - highSum; });
+    outline = clip(outline, [&](Point p) { return lowDifference - (p.x - p.y); });
+    outline = clip(outline, [&](Point p) { return p.x - p.y - highDifference; });
+    if (outline.size() < 3 || areaOf(outline) > kMostOfTheBox * box.size.width * box.size.height) return {};
+    return outline;
+}
+
+/// The largest rectangle of wholly opaque pixels, less one pixel on each side that lies inside the picture, whose
+/// smoothing would mix in a neighbour. Only for bars as wide as the screen, which cover a band of what lies under
+/// them; in others the search would cost the decoding more than it saves.
+Rect hidingAreaOf(const std::vector<uint8_t>& pixels, int width, int height) {
+    constexpr int kLeastWidth = 1024;
+    constexpr int kLeastArea = 1024 * 16;
+    if (width < kLeastWidth) return {};
+    std::vector<int> opaqueAbove(static_cast<size_t>(width) + 1, 0);
+    std::vector<std::pair<int, int>> rising;  // start and height of the columns that rise to the left
+    int bestArea = 0;
+    Rect best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool opaque = pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255;
+            opaqueAbove[x] = opaque ? opaqueAbove[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            int start = x;
+            while (!rising.empty() && rising.back().second >= opaqueAbove[x]) {
+                const auto [from, tall] = rising.back();
+                rising.pop_back();
+                if (tall * (x - from) > bestArea) {
+                    bestArea = tall * (x - from);
+                    best = {from, y + 1 - tall, x - from, tall};
+                }
+                start = from;
+            }
+            rising.emplace_back(start, opaqueAbove[x]);
+        }
+    }
+    if (bestArea < kLeastArea) return {};
+    const float left = best.left() > 0 ? best.left() + 1 : 0;
+    const float top = best.bottom() > 0 ? best.bottom() + 1 : 0;
+    const float right = best.right() < width ? best.right() - 1 : best.right();
+    const float bottom = best.top() < height ? best.top() - 1 : best.top();
+    return right > left && bottom > top ? Rect(left, top, right - left, bottom - top) : Rect();
+}
+
+}  // namespace
+
 Texture::Content Texture::Content::of(Image image) {
     Content content{std::move(image.rgba), {}, image.width > 0};
     int left = image.width, right = 0, top = image.height, bottom = 0;
+    Diagonals diagonals;
     uint8_t* pixel = content.pixels.data();
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x, pixel += 4) {
@@ -40,10 +200,18 @@ Texture::Content Texture::Content::of(Image image) {
             right = std::max(right, x + 1);
             top = std::min(top, y);
             bottom = y + 1;
+            diagonals.add(x, y);
         }
     }
     // One transparent pixel around the ink keeps its edges smooth when it is scaled or turned.
     if (right > 0) content.inked = {left - 1, top - 1, right - left + 2, bottom - top + 2};
+    // The outline stays inside the picture, where the box's margin may not.
+    const Rect inside(std::max(left - 1, 0), std::max(top - 1, 0),
+                      std::min(right + 1, image.width) - std::max(left - 1, 0),
+                      std::min(bottom + 1, image.height) - std::max(top - 1, 0));
+    if (right > 0) content.outline = outlineOf(inside, diagonals);
+    content.hiding = content.opaque ? Rect(0, 0, image.width, image.height)
+                                    : hidingAreaOf(content.pixels, image.width, image.height);
     return content;
 }
 
@@ -62,6 +230,14 @@ Texture::Texture(int side)
       coverage_(true),
       content_{std::vector<uint8_t>(static_cast<size_t>(side * side)), {0, 0, side, side}} {}
 
+Texture::Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque)
+    : name_(std::move(name)),
+      width_(static_cast<int>(size.width)),
+      height_(static_cast<int>(size.height)),
+      content_{{}, inked, opaque},
+      atlas_(std::move(atlas)),
+      place_(place) {}
+
 void Texture::finishDecoding() {
     content_ = std::exchange(decoding_, nullptr)->result.get();
     if (!content_.pixels.empty()) return;
@@ -77,6 +253,14 @@ Texture* Texture::load(std::string_view file) {
     if (Texture* cached = find(file)) return cached;
     auto bytes = files::readResource(file);
     if (!bytes) return nullptr;
+    // A file that an update has replaced is no longer the one in the atlas.
+    const PlaceInAtlas* place = findInAtlas(file);
+    if (place && place->length == bytes->size() && place->fingerprint == fingerprintOf(*bytes)) {
+        if (Texture* atlas = load(place->atlas)) {
+            return cache[std::string(file)] = make<Texture>(std::string(file), place->area.size, atlas,
+                                                            place->area.origin, place->inked, place->opaque);
+        }
+    }
     if (const auto size = Image::sizeOfPng(*bytes); size && size->width * size->height > kPixelsWorthAThread) {
         return cache[std::string(file)] = make<Texture>(std::move(*bytes), *size, std::string(file));
     }
@@ -103,8 +287,37 @@ void Texture::purgeUnused() {
     std::erase_if(cache, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+void Texture::preload(std::span<const std::string_view> files) {
+    for (const std::string_view file : files) {
+        Texture* texture = load(file);
+        if (!texture || std::ranges::count(preloaded, texture, &Ref<Texture>::get)) continue;
+        preloaded.emplace_back(texture);
+        Texture* atlas = texture->atlas();
+        if (!atlas->id_ && !std::ranges::count(awaitingUpload, atlas)) awaitingUpload.push_back(atlas);
+    }
+}
+
+void Texture::uploadPreloaded() {
+    size_t uploaded = 0;
+    std::erase_if(awaitingUpload, [&uploaded](Texture* texture) {
+        if (texture->decoding_ &&
+            texture->decoding_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        if (uploaded >= kUploadBytesPerFrame) return false;
+        if (!texture->id_) {
+            texture->bind();
+            uploaded += static_cast<size_t>(texture->width_ * texture->height_) * 4;
+        }
+        return true;
+    });
+}
+
 void Texture::forgetAll() {
+    awaitingUpload.clear();
+    preloaded.clear();
     cache.clear();
+    atlasIndex.reset();
 }
 
 void Texture::setCoverage(int x, int y, int width, int height, const uint8_t* values, int pitch) {
@@ -116,6 +329,7 @@ void Texture::setCoverage(int x, int y, int width, int height, const uint8_t* va
 }
 
 void Texture::bind() {
+    if (atlas_) return atlas_->bind();
     const GLenum format = coverage_ ? GL_ALPHA : GL_RGBA;
     const bool isNew = id_ == 0;
     if (isNew) glGenTextures(1, &id_);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Object.h"
 #include "engine/draw/Image.h"
@@ -17,6 +19,8 @@ public:
     Texture(std::string png, Size size, std::string name);
     /// An empty sheet of coverage values, for glyphs.
     explicit Texture(int side);
+    /// A picture that the pack put into a shared atlas, with what the pack knows of its pixels.
+    Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque);
     ~Texture() override;
 
     /// The cached texture of a file, or of a name given to add(); null, with one log line, when there is none.
@@ -30,6 +34,11 @@ public:
     /// Drops from the cache what no node uses.
     static void purgeUnused();
     static void forgetAll();
+    /// Starts decoding pictures that many screens share, before any screen needs them, and keeps them for good.
+    /// Each reaches the GPU by a frame after its decoding ends, through uploadPreloaded().
+    static void preload(std::span<const std::string_view> files);
+    /// Uploads some of what preload() has decoded by now. The host calls it after each frame it draws.
+    static void uploadPreloaded();
 
     const std::string& name() const { return name_; }
     Size size() const { return {width_, height_}; }
@@ -37,6 +46,17 @@ public:
     bool isCoverage() const { return coverage_; }
     /// The part that is not wholly transparent, from the upper left.
     const Rect& inkedArea() { return content().inked; }
+    /// A convex outline of that part, from the upper left, when it is much smaller than the box: a slanted beam
+    /// of light fills only a quarter of its box. Empty otherwise.
+    const std::vector<Point>& inkedOutline() { return content().outline; }
+    /// A large rectangle, from the upper left, where the picture hides whatever lies under it, even when smoothed
+    /// at its edges; empty when there is none worth knowing.
+    const Rect& hidingArea() { return content().hiding; }
+
+    /// The texture that holds the pixels: the shared atlas of a picture that lies in one, else this one.
+    Texture* atlas() { return atlas_ ? atlas_.get() : this; }
+    /// The picture's upper-left corner in its atlas, in the atlas's pixels.
+    Point placeInAtlas() const { return place_; }
 
     /// Writes a block of a coverage sheet.
     void setCoverage(int x, int y, int width, int height, const uint8_t* values, int pitch);
@@ -48,6 +68,8 @@ private:
         std::vector<uint8_t> pixels;  ///< Premultiplied.
         Rect inked;
         bool opaque = false;
+        std::vector<Point> outline;
+        Rect hiding;
 
         static Content of(Image image);
     };
@@ -65,6 +87,8 @@ private:
     bool coverage_ = false;
     Content content_;
     std::unique_ptr<Decoding> decoding_;
+    Ref<Texture> atlas_;
+    Point place_;
     int firstDirtyRow_ = 0;
     int endDirtyRow_ = 0;
     unsigned id_ = 0;

@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
 #include "engine/actions/Actions.h"
 #include "engine/animation/Particles.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Snapshot.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MaskNode.h"
 #include "engine/scene/Progress.h"
@@ -182,10 +188,168 @@ TEST_F(Drawing, MissingAndDamagedFilesGiveEmptyNodesAndOneReportEach) {
 TEST_F(Drawing, ThePurgeDropsOnlyUnusedTextures) {
     Add<Sprite>("red.png");
     create<Sprite>("halves.png");
+    const std::string_view preloaded[] = {"lid.png"};
+    Texture::preload(preloaded);
     Frame();
     Texture::purgeUnused();
     EXPECT_TRUE(Texture::find("red.png"));
     EXPECT_FALSE(Texture::find("halves.png"));
+    EXPECT_TRUE(Texture::find("lid.png"));
+}
+
+/// The largest difference of any channel between two pictures of one size.
+int LargestDifference(const Image& a, const Image& b) {
+    int largest = a.rgba.size() == b.rgba.size() ? 0 : 255;
+    for (size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i)
+        largest = std::max(largest, std::abs(a.rgba[i] - b.rgba[i]));
+    return largest;
+}
+
+class Atlases : public Drawing {
+protected:
+    /// A picture of 30 x 20 with its own colour in every pixel, soft at its left and clear at its right.
+    static Image Dot() {
+        Image dot{30, 20, {}};
+        for (int y = 0; y < dot.height; ++y) {
+            for (int x = 0; x < dot.width; ++x) {
+                const int alpha = x < 3 ? 80 * x : x >= 27 ? 0 : 255;
+                for (const int channel : {x * 8, y * 12, 255 - x * 4, alpha}) dot.rgba.push_back(uint8_t(channel));
+            }
+        }
+        return dot;
+    }
+
+    /// An atlas of green with the picture at (5, 7), inside a border of its own edge pixels, as the packer makes it.
+    static Image AtlasWith(const Image& picture) {
+        Image atlas{64, 64, {}};
+        for (int i = 0; i < 64 * 64; ++i) atlas.rgba.insert(atlas.rgba.end(), {0, 255, 0, 255});
+        for (int y = -1; y <= picture.height; ++y) {
+            for (int x = -1; x <= picture.width; ++x) {
+                const int from =
+                    (std::clamp(y, 0, picture.height - 1) * picture.width + std::clamp(x, 0, picture.width - 1)) * 4;
+                std::copy_n(picture.rgba.begin() + from, 4, atlas.rgba.begin() + ((7 + y) * 64 + 5 + x) * 4);
+            }
+        }
+        return atlas;
+    }
+
+    static uint64_t Fingerprint(std::string_view bytes) {
+        uint64_t value = 0xCBF29CE484222325;
+        for (const char byte : bytes) value = (value ^ static_cast<uint8_t>(byte)) * 0x100000001B3;
+        return value;
+    }
+
+    /// Writes the picture, the atlas and the index line that places the one on the other.
+    void WriteAtlas() {
+        const std::string png = Dot().encodePng();
+        WriteFile("dot.png", png);
+        WriteFile("mask.png", Dot().encodePng());
+        std::filesystem::create_directories(folder_ / "Atlas");
+        WriteFile("Atlas/0.png", AtlasWith(Dot()).encodePng());
+        const Rect ink = make<Texture>(Dot())->inkedArea();
+        std::ostringstream index;
+        for (const char* name : {"dot.png", "mask.png"}) {
+            index << name << " Atlas/0.png 5 7 30 20 " << ink.left() << ' ' << ink.bottom() << ' ' << ink.size.width
+                  << ' ' << ink.size.height << " 0 " << png.size() << ' ' << std::hex << Fingerprint(png) << std::dec
+                  << '\n';
+        }
+        WriteFile("Atlas/index.txt", index.str());
+    }
+
+    /// The picture scaled, turned and seen through itself as a mask, drawn anew from the files.
+    static Image Drawn() {
+        Texture::forgetAll();
+        scene()->removeAllChildren();
+        auto* dot = Add<Sprite>("dot.png");
+        dot->setPosition(300, 200);
+        dot->setScale(3.7f);
+        dot->setRotation(17);
+        auto* mask = Add<MaskNode>(create<Sprite>("mask.png"));
+        mask->setPosition(600, 300);
+        mask->stencil()->setScale(4);
+        mask->addChild(create<Sprite>("red.png"));
+        return renderWindowToImage();
+    }
+};
+
+TEST_F(Atlases, APictureInAnAtlasLooksAsItsOwnFileAndAnUpdatedFileIsTakenInstead) {
+    WriteAtlas();
+    const Image inAtlas = Drawn();
+    ASSERT_NE(Texture::find("dot.png")->atlas(), Texture::find("dot.png"));
+    EXPECT_EQ(Texture::find("dot.png")->size(), Size(30, 20));
+
+    std::filesystem::remove(folder_ / "Atlas/index.txt");
+    const Image alone = Drawn();
+    ASSERT_EQ(Texture::find("dot.png")->atlas(), Texture::find("dot.png"));
+    // Texture coordinates in the atlas round a little differently, which is at most one step of a channel.
+    EXPECT_LE(LargestDifference(inAtlas, alone), 1);
+
+    WriteAtlas();
+    WriteFile("dot.png", Image{30, 20, std::vector<uint8_t>(30 * 20 * 4, 255)}.encodePng());
+    Drawn();
+    EXPECT_EQ(Texture::find("dot.png")->atlas(), Texture::find("dot.png"));
+    EXPECT_NE(Texture::find("mask.png")->atlas(), Texture::find("mask.png"));
+}
+
+TEST_F(Drawing, WhatAnOpaqueBarCoversIsLeftOutAndTheFrameStaysTheSame) {
+    const auto picture = [](int height, auto alpha) {
+        Image image{1136, height, {}};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 1136; ++x) image.rgba.insert(image.rgba.end(), {uint8_t(x), uint8_t(y), 90, alpha(y)});
+        }
+        return image.encodePng();
+    };
+    WriteFile("ground.png", picture(400, [](int) { return uint8_t{255}; }));
+    WriteFile("bar.png", picture(120, [](int row) { return uint8_t(std::min(255, 60 * row)); }));
+    Add<Sprite>("ground.png")->setPosition(568, 300);
+    Add<Sprite>("bar.png")->setPosition(568, 120);
+
+    const Renderer frame = collectFrame();
+    ASSERT_EQ(frame.batches().size(), 2u);
+    // The ground's rows under the bar's opaque part are left out; the bar's soft edge still lies over the ground.
+    EXPECT_EQ(frame.batches()[0].scissor, Rect(0, 174, 1136, 326));
+    const Image window = renderWindowToImage();
+    const Image unclipped = renderToImage(*scene(), 1136, 640);
+    ASSERT_EQ(window.rgba.size(), unclipped.rgba.size());
+    for (size_t i = 0; i < window.rgba.size(); i += 4) {
+        ASSERT_TRUE(std::equal(&window.rgba[i], &window.rgba[i] + 3, &unclipped.rgba[i])) << i / 4;
+    }
+}
+
+/// Draws its picture as one quad over the whole frame, as every picture was drawn before outlines.
+class WholeQuad final : public Sprite {
+public:
+    using Sprite::Sprite;
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override {
+        renderer.drawPart(frame(), {Point(0, 0), Point(1, 0), Point(1, 1), Point(0, 1)}, toWorld,
+                          {displayedColor(), displayedOpacity()});
+    }
+};
+
+TEST_F(Drawing, ABeamAlongADiagonalIsDrawnByItsOutlineWithTheSamePixels) {
+    Image beam{400, 300, {}};
+    for (int y = 0; y < beam.height; ++y) {
+        for (int x = 0; x < beam.width; ++x) {
+            const int alpha = std::max(0, 200 - 4 * std::abs(x - y * 4 / 3));
+            beam.rgba.insert(beam.rgba.end(), {255, 200, uint8_t(x % 256), uint8_t(alpha)});
+        }
+    }
+    WriteFile("beam.png", beam.encodePng());
+    const auto drawn = [](auto* picture) {
+        picture->setPosition(500, 320);
+        picture->setRotation(12);
+        picture->setScale(1.3f);
+        const Image image = renderWindowToImage();
+        picture->removeFromParent();
+        return std::pair(image, frameStatistics());
+    };
+    const auto [outlined, byOutline] = drawn(Add<Sprite>("beam.png"));
+    const auto [whole, byBox] = drawn(Add<WholeQuad>("beam.png"));
+    EXPECT_GT(byOutline.quads, 1);
+    EXPECT_EQ(byBox.quads, 1);
+    EXPECT_LE(LargestDifference(outlined, whole), 1);
 }
 
 }  // namespace

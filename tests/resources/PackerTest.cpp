@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <span>
 #include <sstream>
 
 #include "GavoUtil/formats/ResourcePack.h"
@@ -84,6 +88,43 @@ TEST_F(Packer, FollowsChangedDeletedAndOverridingFiles) {
     ASSERT_TRUE(Build());
     EXPECT_EQ(Packed("a.png"), "another artist's");
     EXPECT_FALSE(Packed("b.png"));
+}
+
+TEST_F(Packer, SmallPicturesShareAnAtlasInsideABorderOfTheirEdges) {
+    Write("a.art",
+          "a.png 6x4\n fill across(#FF0000,#0000FF)\n fill #00FF00 box=0,0,6,1\nb.png 5x5 fill #FFFFFF/50\n"
+          "large.png 400x300 fill\n");
+    ASSERT_TRUE(Build()) << Errors();
+    std::map<std::string, std::vector<std::string>> index;
+    std::istringstream lines(Packed("Atlas/index.txt").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        index[name] = {std::istream_iterator<std::string>(words), {}};
+    }
+    ASSERT_EQ(index.size(), 2u);
+    ASSERT_TRUE(index.contains("a.png") && index.contains("b.png"));
+    // The index says where each lies, its ink, whether it is opaque, and which file it was made from.
+    const std::vector<std::string>& a = index["a.png"];
+    ASSERT_EQ(a.size(), 12u);
+    EXPECT_THAT(std::vector(a.begin() + 3, a.begin() + 11),
+                testing::ElementsAre("6", "4", "-1", "-1", "8", "6", "1", std::to_string(Packed("a.png")->size())));
+    EXPECT_EQ(index["b.png"][9], "0");
+
+    const engine::Image atlas = engine::Image::decode(Packed(a[0]).value()).value();
+    const engine::Image alone = engine::Image::decode(Packed("a.png").value()).value();
+    const int left = std::stoi(a[1]);
+    const int top = std::stoi(a[2]);
+    const auto pixel = [](const engine::Image& image, int x, int y) {
+        return std::span(image.rgba).subspan(static_cast<size_t>((y * image.width + x) * 4), 4);
+    };
+    for (int y = -1; y <= alone.height; ++y) {
+        for (int x = -1; x <= alone.width; ++x) {
+            const auto want = pixel(alone, std::clamp(x, 0, alone.width - 1), std::clamp(y, 0, alone.height - 1));
+            EXPECT_TRUE(std::ranges::equal(pixel(atlas, left + x, top + y), want)) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(Packer, ABadSourceFailsWithItsFileAndLine) {

@@ -3,9 +3,9 @@
 import hashlib
 from pathlib import Path
 
-from . import animations, archive, particles, source
+from . import animations, archive, atlases, particles, source
 from .audio import recipes
-from .cache import render_job, write_atomically
+from .cache import Job, render_job, write_atomically
 from .pictures import Catalog
 from .source import SourceError
 
@@ -84,6 +84,11 @@ def build(folder, output, cache, stamp=None):
     if stamp and stamp.exists() and output.exists() and stamp.read_bytes() == fingerprint:
         return
     items = gather(folder)
-    write_atomically(output, archive.pack(dict(zip(items, cache.results(list(items.values()))))))
+    files = dict(zip(items, cache.results(list(items.values()))))
+    drawn = {name: files[name] for name, item in items.items() if isinstance(item, Job) and name.endswith(".png")}
+    manifests = {name: item.place.rsplit(":", 1)[0] for name, item in items.items() if isinstance(item, Job)}
+    extra = atlases.atlases(drawn, manifests)
+    files.update(zip(extra, cache.results(list(extra.values()))))
+    write_atomically(output, archive.pack(files))
     if stamp:
         write_atomically(stamp, fingerprint)

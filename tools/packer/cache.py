@@ -38,7 +38,7 @@ def run_tool(place, command, data):
 _REWRITE = ["optipng", "-quiet", "-force", "-nx", "-zc9", "-zm8", "-zs0", "-f0,2"]
 
 
-def _quick_to_decode(place, png):
+def quick_to_decode(place, png):
     with tempfile.TemporaryDirectory(prefix="gavo-png-") as folder:
         source, result = Path(folder, "in.png"), Path(folder, "out.png")
         source.write_bytes(png)
@@ -53,7 +53,12 @@ def render(place, document):
 
 def render_job(place, document):
     """The job that turns an SVG document into a PNG for the pack."""
-    return Job(place, " ".join(_REWRITE) + "\n" + document, lambda: _quick_to_decode(place, render(place, document)))
+    return Job(place, " ".join(_REWRITE) + "\n" + document, lambda: quick_to_decode(place, render(place, document)))
+
+
+def rewrite_job(place, png):
+    """The job that makes a PNG of the packer's own quick to decode."""
+    return Job(place, " ".join(_REWRITE) + "\n" + hashlib.sha256(png).hexdigest(), lambda: quick_to_decode(place, png))
 
 
 def write_atomically(path, data):

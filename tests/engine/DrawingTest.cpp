@@ -324,7 +324,7 @@ public:
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override {
         renderer.drawPart(frame(), {Point(0, 0), Point(1, 0), Point(1, 1), Point(0, 1)}, toWorld,
-                          {displayedColor(), displayedOpacity()});
+                          {color(), displayedOpacity()});
     }
 };
 

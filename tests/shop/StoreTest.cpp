@@ -1,7 +1,9 @@
 #include "config/TableMng.h"
 #include "protocol/wire/ShopRequests.h"
 #include "screens/shop/keypad/Keypad.h"
+#include "screens/shop/store/BuySuccess.h"
 #include "screens/shop/store/ItemShop.h"
+#include "screens/shop/store/Store.h"
 #include "tests/shop/ShopTest.h"
 
 namespace {
@@ -52,6 +54,39 @@ TEST_F(StoreTest, ThePayPromptLeadsToAPurchaseThatADoubleTapPaysOnce) {
 
     game.Tap(pack);
     game.Await([&] { return me.Coins() == 123'000; });
+}
+
+TEST_F(StoreTest, ASuccessForAPackThatIsNotForSaleStaysUntilTouched) {
+    EnterHall(game);
+    constexpr int kUnknownPack = 999;
+    CZunBuySuccess::create(kUnknownPack);
+    game.Wait(3);
+    EXPECT_EQ(game.Stack().front(), StageTag::PurchaseSuccess);
+    EXPECT_TRUE(ShowsPicture("imgLightBuySucess01"));
+    EXPECT_FALSE(ShowsPicture("imgTxtSuccessBuy"));
+
+    // The overlay is still blocked, and takes the touch all the same.
+    game.Tap(Point(100, 100));
+    EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Hall));
+}
+
+TEST_F(StoreTest, TheItemTabKeepsItsPageUntilAnotherTabIsChosen) {
+    SetCoins(100'000);
+    EnterHall(game);
+    CZunLyrStore::create(CStoreTag::Items);
+    game.Await(StageTag::Store);
+    EXPECT_TRUE(Shows("总价格为："));
+    EXPECT_FALSE(ShowsPicture("imgBkgStore01"));
+
+    game.TapPicture(kPlus);
+    EXPECT_TRUE(Reads("2") && Reads("2000"));
+    game.Tap("道  具");
+    EXPECT_TRUE(Reads("2") && Reads("2000")) << "the same page, with its quantity";
+
+    game.Tap("充  值");
+    EXPECT_TRUE(ShowsPicture("imgBkgStore01"));
+    game.Tap("道  具");
+    EXPECT_TRUE(Reads("1") && Reads("1000")) << "a new page";
 }
 
 TEST_F(StoreTest, CoinsForExactlyThreeBuyThreeWithoutAPrompt) {

@@ -27,7 +27,7 @@ int64_t GoodsShop::Funds() const {
 
 void GoodsShop::FullRightScreen() {
     Add(Picture("SmallImg/bkg_playStore01.png")).CornerAt(580, 5);
-    title_ = Add(OutlinedText("ZAZ大Gavo", 22, color::kWhite, {0, 92, 190})).CenterAt(740, 392);
+    title_ = Add(OutlinedText("ZAZ大Gavo", 22, color::kWhite, {0, 92, 190})).CenterAt(740, 392).Z(200);
     description_ = Add(CZunView::create({300, 140})).At(594, 222);
     FillWithText(description_, "点选商品，这里会显示商品描述哦", description_->height());
 

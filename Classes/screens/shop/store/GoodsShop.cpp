@@ -70,7 +70,7 @@ CZunButton* GoodsShop::AddEntry(const CZnShopInI& goods, const CZnItmInI& item, 
     const float middle = entry->width() / 2;
     entry->Add(ItemPicture(item, 120)).At(middle, 105).Z(40);
     const Node* price = entry->Add(AddNumImg(goods.price, DigitStyle::Coins)).CenterAt(middle + 14, -5).Scale(0.8f);
-    entry->Add(Picture(terms_.currencyIcon)).At(price->bounds().left() - 3, -5, anchor::kRight).Scale(0.55f);
+    entry->Add(Picture(terms_.currencyIcon)).At(price->bounds().left() - 3, -5, anchor::kRight).Scale(0.55f).Z(200);
     DecorateEntry(entry, item);
     return entry;
 }

@@ -56,6 +56,30 @@ TEST_F(StoreTest, ThePayPromptLeadsToAPurchaseThatADoubleTapPaysOnce) {
     game.Await([&] { return me.Coins() == 123'000; });
 }
 
+TEST_F(StoreTest, TwoTapsOnThePacksPayTwiceOnlyWhenHalfASecondApart) {
+    SetCoins(3000);
+    EnterHall(game);
+    OpenStore(game);
+    const Point pack = FindPictures("coinPack1").front()->worldBounds().center();
+    // The answers are held back until both taps are in, so that no result box lies over the packs.
+    const auto tapTwice = [&](float apart) {
+        game.Server().LinkOf(me)->stalled = true;
+        game.Press(pack);
+        game.Release(pack);
+        game.Wait(apart);
+        game.Press(pack);
+        game.Release(pack);
+        game.Server().LinkOf(me)->stalled = false;
+        game.Wait(1);
+        for (int box = 0; box < 2 && game.IsOpen(StageTag::MessageBox); ++box) game.Tap("确定");
+        game.Wait(2.5f);
+    };
+    tapTwice(0.3f);
+    EXPECT_EQ(me.Coins(), 63'000);
+    tapTwice(0.6f);
+    EXPECT_EQ(me.Coins(), 183'000);
+}
+
 TEST_F(StoreTest, ASuccessForAPackThatIsNotForSaleStaysUntilTouched) {
     EnterHall(game);
     constexpr int kUnknownPack = 999;

@@ -1,4 +1,5 @@
 #include "config/TableMng.h"
+#include "engine/animation/Skeleton.h"
 #include "protocol/wire/ShopRequests.h"
 #include "screens/shop/keypad/Keypad.h"
 #include "screens/shop/store/BuySuccess.h"
@@ -230,6 +231,27 @@ TEST_F(StoreTest, TheBalanceIsRightAfterTheExchangeTabAndAfterGettingShorter) {
     game.Wait(1);
     EXPECT_FALSE(ShowsAnimation("choumad"));
     EXPECT_EQ(Balance(), "7");
+}
+
+TEST_F(StoreTest, TheCoinLineSpinsAReelForEachDigitAndOneForTheUnit) {
+    EnterHall(game);
+    OpenStore(game);
+    const auto reels = [](std::string_view name) {
+        return std::ranges::count_if(Visible<engine::Skeleton>(),
+                                     [name](const auto* reel) { return reel->file().find(name) != std::string::npos; });
+    };
+    struct Case {
+        int64_t coins;
+        ptrdiff_t digitReels;
+        ptrdiff_t unitReels;
+    };
+    for (const auto [coins, digitReels, unitReels] : {Case{9999, 4, 0}, Case{10'000, 0, 1}, Case{12'345'678, 6, 1}}) {
+        SetCoins(coins);
+        game.Wait(0.3f);
+        EXPECT_EQ(reels("choumadonghua"), digitReels) << coins;
+        EXPECT_EQ(reels("choumadanghua01"), unitReels) << coins;
+        game.Wait(1);
+    }
 }
 
 TEST_F(StoreTest, NoExchangeIsLeftBehind) {

@@ -177,6 +177,28 @@ TEST_F(StoreTest, ATypedQuantityIsCutToTheLimitOrToTheCoins) {
     EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Store, StageTag::Hall));
 }
 
+TEST_F(StoreTest, PlusStopsAtTheLimitOnBothShopsAndTheLimitIsWhatIsBought) {
+    SetCoins(1'000'000);
+    SetBeans(100'000);
+    EnterHall(game);
+    for (const std::string_view tab : {"道  具", "兑  换"}) {
+        OpenStore(game);
+        game.Tap(tab);
+        TypeNumber(game, "999");
+        EXPECT_TRUE(Reads("999")) << tab;
+        game.TapPicture(kPlus);
+        EXPECT_TRUE(Shows("亲，只能购买这么多了")) << tab;
+        EXPECT_TRUE(Reads("999")) << tab;
+        game.Wait(3.5f);
+
+        Buy();
+        ASSERT_FALSE(Received<BuyBody>().empty());
+        EXPECT_EQ(Received<BuyBody>().back().count, 999) << tab;
+        game.TapPicture("btn_BackNew");
+        game.Wait(0.5f);
+    }
+}
+
 TEST_F(StoreTest, TheKeypadStartsAtOneAndPassesOnNoHugeNumber) {
     EnterHall(game);
     std::vector<int> heard;

@@ -1,7 +1,10 @@
 #include "config/TableMng.h"
+#include "engine/animation/Skeleton.h"
 #include "protocol/wire/ShopRequests.h"
 #include "screens/shop/keypad/Keypad.h"
+#include "screens/shop/store/BuySuccess.h"
 #include "screens/shop/store/ItemShop.h"
+#include "screens/shop/store/Store.h"
 #include "tests/shop/ShopTest.h"
 
 namespace {
@@ -52,6 +55,63 @@ TEST_F(StoreTest, ThePayPromptLeadsToAPurchaseThatADoubleTapPaysOnce) {
 
     game.Tap(pack);
     game.Await([&] { return me.Coins() == 123'000; });
+}
+
+TEST_F(StoreTest, TwoTapsOnThePacksPayTwiceOnlyWhenHalfASecondApart) {
+    SetCoins(3000);
+    EnterHall(game);
+    OpenStore(game);
+    const Point pack = FindPictures("coinPack1").front()->worldBounds().center();
+    // The answers are held back until both taps are in, so that no result box lies over the packs.
+    const auto tapTwice = [&](float apart) {
+        game.Server().LinkOf(me)->stalled = true;
+        game.Press(pack);
+        game.Release(pack);
+        game.Wait(apart);
+        game.Press(pack);
+        game.Release(pack);
+        game.Server().LinkOf(me)->stalled = false;
+        game.Wait(1);
+        for (int box = 0; box < 2 && game.IsOpen(StageTag::MessageBox); ++box) game.Tap("确定");
+        game.Wait(2.5f);
+    };
+    tapTwice(0.3f);
+    EXPECT_EQ(me.Coins(), 63'000);
+    tapTwice(0.6f);
+    EXPECT_EQ(me.Coins(), 183'000);
+}
+
+TEST_F(StoreTest, ASuccessForAPackThatIsNotForSaleStaysUntilTouched) {
+    EnterHall(game);
+    constexpr int kUnknownPack = 999;
+    CZunBuySuccess::create(kUnknownPack);
+    game.Wait(3);
+    EXPECT_EQ(game.Stack().front(), StageTag::PurchaseSuccess);
+    EXPECT_TRUE(ShowsPicture("imgLightBuySucess01"));
+    EXPECT_FALSE(ShowsPicture("imgTxtSuccessBuy"));
+
+    // The overlay is still blocked, and takes the touch all the same.
+    game.Tap(Point(100, 100));
+    EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Hall));
+}
+
+TEST_F(StoreTest, TheItemTabKeepsItsPageUntilAnotherTabIsChosen) {
+    SetCoins(100'000);
+    EnterHall(game);
+    CZunLyrStore::create(CStoreTag::Items);
+    game.Await(StageTag::Store);
+    EXPECT_TRUE(Shows("总价格为："));
+    EXPECT_FALSE(ShowsPicture("imgBkgStore01"));
+
+    game.TapPicture(kPlus);
+    EXPECT_TRUE(Reads("2") && Reads("2000"));
+    game.Tap("道  具");
+    EXPECT_TRUE(Reads("2") && Reads("2000")) << "the same page, with its quantity";
+
+    game.Tap("充  值");
+    EXPECT_TRUE(ShowsPicture("imgBkgStore01"));
+    game.Tap("道  具");
+    EXPECT_TRUE(Reads("1") && Reads("1000")) << "a new page";
 }
 
 TEST_F(StoreTest, CoinsForExactlyThreeBuyThreeWithoutAPrompt) {
@@ -117,6 +177,28 @@ TEST_F(StoreTest, ATypedQuantityIsCutToTheLimitOrToTheCoins) {
     EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Store, StageTag::Hall));
 }
 
+TEST_F(StoreTest, PlusStopsAtTheLimitOnBothShopsAndTheLimitIsWhatIsBought) {
+    SetCoins(1'000'000);
+    SetBeans(100'000);
+    EnterHall(game);
+    for (const std::string_view tab : {"道  具", "兑  换"}) {
+        OpenStore(game);
+        game.Tap(tab);
+        TypeNumber(game, "999");
+        EXPECT_TRUE(Reads("999")) << tab;
+        game.TapPicture(kPlus);
+        EXPECT_TRUE(Shows("亲，只能购买这么多了")) << tab;
+        EXPECT_TRUE(Reads("999")) << tab;
+        game.Wait(3.5f);
+
+        Buy();
+        ASSERT_FALSE(Received<BuyBody>().empty());
+        EXPECT_EQ(Received<BuyBody>().back().count, 999) << tab;
+        game.TapPicture("btn_BackNew");
+        game.Wait(0.5f);
+    }
+}
+
 TEST_F(StoreTest, TheKeypadStartsAtOneAndPassesOnNoHugeNumber) {
     EnterHall(game);
     std::vector<int> heard;
@@ -171,6 +253,27 @@ TEST_F(StoreTest, TheBalanceIsRightAfterTheExchangeTabAndAfterGettingShorter) {
     game.Wait(1);
     EXPECT_FALSE(ShowsAnimation("choumad"));
     EXPECT_EQ(Balance(), "7");
+}
+
+TEST_F(StoreTest, TheCoinLineSpinsAReelForEachDigitAndOneForTheUnit) {
+    EnterHall(game);
+    OpenStore(game);
+    const auto reels = [](std::string_view name) {
+        return std::ranges::count_if(Visible<engine::Skeleton>(),
+                                     [name](const auto* reel) { return reel->file().find(name) != std::string::npos; });
+    };
+    struct Case {
+        int64_t coins;
+        ptrdiff_t digitReels;
+        ptrdiff_t unitReels;
+    };
+    for (const auto [coins, digitReels, unitReels] : {Case{9999, 4, 0}, Case{10'000, 0, 1}, Case{12'345'678, 6, 1}}) {
+        SetCoins(coins);
+        game.Wait(0.3f);
+        EXPECT_EQ(reels("choumadonghua"), digitReels) << coins;
+        EXPECT_EQ(reels("choumadanghua01"), unitReels) << coins;
+        game.Wait(1);
+    }
 }
 
 TEST_F(StoreTest, NoExchangeIsLeftBehind) {

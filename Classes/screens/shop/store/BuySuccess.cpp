@@ -36,9 +36,7 @@ void CZunBuySuccess::InitBuySuccess(int packId) {
     NtfPlayBuy();
     const CZnGemExch* pack = GetGemExchCfg(packId);
     if (!pack) return;
-    // A pack's picture has its coins in its upper part, above the room for the price.
-    if (const std::string file = GetImgRes(pack->icon); !file.empty())
-        Add(Picture(file)).Centered({0, -30}).Scale(1.3f).Z(10);
+    if (const std::string file = GetImgRes(pack->icon); !file.empty()) Add(Picture(file)).Centered().Z(10);
     SetBlocked(false);
     DelayAddSuccess("ImgTxt/imgTxtSuccessBuy.png");
     CloseAfter(kShowSeconds);

@@ -27,7 +27,7 @@ int64_t GoodsShop::Funds() const {
 
 void GoodsShop::FullRightScreen() {
     Add(Picture("SmallImg/bkg_playStore01.png")).CornerAt(580, 5);
-    title_ = Add(OutlinedText("ZAZ大Gavo", 22, color::kWhite, {0, 92, 190})).CenterAt(740, 392);
+    title_ = Add(OutlinedText("ZAZ大Gavo", 22, color::kWhite, {0, 92, 190})).CenterAt(740, 392).Z(200);
     description_ = Add(CZunView::create({300, 140})).At(594, 222);
     FillWithText(description_, "点选商品，这里会显示商品描述哦", description_->height());
 
@@ -70,7 +70,7 @@ CZunButton* GoodsShop::AddEntry(const CZnShopInI& goods, const CZnItmInI& item, 
     const float middle = entry->width() / 2;
     entry->Add(ItemPicture(item, 120)).At(middle, 105).Z(40);
     const Node* price = entry->Add(AddNumImg(goods.price, DigitStyle::Coins)).CenterAt(middle + 14, -5).Scale(0.8f);
-    entry->Add(Picture(terms_.currencyIcon)).At(price->bounds().left() - 3, -5, anchor::kRight).Scale(0.55f);
+    entry->Add(Picture(terms_.currencyIcon)).At(price->bounds().left() - 3, -5, anchor::kRight).Scale(0.55f).Z(200);
     DecorateEntry(entry, item);
     return entry;
 }

@@ -1,6 +1,5 @@
 #include "screens/shop/store/KindFilter.h"
 
-#include "GavoCtrl/Fittings.h"
 #include "screens/Screen.h"
 #include "screens/shop/store/ItemShop.h"
 #include "screens/shop/store/Store.h"
@@ -19,7 +18,9 @@ bool CZunLyrItemStoreBtn::init() {
 }
 
 Placed<CZunButton> CZunLyrItemStoreBtn::AddEntry(std::string_view label, CZnItmT kind) {
-    return AddBlueButton(this, label, {140, 45}).OnClick([this, label, kind] { Choose(label, kind); });
+    return Add(Button({140, 45}, "BtnImg/btn_friend01.png", {}, "BtnImg/btn_friend02.png"))
+        .Caption(label)
+        .OnClick([this, label, kind] { Choose(label, kind); });
 }
 
 void CZunLyrItemStoreBtn::Choose(std::string_view label, CZnItmT kind) {

@@ -196,13 +196,7 @@ void CZunEditor::CreateCursor() {
     const Size bar{4, std::round(fontSize())};
     cursor_ = engine::create<engine::ColorBox>(bar, Color{});
     cursor_->setVisible(false);
-    cursor_->setCascadesOpacity(true);
     addChild(cursor_);
-
-    // A dark rim keeps the white bar visible on a light field.
-    auto* rim = engine::create<engine::ColorBox>(Size{bar.width + 2, bar.height + 2}, Color{44, 40, 130});
-    rim->setPosition(-1, -1);
-    cursor_->addChild(rim, -1);
 }
 
 void CZunEditor::ShowCursor(bool shown) {

@@ -77,6 +77,24 @@ TEST_F(Editor, ATextThatOutgrowsTheFieldShowsItsEnd) {
     EXPECT_LT(cursor->y(), firstLine);
 }
 
+TEST_F(Editor, EveryUsableFieldHearsTheKeyboardComeAndGo) {
+    CZunEditor* disabled = Field(300);
+    CZunEditor* hidden = Field(400);
+    disabled->SetEnable(false);
+    hidden->setVisible(false);
+    std::string kinds;
+    for (CZunEditor* field : {field_, disabled, hidden}) {
+        field->SetIMEHandler([&kinds, field](CZunEditor* told, const engine::KeyboardNotice& notice) {
+            EXPECT_EQ(told, field);
+            kinds += std::to_string(static_cast<int>(notice.kind));
+        });
+    }
+    Tap(kOnField);
+    EXPECT_EQ(kinds, "01");
+    Tap({900, 500});
+    EXPECT_EQ(kinds, "0123");
+}
+
 TEST_F(Editor, APasswordShowsStars) {
     field_->password = true;
     Tap(kOnField);

@@ -41,6 +41,30 @@ TEST_F(Control, ExactlyOneTabIsSelectedAndItsPageIsShown) {
     EXPECT_EQ(bar->childCount(), tabs.size() + 1);
 }
 
+TEST_F(Control, TheTabBarHoldsEveryTouchOnItAndItsPageCoversTheTabs) {
+    CZunTab* bar = screen_->Add(CZunTab::create(Size{600, 400})).At(100, 100);
+    AddProbe(screen_, "behind", {0, 0, 1136, 640});
+    bar->ActivePage(1);
+    CZunButton* tab = Describe(Button("GameUI/tab01.png", "GameUI/tab02.png")).At(0, 340).OnTap(Note("tab"));
+    bar->AddTabBTN(tab);
+    bar->ActivePage(0);
+    EXPECT_THAT(Heard(), ElementsAre("tab"));
+    CZunButton* other = Describe(Button("GameUI/tab01.png", "GameUI/tab02.png")).At(300, 340).OnTap(Note("other"));
+    bar->AddTabBTN(other);
+
+    Tap(tab);
+    Tap({650, 200});
+    EXPECT_THAT(Heard(), IsEmpty()) << "the chosen tab and the bare bar";
+    CZunLayer* page = CZunLayer::create({600, 400});
+    page->SetBlocked(false);
+    bar->AttachPage(page);
+    Tap(other);
+    EXPECT_THAT(Heard(), IsEmpty()) << "the page lies over the tabs";
+    EXPECT_TRUE(tab->IsSelected());
+    Tap({50, 50});
+    EXPECT_THAT(Heard(), ElementsAre("behind"));
+}
+
 TEST_F(Control, TheSliderFollowsTheFingerWithinWhatIsAllowed) {
     CZunUISlider* slider =
         screen_->Add(CZunUISlider::create("GameUI/sliderTrack.png", "GameUI/sliderFill.png", "GameUI/thumb.png"));

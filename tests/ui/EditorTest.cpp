@@ -77,6 +77,24 @@ TEST_F(Editor, ATextThatOutgrowsTheFieldShowsItsEnd) {
     EXPECT_LT(cursor->y(), firstLine);
 }
 
+TEST_F(Editor, EveryUsableFieldHearsTheKeyboardComeAndGo) {
+    CZunEditor* disabled = Field(300);
+    CZunEditor* hidden = Field(400);
+    disabled->SetEnable(false);
+    hidden->setVisible(false);
+    std::string kinds;
+    for (CZunEditor* field : {field_, disabled, hidden}) {
+        field->SetIMEHandler([&kinds, field](CZunEditor* told, const engine::KeyboardNotice& notice) {
+            EXPECT_EQ(told, field);
+            kinds += std::to_string(static_cast<int>(notice.kind));
+        });
+    }
+    Tap(kOnField);
+    EXPECT_EQ(kinds, "01");
+    Tap({900, 500});
+    EXPECT_EQ(kinds, "0123");
+}
+
 TEST_F(Editor, APasswordShowsStars) {
     field_->password = true;
     Tap(kOnField);
@@ -94,7 +112,7 @@ TEST_F(Editor, FiltersDropAPieceWholeAndLetTheReturnKeyThrough) {
         {{.maxCharacters = 3}, {"一二", "三四", "a", "b"}, "一二a"},
         {{.digitsOnly = true}, {"12a", "7", "８", "12\nx"}, "712"},
         {{.accountCharactersOnly = true}, {"a b", "Z9@_.", "名", "-"}, "Z9@_."},
-        {{.noPunctuation = true}, {" ", "a{", "好，", "b1"}, "好，b1"},
+        {{.noPunctuation = true}, {" ", "a{", "\n,", "好，", "b1"}, "好，b1"},
         {{.noAscii = true}, {"a", "好1", "好"}, "好"},
     };
     for (const auto& c : cases) {
@@ -120,13 +138,23 @@ TEST_F(Editor, ALongPressPastesAndATapNeverDoes) {
     EXPECT_EQ(field_->GetText(), "old");
 
     Hold(1.1f);
-    EXPECT_EQ(field_->GetText(), "贴上");
-    EXPECT_EQ(field_->shownText(), "**");
+    EXPECT_EQ(field_->GetText(), "old贴上");
+    EXPECT_EQ(field_->shownText(), "*****");
 
     g_clipboard.text = "again";
     field_->clearOnActivate = true;
     Hold(2.8f);
     EXPECT_EQ(field_->GetText(), "again");
+}
+
+TEST_F(Editor, APasteReplacesAPlainTextUnlessTheFiltersRefuseIt) {
+    field_->filter.digitsOnly = true;
+    field_->setText("12");
+    for (const auto& [clipboard, kept] : {std::pair{"贴上", "12"}, {"", "12"}, {"34", "34"}}) {
+        g_clipboard.text = clipboard;
+        Hold(1.5f);
+        EXPECT_EQ(field_->GetText(), kept) << clipboard;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "GavoCtrl/helpers/HitTest.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -103,6 +104,19 @@ TEST_F(Layers, ATickKeepsItsBox) {
     box->NtfSelected();
     EXPECT_THAT(Look(), ElementsAre(kNormal, kSelected));
     EXPECT_EQ(box->child(CZunButton::kSelected)->bounds().right(), 300);
+}
+
+TEST_F(Layers, AHitTestTakesTheFirstChildUnderTheTouchInChildOrder) {
+    CZunButton* first = AddProbe(screen_, "first").Tag(7);
+    CZunButton* later = AddProbe(screen_, "later").Tag(5);
+    CZunButton* lower = AddProbe(screen_, "lower").Tag(3);
+    const Touch touch{.location = kOnProbe};
+    EXPECT_EQ(ZunTouchHit2(screen_, touch, 3, 5), later);
+    later->setVisible(false);
+    EXPECT_EQ(ZunTouchHit2(screen_, touch, 3, 5), lower);
+    EXPECT_EQ(ZunTouchHit2(screen_, touch, 8, 9), nullptr);
+    EXPECT_EQ(ZunTouchHit(screen_, touch), first);
+    EXPECT_EQ(ZunTouchHit(screen_, Touch{.location = {900, 600}}), nullptr);
 }
 
 TEST_F(Layers, ACellTellsItselfItsInnerButtonAndItsChildrenApart) {

@@ -37,8 +37,9 @@ engine::TouchListener* ZunTouchHit2(const Node* node, const Touch& touch) {
 }
 
 engine::TouchListener* ZunTouchHit2(const Node* node, const Touch& touch, int firstTag, int lastTag) {
-    for (int tag = firstTag; tag <= lastTag; ++tag) {
-        if (Node* child = node->child(tag); IsTouchOn(child, touch)) return dynamic_cast<engine::TouchListener*>(child);
+    for (Node* child : node->children()) {
+        const bool inRange = child->tag() >= firstTag && child->tag() <= lastTag;
+        if (inRange && IsTouchOn(child, touch)) return dynamic_cast<engine::TouchListener*>(child);
     }
     return nullptr;
 }

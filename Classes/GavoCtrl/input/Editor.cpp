@@ -40,10 +40,15 @@ std::string_view FirstLine(std::string_view text) {
     return text.substr(0, text.find('\n'));
 }
 
-bool Passes(const InputFilter& filter, std::string_view typed) {
-    return (!filter.digitsOnly || std::ranges::all_of(FirstLine(typed), IsDigit)) &&
-           (!filter.accountCharactersOnly || std::ranges::all_of(typed, IsAccountCharacter)) &&
-           (!filter.noPunctuation || std::ranges::none_of(typed, IsPunctuation)) &&
+/// A piece that breaks these is refused outright, return key and all.
+bool IsForbidden(const InputFilter& filter, std::string_view typed) {
+    return (filter.digitsOnly && !std::ranges::all_of(FirstLine(typed), IsDigit)) ||
+           (filter.noPunctuation && std::ranges::any_of(typed, IsPunctuation));
+}
+
+/// A piece that breaks these is not inserted, but a return key in it still counts.
+bool IsWelcome(const InputFilter& filter, std::string_view typed) {
+    return (!filter.accountCharactersOnly || std::ranges::all_of(typed, IsAccountCharacter)) &&
            (!filter.noAscii || std::ranges::none_of(typed, IsPrintableAscii));
 }
 
@@ -95,9 +100,13 @@ bool CZunEditor::HasRoomFor(std::string_view typed) const {
            ZunCalcCharCount(GetText()) + ZunCalcCharCount(typed) <= filter.maxCharacters;
 }
 
+bool CZunEditor::Admits(std::string_view typed) const {
+    return !IsForbidden(filter, typed) && IsWelcome(filter, typed) && HasRoomFor(typed);
+}
+
 void CZunEditor::insertText(std::string_view typed) {
-    if (!enabled_) return;
-    if (HasRoomFor(typed) && Passes(filter, typed)) {
+    if (!enabled_ || IsForbidden(filter, typed)) return;
+    if (HasRoomFor(typed) && IsWelcome(filter, typed)) {
         const std::string_view line = FirstLine(typed);
         if (!line.empty()) SetTyped(GetText() + std::string(line));
         if (line != typed) DisactiveInput();
@@ -136,7 +145,13 @@ void CZunEditor::OnEndLongTouch() {
     if (held < kPasteFromSeconds || held >= kPasteUntilSeconds) return;
     const std::string clipboard = GetClipboardText();
     if (clipboard.empty()) return;
-    setText({});
+    // A plain field takes the clipboard in place of its text, and keeps its text when the filters refuse the
+    // clipboard. A password field adds the clipboard to what was typed.
+    if (!password) {
+        const std::string before = GetText();
+        setText({});
+        if (!Admits(clipboard)) setText(before);
+    }
     insertText(clipboard);
 }
 
@@ -181,13 +196,7 @@ void CZunEditor::CreateCursor() {
     const Size bar{4, std::round(fontSize())};
     cursor_ = engine::create<engine::ColorBox>(bar, Color{});
     cursor_->setVisible(false);
-    cursor_->setCascadesOpacity(true);
     addChild(cursor_);
-
-    // A dark rim keeps the white bar visible on a light field.
-    auto* rim = engine::create<engine::ColorBox>(Size{bar.width + 2, bar.height + 2}, Color{44, 40, 130});
-    rim->setPosition(-1, -1);
-    cursor_->addChild(rim, -1);
 }
 
 void CZunEditor::ShowCursor(bool shown) {

@@ -67,6 +67,8 @@ private:
     bool IsUsable() const { return isVisible() && enabled_; }
     bool IsUnder(const Touch& touch) const;
     bool HasRoomFor(std::string_view typed) const;
+    /// Whether the piece would be inserted whole.
+    bool Admits(std::string_view typed) const;
     void SetTyped(std::string_view typed);
 
     void CreateCursor();

@@ -93,12 +93,14 @@ void CZunStage::RecvPlayInvite(int tableId, int ante, std::string_view inviter) 
 
     const std::string text =
         "{0x00FF00" + std::string(inviter) + "}邀请您进入" + Format("底注为{0x00FF00%d}的房间，是否接受？", ante);
-    ShowQuestion(text, {"接 受", [tableId] { CZnCSQuik::PostToSever(JoinKind::Invitation, tableId); }}, {"忽 略"});
+    ShowQuestion(text, {"接 受", [tableId] { CZnCSQuik::PostToSever(JoinKind::Invitation, tableId); }}, {"忽 略"})
+        ->setUserValue(tableId);
 }
 
 void CZunStage::RecvInviteView(int tableId) {
     ShowQuestion("牌桌已满 是否旁观？",
-                 {"接 受", [tableId] { CZnCSPlayOp::PostToSever(0, PlayOp::WatchTable, tableId); }}, {"拒 绝"});
+                 {"接 受", [tableId] { CZnCSPlayOp::PostToSever(0, PlayOp::WatchTable, tableId); }}, {"拒 绝"})
+        ->setUserValue(tableId);
 }
 
 void CZunStage::RecvVerError(const NoticeRow& notice, int requiredVersion) {

@@ -22,9 +22,9 @@ bool CZunMessageBox::init() {
 
     Sprite* frame = Picture("SmallImg/bkgMsgBox001.png");
     const Point stageCenter = kDesignSize.center() + Point(kOverhang, kOverhang);
-    panel_ = Add(Group(frame->size())).At(stageCenter - frame->size().center() - Point(0, 23)).Z(10);
-    AddTo(panel_, frame).CornerAt(0, 26).Z(2);
-    text_ = AddTo(panel_, CZunText::create()).At(frame->size().center() - Point(160, 7)).Z(10);
+    panel_ = Add(Group(frame->size())).At(stageCenter - frame->size().center() - Point(0, 23)).Z(10).Tag(kPanel);
+    AddTo(panel_, frame).CornerAt(0, 26).Z(2).Tag(kPicture);
+    text_ = AddTo(panel_, CZunText::create()).At(frame->size().center() - Point(160, 7)).Z(10).Tag(kText);
 
     const bool pair = style_ == BoxStyle::TwoButtons;
     AddButton(BoxButton::Left, pair ? -113 : -150);
@@ -38,6 +38,7 @@ void CZunMessageBox::AddButton(BoxButton button, float offset) {
     SlotOf(button).button = Add(Button("BtnImg/btn_Msg01.png"))
                                 .At(size().center() + Point(offset, -67))
                                 .Z(10)
+                                .Tag(kFirstButton + static_cast<int>(button))
                                 .Grows()
                                 .Hidden()
                                 .OnClick([this, button] { Callfunc(button); });

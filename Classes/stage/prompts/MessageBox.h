@@ -50,6 +50,9 @@ public:
     bool touchBegan(const Touch& touch) override;
 
 private:
+    /// The buttons follow the first one, in the order of BoxButton.
+    enum Child { kText = 1001, kFirstButton = 1003, kPicture = 1006, kPanel = 1007 };
+
     struct Slot {
         CZunButton* button = nullptr;
         Handler handler;

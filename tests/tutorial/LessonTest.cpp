@@ -125,7 +125,7 @@ TEST_F(Lesson, SkippingLeadsToTheTestOnlyWhileTheRewardIsOpen) {
     HearExplanations(*this);
     Wait(4.6f);  // cards are in the air
     Tap("跳过教学");
-    Wait(6);
+    Await(StageTag::TutorialTest);
     EXPECT_THAT(Stack(), ElementsAre(StageTag::TutorialTest, StageTag::Hall));
 
     TapPicture("btn_BackNew");

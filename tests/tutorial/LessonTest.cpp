@@ -140,8 +140,8 @@ TEST_F(Lesson, SkippingLeadsToTheTestOnlyWhileTheRewardIsOpen) {
 }
 
 TEST_F(Lesson, ItsFantasyLandHandsThirteenCardsToTheOwnSeat) {
-    CZunHelpAnti::create(*CGavoHelpTable::create());
-    Wait(0.2f);
+    const CZunHelpAnti* board = CZunHelpAnti::create(*CGavoHelpTable::create());
+    Await([board] { return !board->IsBlocked(); });  // it has popped in
     Tap("确 认");
     EXPECT_TRUE(Shows("十三张牌"));
     Tap("自动摆牌");

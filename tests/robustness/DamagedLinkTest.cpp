@@ -70,7 +70,7 @@ TEST_P(ScreenDue, OpensUnderTheNetworkErrorBoxWhichLeadsBackToTheLogin) {
     // The back key asks its question in the box's place, and staying brings the box back.
     game.Back();
     game.Tap("取消");
-    game.Wait(0.5f);
+    game.Await("网络异常请重新登陆");
     EXPECT_EQ(game.Stack().front(), StageTag::MessageBox);
     AwaitBackAtLogin(game);
 }

@@ -23,12 +23,16 @@ protected:
     }
     void Shout(std::string_view text) {
         TapPicture("btn_horn");
-        Wait(0.4f);
+        AwaitPanel(CZunLyrTable::kWorldChat);
         Tap("喊话内容");
         Type(std::string(text) + "\n");
         Wait(0.4f);
     }
     static bool HasBadge() { return ShowsPicture("Number02"); }
+    /// Until no speech bubble shows at a seat.
+    void AwaitBubblesGone() {
+        Await([] { return !ShowsPicture("img_mychat002"); });
+    }
     size_t LinesSent() { return Server().controls.Received<TableChatBody>().size(); }
 };
 
@@ -67,24 +71,22 @@ TEST_F(ChatTest, LinesShowAtTheSeatAndInTheDrawerNewestLowest) {
     EXPECT_FALSE(HasBadge());
     HearAtTable(*this, PlayerAt(*this, Left), "第一句");
     EXPECT_TRUE(Shows("第一句") && HasBadge());
-    Wait(2.5f);
-    EXPECT_FALSE(Shows("第一句"));
+    Await([] { return !Shows("第一句"); });  // the bubble goes
 
     OpenTableChat(*this);
     EXPECT_FALSE(HasBadge());
     Say("我不卖币");
-    Wait(2.5f);
+    AwaitBubblesGone();
     EXPECT_LT(FindLabel("我不卖币")->worldBounds().bottom(), FindLabel("第一句")->worldBounds().bottom());
     EXPECT_EQ(FindPictures("imgChatLine").size(), 2u);
     EXPECT_FALSE(ShowsPicture("imgRiskTips"));
     HearAtTable(*this, PlayerAt(*this, Left), "便宜卖币");
     ASSERT_TRUE(ShowsPicture("imgRiskTips"));
-    Wait(2.5f);  // the bubble has gone
+    AwaitBubblesGone();
     EXPECT_LT(FindPictures("imgRiskTips").at(0)->worldBounds().top(), FindLabel("便宜卖币")->worldBounds().bottom());
 
     Tap({700, 400});
-    Wait(0.4f);
-    EXPECT_FALSE(ActiveTable().child(CZunLyrTable::kTableChat));
+    Await([] { return !ActiveTable().child(CZunLyrTable::kTableChat); });
 }
 
 TEST_F(ChatTest, TheDrawerSendsOnlyWhatHasContent) {
@@ -102,7 +104,7 @@ TEST_F(ChatTest, TheDrawerSendsOnlyWhatHasContent) {
 
     TapPicture("btn_Chat_Quick01");
     Tap("别走，再来一局！");
-    Wait(0.4f);
+    Await([] { return !ActiveTable().child(CZunLyrTable::kTableChat); });
     OpenTableChat(*this);
     TapPicture("btn_Chat_Expr01");
     TapPicture("imgExpression05");
@@ -132,7 +134,7 @@ TEST_F(ChatTest, AShoutCostsAHornOrCoinsAndReachesEveryTable) {
     g_stage->PopLyrByTag(StageTag::MessageBox);
     for (const int table : {0, 1}) {
         TableManager().MoveInTable(table);
-        Wait(0.5f);
+        Await([] { return !ActiveTable().IsSliding(); });
         OpenTableChat(*this);
         EXPECT_EQ(FindPictures("imgChatLine").size(), 2u);
         EXPECT_TRUE(Shows("【世界】测试玩家："));

@@ -160,8 +160,7 @@ TEST_F(FantasyLandTest, SwipedAwayItShowsOnTheSeatAndComesBackUnchanged) {
     EXPECT_EQ(ShownFantasyLayer()->x(), 0);
 
     Drag({900, 560}, {300, 560});
-    Wait(0.3f);
-    EXPECT_FALSE(ShownFantasyLayer());
+    Await([] { return !ShownFantasyLayer(); });
     EXPECT_EQ(CardsIn(Middle), "9h 9d");
     EXPECT_TRUE(Shows("牌桌详情"));
 

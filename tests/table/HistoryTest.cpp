@@ -76,7 +76,7 @@ TEST_F(HistoryTest, RoundsOutliveARestartUntilTheyAreCleared) {
     Await(StageTag::HandHistory);
     EXPECT_TRUE(Shows("当前还没有历史记录！"));
     TapPicture("btn_BackNew");
-    Wait(0.4f);
+    Await([this] { return !IsOpen(StageTag::HandHistory); });
     PlayHand(*this);
     PlayHand(*this);
     ServerTable(*this).Leave(Me(*this));

@@ -50,8 +50,7 @@ TEST_F(PanelsTest, TheCounterDimsEachSeenCardOnce) {
 TEST_F(PanelsTest, TheCounterFoldsForTheResultAndStaysFoldedByThePlayer) {
     Deal({kFlush, kFoul});
     PlayHand(*this);
-    Wait(0.5f);
-    EXPECT_FALSE(Counter().IsOpen());
+    Await([] { return !Counter().IsOpen(); });
     Tap({1120, 200});
     EXPECT_FALSE(Counter().IsOpen());
 
@@ -62,19 +61,17 @@ TEST_F(PanelsTest, TheCounterFoldsForTheResultAndStaysFoldedByThePlayer) {
     AwaitOwnTurn(*this);
     EXPECT_FALSE(ShowsPicture("bkg_jipaiqi_number_07"));
     Tap({1120, 200});
-    Wait(0.3f);
-    EXPECT_TRUE(ShowsPicture("bkg_jipaiqi_number_07"));
+    AwaitPicture("bkg_jipaiqi_number_07");
 }
 
 TEST_F(PanelsTest, ATabPressedDuringARestIdlesUntilTheCounterOpensByItself) {
     Deal({kFlush, kFoul});
     AwaitOwnTurn(*this);
     ServerTable(*this).SetFlag(MySeat(), JoinFlag::Resting, true);
-    Wait(0.2f);
+    Await([] { return ActiveTable().GetJoinSelf()->Has(JoinFlag::Resting); });
     Tap({800, 200});
     ServerTable(*this).SetFlag(MySeat(), JoinFlag::Resting, false);
-    Wait(0.2f);
-    ASSERT_TRUE(Counter().IsOpen());
+    Await([] { return Counter().IsOpen(); });
     Tap({800, 200});
     Wait(0.4f);
     EXPECT_TRUE(Counter().IsOpen());
@@ -97,11 +94,10 @@ TEST_F(PanelsTest, TheInformationPanelTellsTheTimePlayed) {
     for (const auto& [seconds, text] : {std::pair{307, "05分0"}, {3600, "1小时00分"}}) {
         ActiveTable().GetJoinSelf()->roundValue = static_cast<int32_t>(GetCurTM() - seconds);
         Tap("牌桌详情");
-        Wait(0.4f);
+        AwaitPanel(CZunLyrTable::kTableInformation);
         EXPECT_TRUE(Shows(text) && Shows("最大牌型"));
         TapPicture("btn_BackNew");
-        Wait(0.3f);
-        EXPECT_FALSE(Shows("最大牌型"));
+        Await([] { return !Shows("最大牌型"); });
     }
 }
 

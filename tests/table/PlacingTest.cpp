@@ -60,8 +60,7 @@ TEST_F(PlacingTest, ACardFollowsTheFingerExactlyAndLightsItsTarget) {
     Move(kBareFelt);
     EXPECT_FALSE(ShowsPicture("paidi_texiao01"));
     Release(kBareFelt);
-    Wait(0.2f);
-    EXPECT_EQ(PointOfCard("8s"), home);
+    Await([&] { return PointOfCard("8s") == home; });
 }
 
 TEST_F(PlacingTest, OnlyTwoCardsOfAStreetMoveAndARefusedSubmitChangesNothing) {
@@ -167,8 +166,7 @@ TEST_F(PlacingTest, ATimeOutKeepsThePlacementAndStartsAutoPlayUntilATouch) {
     Press(home);
     Move(kBareFelt);
     Await("点击任意处取消托管", 40);
-    Wait(0.3f);
-    EXPECT_EQ(PointOfCard("As"), home);
+    Await([&] { return PointOfCard("As") == home; });
     Release(PointOfSlot(RowId::Middle, 0));
     EXPECT_EQ(ShownRows(), (Texts{"2s", "", "As Js 8s 4s"}));
     EXPECT_TRUE(ShowsPicture("imgTuo"));

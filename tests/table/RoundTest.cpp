@@ -85,8 +85,7 @@ TEST_F(RoundTest, AThreePlayerRoundShowsItsHandsScoresAndChips) {
     AwaitPicture("bkg_JetonAnima");
     EXPECT_THAT(RowScores(CZnSeatId::Bottom), ElementsAre("+0", "+2", "+0", "+2", "+8", "+2", "+6"));
     EXPECT_THAT(RowScores(CZnSeatId::Left), ElementsAre("+0", "-2", "+0", "-2", "-4", "-2", "-6"));
-    Wait(2.2f);
-    EXPECT_EQ(SeatAt().Head().Chips(), 1200);
+    Await([] { return SeatAt().Head().Chips() == 1200; });  // once the chips have flown
     for (const server::Seat* seat : ServerTable(*this).Seats()) {
         EXPECT_EQ(ActiveTable().GetSeatLyrBy(seat->player->id)->Head().Chips(), seat->chips);
     }

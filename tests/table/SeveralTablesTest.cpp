@@ -1,5 +1,7 @@
 // The table manager: switching, opening and closing tables.
 
+#include <algorithm>
+
 #include "GavoCtrl/Button.h"
 #include "screens/table/manager/TopBar.h"
 #include "screens/table/panels/CardCounter.h"
@@ -19,7 +21,10 @@ protected:
 
     /// The index of the table that shows, which must be the only one, in its place and touchable.
     int Shown() {
-        Wait(0.5f);
+        Await([] {
+            return std::ranges::none_of(TableManager().Tables(),
+                                        [](CZunLyrTable* table) { return table->IsSliding(); });
+        });
         for (CZunLyrTable* table : TableManager().Tables()) EXPECT_EQ(table->isVisible(), table->IsActiveTBL());
         EXPECT_EQ(ActiveTable().position(), Point());
         EXPECT_FALSE(ActiveTable().IsBlocked());
@@ -75,6 +80,7 @@ TEST_F(SeveralTablesTest, AHiddenTablesLightShowsItsTurnAndFollowsItWhenAnotherC
 
     const int32_t watched = ActiveTable().TableId();
     CloseOnServer(0);
+    Await([] { return TableManager().Tables().size() == 2; });
     EXPECT_EQ(Shown(), 1);
     EXPECT_EQ(ActiveTable().TableId(), watched);
     EXPECT_TRUE(bar.IsLit(0));
@@ -93,8 +99,7 @@ TEST_F(SeveralTablesTest, ACountdownAtAHiddenTableLightsItsButtonAndLeavesTheCou
     AddTable(*this);
     Await([&] { return !mine.Has(JoinFlag::InHand); });
     tournament.SetFlag(mine, JoinFlag::ResultKnown, true);
-    Wait(0.5f);
-    ASSERT_FALSE(hidden.Counter().IsOpen());  // it folded away with the round's end
+    Await([&] { return !hidden.Counter().IsOpen(); });  // it folds away with the round's end
     const bool shownOpen = ActiveTable().Counter().IsOpen();
 
     LetTournamentDeal(*this, true);
@@ -140,6 +145,7 @@ TEST_F(SeveralTablesTest, ATableThatClosesDuringASlideLeavesTheOthersInOrder) {
     Tap(TableManager().GetMngTop().SwitchButton(0));
     ASSERT_TRUE(ActiveTable().IsSliding());
     CloseOnServer(0);
+    Await([] { return TableManager().Tables().size() == 2; });
     EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(ShownAfterSwipe({-400, 0}), 1);
 }
@@ -149,6 +155,7 @@ TEST_F(SeveralTablesTest, LeavingTheLastTableReturnsToTheHall) {
     JoinTable(*this);
     AddTable(*this);
     TapTableMenu(*this, "btnSetB01");
+    Await([] { return TableManager().Tables().size() == 1; });
     EXPECT_EQ(Shown(), 0);
     TapTableMenu(*this, "btnSetB01");
     Await(StageTag::Hall);
@@ -179,7 +186,7 @@ TEST_F(SeveralTablesTest, ATableThatClosesWhileTheHallMakesWayLeavesTheHallUsabl
     TapPicture("txtQuick");
     Await([] { return FindTableManager() != nullptr; });
     CloseOnServer(0);
-    Wait(2);
+    Await([] { return FindTableManager() == nullptr; });
     Await(StageTag::Hall);
     JoinTable(*this);
 }

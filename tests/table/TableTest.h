@@ -62,5 +62,13 @@ protected:
         Wait(0.1f);
     }
 
+    /// Until the panel has entered, and it and the table under it take touches.
+    void AwaitPanel(CZunLyrTable::Child panel) {
+        Await([panel] {
+            const auto* layer = drive::ActiveTable().child<CZunLayer>(panel);
+            return layer && !layer->IsBlocked() && !drive::ActiveTable().IsBlocked();
+        });
+    }
+
     static bool MayAutoPlace() { return drive::ShowsPicture("btn_Auto_Pick.png"); }
 };

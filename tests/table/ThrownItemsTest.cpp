@@ -26,7 +26,7 @@ protected:
     /// Replaces the quantity, and leaves the keypad open.
     void Key(std::string_view digits) {
         TapPicture("bkg_playgift_text01");
-        Wait(0.1f);
+        Await(StageTag::Keypad);
         TapPicture("btn_playcount03");
         for (const char digit : digits) Tap(std::string(1, digit));
     }
@@ -95,7 +95,7 @@ TEST_F(ThrownItemsTest, TheQuantityStopsAtTheLimitAndAtThePurse) {
     EXPECT_TRUE(IsOpen(StageTag::MessageBox) && IsOpen(StageTag::ItemQuantity));
     EXPECT_EQ(ThrowsSent(), 0u);
     g_stage->PopLyrByTag(StageTag::MessageBox);
-    Wait(0.3f);
+    Await([this] { return Stack().front() == StageTag::ItemQuantity; });
 
     Key("43");
     EXPECT_TRUE(IsOpen(StageTag::MessageBox) && Shows("4200"));
@@ -110,8 +110,7 @@ TEST_F(ThrownItemsTest, ConfirmingAfterTheTargetHasLeftSendsNothingAndLeavesTheD
     EXPECT_TRUE(IsOpen(StageTag::ItemQuantity));
     EXPECT_EQ(ThrowsSent(), 0u);
     Tap("取   消");
-    Wait(0.3f);
-    EXPECT_FALSE(IsOpen(StageTag::ItemQuantity));
+    Await([this] { return !IsOpen(StageTag::ItemQuantity); });
 }
 
 TEST_F(ThrownItemsTest, ASpectatorGetsOnlyTheTip) {

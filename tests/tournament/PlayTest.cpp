@@ -32,8 +32,7 @@ TEST_F(TournamentTest, OneIsPlayedFromSignUpToTheResultCard) {
     Await([&] { return table.Setup().ante == 20; }, 200);
     Await("底注：20");
     Tap("比赛详情");
-    Wait(1.2f);
-    EXPECT_TRUE(Shows("幸存人数"));
+    Await("幸存人数");
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"20", "40"}));
     EXPECT_FALSE(Shows("退     赛"));
     // A player who is playing is neither told that he has signed up nor that he has not.
@@ -67,7 +66,7 @@ TEST_F(TournamentTest, OneIsPlayedFromSignUpToTheResultCard) {
     // The hall is back, and the same tournament can be entered again.
     Wait(1);
     CloseDialog(*this);
-    Wait(2);
+    Await([this] { return Stack().front() == StageTag::Hall; });
     OpenTournaments(*this, "Coins");
     TapCardButton(*this, kSpeedChamp);
     Await("报名成功");

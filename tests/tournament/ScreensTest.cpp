@@ -43,7 +43,7 @@ TEST_F(TournamentTest, ACardSignsUpAndWithdraws) {
     EXPECT_EQ(g_pSelf->GetINT64(CZnVType::Coins), coins);
 
     LeaveTableList(*this);
-    Wait(1);
+    Await([] { return FindScreen(StageTag::Tournaments) == nullptr; });
     OpenStandardTables(*this);
 }
 
@@ -109,8 +109,7 @@ TEST_F(TournamentTest, EveryTabShowsItsDataAndTheDetailsStillWithdraw) {
     EXPECT_THAT(NumbersIn(Topmost<CZunLyrBonus>()), Contains("12w"));
 
     Tap("排  行");
-    Wait(0.5f);
-    EXPECT_TRUE(ShowsPicture("imgRank_Black"));
+    AwaitPicture("imgRank_Black");
     Server().Send(Me(*this),
                   ChampRankingBody{.champId = kMasterChamp, .entries = {{.accountId = Me(*this).id, .rank = 120}}});
     Wait(0.2f);

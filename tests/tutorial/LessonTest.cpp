@@ -125,7 +125,7 @@ TEST_F(Lesson, SkippingLeadsToTheTestOnlyWhileTheRewardIsOpen) {
     HearExplanations(*this);
     Wait(4.6f);  // cards are in the air
     Tap("跳过教学");
-    Wait(6);
+    Await(StageTag::TutorialTest);
     EXPECT_THAT(Stack(), ElementsAre(StageTag::TutorialTest, StageTag::Hall));
 
     TapPicture("btn_BackNew");
@@ -140,8 +140,8 @@ TEST_F(Lesson, SkippingLeadsToTheTestOnlyWhileTheRewardIsOpen) {
 }
 
 TEST_F(Lesson, ItsFantasyLandHandsThirteenCardsToTheOwnSeat) {
-    CZunHelpAnti::create(*CGavoHelpTable::create());
-    Wait(0.2f);
+    const CZunHelpAnti* board = CZunHelpAnti::create(*CGavoHelpTable::create());
+    Await([board] { return !board->IsBlocked(); });  // it has popped in
     Tap("确 认");
     EXPECT_TRUE(Shows("十三张牌"));
     Tap("自动摆牌");

@@ -25,8 +25,7 @@ TEST(Rules, ThePanelFollowsItsTabsAndASwipeAndClosesAtATouchOutside) {
     EXPECT_FALSE(ShowsPicture("btnJiaFen01"));
 
     game.Tap({800, 300});
-    game.Wait(0.4f);
-    EXPECT_EQ(FindScreen(StageTag::TableRules), nullptr);
+    game.Await([] { return FindScreen(StageTag::TableRules) == nullptr; });
 }
 
 TEST(Rules, TheViewerShowsOnePageAtATimeAndReturnsToItsMenu) {

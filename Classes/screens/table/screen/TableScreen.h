@@ -11,6 +11,7 @@
 #include "screens/table/TouchList.h"
 #include "screens/table/chat/ChatRules.h"
 #include "screens/table/screen/PickMessage.h"
+#include "screens/table/seat/SeatOwner.h"
 
 class CZunButton;
 class CZunJoin;
@@ -29,7 +30,7 @@ enum class ChipPurchase : uint16_t;
 
 /// The screen of one running table. The table manager holds up to four, and hands each its notices and touches.
 /// It keeps no cards of its own: it draws the table's model, and holds only the placement that is not yet sent.
-class CZunLyrTable final : public CZunLayer {
+class CZunLyrTable final : public CZunLayer, public SeatOwner {
 public:
     /// The children that come and go.
     enum Child {
@@ -57,19 +58,19 @@ public:
 
     // Look-ups, each null when there is none; and the players: TableScreen.cpp.
 
-    int32_t TableId() const { return table_id_; }
+    int32_t TableId() const override { return table_id_; }
     CZunTableMng* GetParent() const;
     CZunTableMngTop* GetTopBar() const;
     /// The place of this table's button in the top bar.
     int GetSwitchIndex() const;
-    CZunTable* GetTable() const;
+    CZunTable* GetTable() const override;
     /// Null for a spectator.
-    CZunJoin* GetJoinSelf() const;
-    CZunJoin* GetJoinInMe(int32_t accountId) const;
+    CZunJoin* GetJoinSelf() const override;
+    CZunJoin* GetJoinInMe(int32_t accountId) const override;
     CZunLyrSeat* GetSeatLyr(CZnSeatId seat) const;
     CZunLyrSeat* GetSeatLyrBy(int32_t accountId) const;
     CZnSeatId GetSeatIndex(int32_t accountId) const;
-    bool IsActiveTBL() const;
+    bool IsActiveTBL() const override;
 
     /// Builds the screen from the model, after a join reply.
     bool InitLyrTable();
@@ -82,7 +83,7 @@ public:
     void RecvPlayflag(int32_t accountId, JoinFlags before);
     /// Whether the chips are the own player's.
     bool RecvJetonChanged(int32_t accountId, int32_t chips);
-    void OnClickPlayerIcon(CZnSeatId seat, int32_t accountId);
+    void OnClickPlayerIcon(CZnSeatId seat, int32_t accountId) override;
 
     // Touches, slides and panels: TableTouch.cpp.
 
@@ -107,7 +108,8 @@ public:
     /// Whether the panel was open.
     bool ClosePanel(Child panel);
     /// Closes the two chat panels; whether one was open.
-    bool CloseSomeLyr();
+    bool CloseSomeLyr() override;
+    void ClosePlayerPopup() override { ClosePanel(kPlayerPopup); }
     void CloseOtherLyr(Child kept);
     /// Keeps the next gesture from the manager's own buttons, which a panel covers.
     void NtfEnableTopTouch();
@@ -118,23 +120,23 @@ public:
     void RecvStartGame(int32_t dealerId);
     void RecvHandCard();
     void StartDealCardAnima(const CZunJoin& join);
-    void SeatDealfinish(CZunLyrSeat& seat, const CZunJoin& join);
+    void SeatDealfinish(CZunLyrSeat& seat, const CZunJoin& join) override;
     void RecvShowPicked(int32_t accountId, int newDiscards);
     void RecvAntiPickOver(int32_t accountId);
-    void NtfSelfReady();
-    void NtfRefDealProgress(int dealNumber);
+    void NtfSelfReady() override;
+    void NtfRefDealProgress(int dealNumber) override;
     /// Lights this table's switch button when it is out of sight and the player has cards to place.
-    void TryflashSwitch();
+    void TryflashSwitch() override;
 
-    PickLimit GetPickLimit() const { return pick_limit_; }
-    void SetPickLimit(PickLimit limit) { pick_limit_ = limit; }
+    PickLimit GetPickLimit() const override { return pick_limit_; }
+    void SetPickLimit(PickLimit limit) override { pick_limit_ = limit; }
     /// The placement so far, which the server takes when the time runs out.
-    bool SubmitTempPickToServer();
+    bool SubmitTempPickToServer() override;
     /// False, with nothing changed, when the wrong number of cards is placed.
     bool TrySendPickToServer();
     void AutoPlaceCards();
 
-    void CreateAntiHandLyr();
+    void CreateAntiHandLyr() override;
     void RemoveAntiLyr();
     void SaveTempPickAnti(std::span<const CZnPickCrd> rows) { fantasy_rows_.assign(rows.begin(), rows.end()); }
     /// Also mirrors the rows onto the own seat.
@@ -142,19 +144,19 @@ public:
 
     // Buttons, the discards and tips: TableControls.cpp. They are laid out in TableLayout.cpp.
 
-    void RefBottons();
+    void RefBottons() override;
     /// Hides what would lie under the Fantasy Land board, or shows it again.
     void ShowBottons(bool show);
-    void ShowBTNSubmit(bool show);
-    void ShowBTNAutoPick(bool enable);
-    void ShowBTNAnti(bool show);
+    void ShowBTNSubmit(bool show) override;
+    void ShowBTNAutoPick(bool enable) override;
+    void ShowBTNAnti(bool show) override;
     /// The own hand's row shows only while it holds a street's cards.
-    void ShowMyHandCrdBkg(const CZunJoin* join);
-    void ResetQipai();
+    void ShowMyHandCrdBkg(const CZunJoin* join) override;
+    void ResetQipai() override;
     void SimClickLeaveBtn();
     /// Any touch takes the cards back from auto-play.
     void CancelTuoGuan();
-    void ShowTuoCancelTips(bool show);
+    void ShowTuoCancelTips(bool show) override;
     void RecvLevelUp();
     void RecvReturn(std::string_view text) { AddTipsW(text, 1); }
     void ShowTableTipsW(std::string_view text);
@@ -162,7 +164,7 @@ public:
 
     // The panels around the table: TablePanels.cpp; and the chat: chat/TableTalk.cpp.
 
-    CZunLyrRightCard& Counter() const { return *counter_; }
+    CZunLyrRightCard& Counter() const override { return *counter_; }
     /// Lights every card of the counter again.
     void ClearCardHelp();
     void RecvUseItem(const CZnUsItmArg& thrown);
@@ -171,9 +173,9 @@ public:
 
     // Buying chips: TableRebuy.cpp.
 
-    bool IsCanRebuy() const;
-    void ShowRebuyBtn(bool show);
-    void ShowAddonBtn(bool show);
+    bool IsCanRebuy() const override;
+    void ShowRebuyBtn(bool show) override;
+    void ShowAddonBtn(bool show) override;
     void ShowRebuyTimeMsg(int seconds);
 
     // The own place, the ante and the break of a tournament: TableTournament.cpp.
@@ -182,18 +184,18 @@ public:
     void RecvMyRankNum();
     void RefTableBaseInf();
     /// Asks for the tournament's detail the first time, and shows its break half a second later; afterwards shows it.
-    void RecvReqChampInf();
+    void RecvReqChampInf() override;
     void RefMine() override { RecvReqChampInf(); }
-    void CloseMidRestTimer();
-    bool IsTableRest() const;
+    void CloseMidRestTimer() override;
+    bool IsTableRest() const override;
 
     // The end of a round: TableSettlement.cpp.
 
     void RecvRoundOver(int32_t rebuyCost, int32_t rebuyCount);
-    void AddfinishAnimaJn(CZnSeatId seat, const CZunJoin& join);
-    bool HasSettlement() const { return !settlement_.empty(); }
+    void AddfinishAnimaJn(CZnSeatId seat, const CZunJoin& join) override;
+    bool HasSettlement() const override { return !settlement_.empty(); }
     /// The scores show when the last seat has ended its effects.
-    void TryEnableScoreAima();
+    void TryEnableScoreAima() override;
     /// Another way to show the scores, group by group.
     void UpdateScoreAnima();
 

@@ -8,14 +8,14 @@
 #include "screens/Screen.h"
 #include "screens/community/rooms/Invitation.h"
 #include "screens/lobby/profile/PlayerCard.h"
-#include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/FantasyEffects.h"
 #include "screens/table/seat/PickTimer.h"
 #include "screens/table/seat/SeatHead.h"
 #include "screens/table/seat/SeatLayout.h"
+#include "screens/table/seat/SeatOwner.h"
 #include "screens/table/seat/SeatRows.h"
 
-CZunLyrSeat::CZunLyrSeat(CZunLyrTable& table, CZnSeatId id) : table_(table), id_(id), layout_(LayoutOf(id)) {
+CZunLyrSeat::CZunLyrSeat(SeatOwner& table, CZnSeatId id) : table_(table), id_(id), layout_(LayoutOf(id)) {
     setPosition(layout_.corner);
     setSize(layout_.size);
     SetBlocked(false);
@@ -147,7 +147,7 @@ void CZunLyrSeat::ResetSeatLyr() {
     table_.RefBottons();
     if (!moved_aside_) return;
     MoveAnimate(false);
-    table_.ClosePanel(CZunLyrTable::kPlayerPopup);
+    table_.ClosePlayerPopup();
 }
 
 void CZunLyrSeat::RefJetn(int32_t chips) {

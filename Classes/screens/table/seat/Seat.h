@@ -10,17 +10,17 @@
 
 class CZunButton;
 class CZunJoin;
-class CZunLyrTable;
 class PickTimer;
 class SeatHead;
+class SeatOwner;
 struct SeatLayout;
 
 /// One player's place at a table: three rows, the dealt hand, the head and the round's effects. Only the table screen
 /// offers it touches, and it sends no placement itself.
 class CZunLyrSeat final : public CZunLayer {
 public:
-    CZunLyrSeat(CZunLyrTable& table, CZnSeatId id);
-    static CZunLyrSeat* create(CZunLyrTable& table, CZnSeatId id) { return engine::create<CZunLyrSeat>(table, id); }
+    CZunLyrSeat(SeatOwner& table, CZnSeatId id);
+    static CZunLyrSeat* create(SeatOwner& table, CZnSeatId id) { return engine::create<CZunLyrSeat>(table, id); }
 
     // Who sits here: Seat.cpp.
 
@@ -179,7 +179,7 @@ private:
     void RemoveDrop() { discards_->removeAllChildren(); }
     void ClearRowScores();
 
-    CZunLyrTable& table_;
+    SeatOwner& table_;
     const CZnSeatId id_;
     const SeatLayout& layout_;
     int32_t user_id_ = 0;

@@ -2,12 +2,12 @@
 
 #include "model/table/Join.h"
 #include "screens/Screen.h"
-#include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/FantasyEffects.h"
 #include "screens/table/seat/PickTimer.h"
 #include "screens/table/seat/ResultOverlay.h"
 #include "screens/table/seat/Seat.h"
 #include "screens/table/seat/SeatLayout.h"
+#include "screens/table/seat/SeatOwner.h"
 
 namespace {
 

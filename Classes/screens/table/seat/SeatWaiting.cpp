@@ -5,10 +5,10 @@
 #include "model/table/Join.h"
 #include "screens/Screen.h"
 #include "screens/table/panels/CardCounter.h"
-#include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/PickTimer.h"
 #include "screens/table/seat/Seat.h"
 #include "screens/table/seat/SeatLayout.h"
+#include "screens/table/seat/SeatOwner.h"
 
 namespace {
 

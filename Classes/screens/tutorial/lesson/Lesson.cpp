@@ -70,7 +70,7 @@ bool CGavoHelpTable::init() {
     CreateSeatItem();
     AddAbondon();
 
-    guide_ = Add(GuideBox::create(GuideBox::Form::Large)).At(180, 296).Z(110).Anchor(anchor::kCenter);
+    guide_ = Add(GuideBox::create(GuideBox::Form::Large)).At(233, 286).Z(110).Anchor(anchor::kCenter);
     Describe(guide_).Scale(0.3f).Run(act::scaleTo(0.2f, 1));
     SayNext();
     guide_->OfferNext([this] {
@@ -106,7 +106,7 @@ void CGavoHelpTable::CreateSeatItem() {
 }
 
 void CGavoHelpTable::AddAbondon() {
-    discard_pile_ = Add(engine::create<DiscardPile>()).Z(1001);
+    discard_pile_ = Add(engine::create<DiscardPile>()).Z(10);
 }
 
 void CGavoHelpTable::SayNext() {
@@ -118,6 +118,8 @@ void CGavoHelpTable::ShowArea(size_t index) {
     if (index == std::size(lesson::kAreas)) return ShowBaiPai02();
     const lesson::Area& area = lesson::kAreas[index];
     Replace(kHighlight, Animation(area.animation, Skeleton::Loop::Forever)).At(area.centre).Z(1001);
+    own_seat_->setZ(area.ownSeatZ);
+    discard_pile_->setZ(area.discardZ);
     SayNext();
     const auto offerNext = [this, index] { guide_->OfferNext([this, index] { ShowArea(index + 1); }); };
     area.seconds > 0 ? after(area.seconds, offerNext) : offerNext();
@@ -132,7 +134,7 @@ void CGavoHelpTable::ShowBaiPai02() {
 
 void CGavoHelpTable::ShowPaiXing2() {
     Replace(kHighlight, Picture("NewTeach/imgRule01.png")).CornerAt(0, 0).Z(1000);
-    guide_->setPosition(420, 398);
+    guide_->setPosition(420, 338);
     SayNext();
     guide_->OfferNext({this, &CGavoHelpTable::ShowShiZhanTxt});
 }

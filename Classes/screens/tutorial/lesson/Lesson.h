@@ -32,6 +32,7 @@ private:
         /// Whatever marks or shows the thing that the tutor is talking about.
         kHighlight,
         kConfirmCue = 35,
+        kEndPanel = 49,
         kFoulMark = 52,
     };
 

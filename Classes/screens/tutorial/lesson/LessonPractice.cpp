@@ -27,9 +27,10 @@ void CGavoHelpTable::BeginPractice() {
     // Dealt and dragged cards pass over the tutor's box.
     ReOrderRightSeat(1000);
     own_seat_->setZ(1000);
+    discard_pile_->setZ(1001);
     confirm_button_ = Add(Button("BtnImg/btn_playcard_sure.png")).At(765, 13).Z(1000).Grows().Hidden();
     Describe(confirm_button_).Caption("确 定").OnClick({this, &CGavoHelpTable::ConfirmDeal});
-    guide_->setPosition(8, 410);
+    guide_->setPosition(8, 398);
     SayNext();
 
     deal_ = 0;

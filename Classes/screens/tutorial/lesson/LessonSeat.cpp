@@ -20,6 +20,11 @@ bool IsFirstDeal(size_t count) {
     return count == kFullRowSize;
 }
 
+/// A deal of more cards than a hand holds is taken for the first one; a deal of none shows nothing.
+int DealtCount(int count) {
+    return count > static_cast<int>(kPlacedCardCount) ? static_cast<int>(kFullRowSize) : count;
+}
+
 }  // namespace
 
 bool CZunHelpSeat::init() {
@@ -49,6 +54,7 @@ void CZunHelpSeat::FlyBack(int index, Size size, Action flight) {
 }
 
 void CZunHelpSeat::RunDealRightAnima(int count) {
+    count = DealtCount(count);
     constexpr Size kBack{45, 60};
     constexpr std::array<float, kFullRowSize> kFanDegrees{-60, -30, 80, 30, 10};
     for (int i = 0; i < count; ++i) {
@@ -60,6 +66,8 @@ void CZunHelpSeat::RunDealRightAnima(int count) {
 }
 
 void CZunHelpSeat::RunDealDownAnima(int count) {
+    count = DealtCount(count);
+    if (count <= 0) return;
     const Point first = GetPokerNd(IsFirstDeal(count) ? RowId::Bottom : kHandRow).position();
     for (int i = 0; i < count; ++i) FlyBack(i, {63, 88}, act::moveTo(kFlightSeconds, first + Point(72 * i, 0)));
     after(kSecondsBetweenCards * static_cast<float>(count - 1), [this, count] {

@@ -15,15 +15,18 @@ namespace lesson {
 struct Area {
     std::string_view animation;
     Point centre;
+    /// The own seat and the discard area come forward while they are talked about.
+    int ownSeatZ;
+    int discardZ;
     /// How long the player has to watch before going on.
     float seconds = 0;
 };
 
 inline constexpr Area kAreas[] = {
-    {"fapaiqu-donghua", {572, 345}},
-    {"baipaiqudonghua", {572, 148}},
-    {"qipaiqudonghua", {1019, 42}},
-    {"xinshoujiaoxue-sandaopaidonghua", {572, 150}, 5},
+    {"fapaiqu-donghua", {572, 345}, 53, 10},
+    {"baipaiqudonghua", {572, 148}, 101, 10},
+    {"qipaiqudonghua", {1019, 42}, 53, 101},
+    {"xinshoujiaoxue-sandaopaidonghua", {572, 150}, 101, 53, 5},
 };
 
 struct Slot {

@@ -7,7 +7,6 @@
 #include "model/player/Player.h"
 #include "model/table/Join.h"
 #include "screens/Screen.h"
-#include "screens/table/screen/DiscardPile.h"
 #include "screens/table/seat/SeatHead.h"
 #include "screens/tutorial/FixedCards.h"
 #include "screens/tutorial/GuideBox.h"
@@ -106,7 +105,14 @@ void CGavoHelpTable::CreateSeatItem() {
 }
 
 void CGavoHelpTable::AddAbondon() {
-    discard_pile_ = Add(engine::create<DiscardPile>()).Z(10);
+    constexpr std::string_view kWords[] = {"弃", "牌", "区", "域"};
+    discard_area_ = Add(Group()).Z(10);
+    discard_words_ = AddTo(discard_area_, Group()).Z(40);
+    for (size_t i = 0; i < std::size(kWords); ++i) {
+        const Point centre(935 + 55 * static_cast<float>(i), 42);
+        AddTo(discard_area_, Picture("Cards/paidi_04.png")).At(centre).Stretch({52, 73});
+        AddTo(discard_words_, PlainText(kWords[i], 35, {44, 86, 169})).At(centre);
+    }
 }
 
 void CGavoHelpTable::SayNext() {
@@ -119,7 +125,7 @@ void CGavoHelpTable::ShowArea(size_t index) {
     const lesson::Area& area = lesson::kAreas[index];
     Replace(kHighlight, Animation(area.animation, Skeleton::Loop::Forever)).At(area.centre).Z(1001);
     own_seat_->setZ(area.ownSeatZ);
-    discard_pile_->setZ(area.discardZ);
+    discard_area_->setZ(area.discardZ);
     SayNext();
     const auto offerNext = [this, index] { guide_->OfferNext([this, index] { ShowArea(index + 1); }); };
     area.seconds > 0 ? after(area.seconds, offerNext) : offerNext();

@@ -5,7 +5,6 @@
 #include "config/Lookups.h"
 #include "engine/animation/Particles.h"
 #include "model/player/Player.h"
-#include "model/table/Join.h"
 #include "screens/Screen.h"
 #include "screens/table/seat/SeatHead.h"
 #include "screens/tutorial/FixedCards.h"
@@ -97,11 +96,8 @@ void CGavoHelpTable::CreateSeatItem() {
 
     const std::string icon = g_pSelf->GetSelfIcon();
     own_seat_->Head().ShowPerson(icon.empty() ? "ImgIcon/bkgIconCircle01.png" : icon, "");
-    CZunJoin opponent;
-    opponent.nickname = "小兰";
-    opponent.headIcon = kOpponentImage;
-    opponent.chips = lesson::kOpponentChips;
-    opponent_seat_->Head().InitHeadInfor(opponent);
+    // The opponent plays for nothing, so she shows no chips.
+    opponent_seat_->Head().ShowPerson(GetImgRes(kOpponentImage), "小兰");
 }
 
 void CGavoHelpTable::AddAbondon() {

@@ -3,7 +3,6 @@
 #include "protocol/wire/AccountRequests.h"
 #include "screens/Screen.h"
 #include "screens/lobby/QuickStart.h"
-#include "screens/table/seat/SeatHead.h"
 #include "screens/tutorial/GuideBox.h"
 #include "screens/tutorial/lesson/Lesson.h"
 #include "screens/tutorial/lesson/LessonSeat.h"
@@ -70,7 +69,6 @@ void CGavoHelpTable::AddRoundOver() {
 }
 
 void CGavoHelpTable::ShowFlyCoin() {
-    opponent_seat_->Head().RefJetn(lesson::kOpponentChips - lesson::kTotalScore * lesson::kAnte);
     constexpr int kChips = 7;
     const Action bounce = act::repeat(2, act::sequence({act::scaleTo(0.05f, 0.7f), act::scaleTo(0.05f, 0.5f)}));
     // Each chip is fainter than the one before it, leaves later and flies faster, so that they look like one trail.

@@ -91,8 +91,6 @@ inline constexpr std::array<Deal, 5> kDeals{{
 /// The player wins every row, because the opponent fouls.
 inline constexpr RowScores kRoyalties{7, 8, 6};
 inline constexpr int kTotalScore = 27;
-inline constexpr int kAnte = 10;
-inline constexpr int kOpponentChips = 1000;
 
 /// The texts about the score, between the settlement and the farewell.
 inline constexpr int kClosingRemarks = 3;

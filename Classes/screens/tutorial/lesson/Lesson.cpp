@@ -28,12 +28,12 @@ Node* AddTempleCrd() {
     };
     constexpr Line kLines[] = {{kFullRowSize, {0, 0}, "chengpaitexiao-lanse01"},
                                {kFullRowSize, {0, 97}, "chengpaitexiao-lanse01"},
-                               {kTopRowSize, {73, 194}, "chengpaitexiao-lan02"}};
+                               {kTopRowSize, {72, 194}, "chengpaitexiao-lan02"}};
     constexpr Size kCard{67, 93};
-    constexpr float kPitch = 73;
+    constexpr float kPitch = 72;
 
-    Node* panel = Group({359, 288});
-    AddTo(panel, Picture("NewTeach/imgTxtCheng.png")).CornerAt(73, 305).Z(110);
+    Node* panel = Group({357, 288});
+    AddTo(panel, Picture("NewTeach/imgTxtCheng.png")).CornerAt(72, 310).Z(110);
     const std::vector<CZnCard> cards = FixedCards(GetHelpChengCrdMap());
     std::span rest(cards);
     for (const Line& line : kLines) {
@@ -128,7 +128,7 @@ void CGavoHelpTable::ShowArea(size_t index) {
 }
 
 void CGavoHelpTable::ShowBaiPai02() {
-    Replace(kHighlight, AddTempleCrd()).At(392, 5).Z(1010);
+    Replace(kHighlight, AddTempleCrd()).At(394, 5).Z(1010);
     guide_->SetForm(GuideBox::Form::Middle);
     SayNext();
     guide_->OfferNext({this, &CGavoHelpTable::ShowPaiXing2});

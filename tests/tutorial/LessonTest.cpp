@@ -151,6 +151,21 @@ TEST_F(Lesson, ItsFantasyLandHandsThirteenCardsToTheOwnSeat) {
     EXPECT_TRUE(std::ranges::all_of(RowsOf(*Topmost<CZunHelpSeat>()), &CZnPickCrd::isCardValid));
 }
 
+TEST_F(Lesson, ItsCardsKeepThePlainFaceWhateverStyleThePlayerChose) {
+    int secondStyle = 0;
+    for (const auto& [id, item] : Server().data.items) {
+        if (item.type == CZnItmT::CardFace && item.value == 2) secondStyle = id;
+    }
+    ASSERT_NE(secondStyle, 0);
+    server::SetValue(Server(), Me(*this), CZnVType::CardFace, secondStyle);
+    Await([] { return GetChangeCard() == 2; });
+
+    Tap("开始教学");
+    PlayThrough();
+    EXPECT_TRUE(ShowsPicture("Cards/one_"));
+    EXPECT_FALSE(ShowsPicture("Cards/two_")) << "a discard wears the player's style";
+}
+
 TEST_F(Lesson, ASeatDealsNoMoreThanAFullRowOfBacks) {
     Tap("开始教学");
     Await("下一步");

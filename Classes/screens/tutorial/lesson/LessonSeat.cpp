@@ -46,11 +46,12 @@ CGavoHelpTable* CZunHelpSeat::GetParent() const {
 }
 
 void CZunHelpSeat::FlyBack(int index, Size size, Action flight) {
+    // Every card of a deal is announced as the deal begins.
+    NtfPlayLicensing();
     AddTo(backs_, Picture(GetCrdBkgA()))
         .At(LayoutOf(id_).dealSource, anchor::kLowerLeft)
         .Stretch(size)
-        .Run(act::sequence({act::delay(kSecondsBetweenCards * static_cast<float>(index)),
-                            act::call([] { NtfPlayLicensing(); }), std::move(flight)}));
+        .Run(act::sequence({act::delay(kSecondsBetweenCards * static_cast<float>(index)), std::move(flight)}));
 }
 
 void CZunHelpSeat::RunDealRightAnima(int count) {

@@ -69,7 +69,8 @@ void CZunHelpSeat::RunDealRightAnima(int count) {
 void CZunHelpSeat::RunDealDownAnima(int count) {
     count = DealtCount(count);
     if (count <= 0) return;
-    const Point first = GetPokerNd(IsFirstDeal(count) ? RowId::Bottom : kHandRow).position();
+    // Onto the bottom row, or just short of the hand's corner, where the faces then turn over.
+    const Point first = count > 3 ? Point(135, 20) : Point(206, 310);
     for (int i = 0; i < count; ++i) FlyBack(i, {63, 88}, act::moveTo(kFlightSeconds, first + Point(72 * i, 0)));
     after(kSecondsBetweenCards * static_cast<float>(count - 1), [this, count] {
         RemoveTempDealCrd();

@@ -14,12 +14,6 @@ using lesson::kDeals;
 constexpr float kPauseSeconds = 0.5f;
 constexpr RowId kPlacedRows[] = {RowId::Top, RowId::Middle, RowId::Bottom};
 
-/// In the lesson's space.
-Point CentreOf(const CZunHelpSeat& seat, lesson::Slot slot) {
-    const CZunNdPoker& row = seat.GetPokerNd(slot.row);
-    return seat.position() + row.position() + row.GetCardNd(slot.index)->unscaledBounds().center();
-}
-
 }  // namespace
 
 void CGavoHelpTable::BeginPractice() {
@@ -82,9 +76,10 @@ void CGavoHelpTable::GuidePlacement() {
     own_seat_->EnableSomeCrd(source.row, source.index, true);
     own_seat_->EnableSomeCrd(target.row, target.index, true);
 
-    const Point from = CentreOf(*own_seat_, source);
-    const Point to = CentreOf(*own_seat_, target);
-    Replace(kHighlight, Animation("shanshuokuang-donghua")).At(from).Z(1011);
+    const lesson::Deal& deal = kDeals[deal_];
+    const Point from = deal.cue.hand;
+    const Point to = deal.pointTo.at(placement_);
+    Replace(kHighlight, Animation("shanshuokuang-donghua")).At(deal.cue.highlight).Z(1011);
     Replace(kPointingHand, Picture("NewTeach/imgHand.png"))
         .At(from)
         .Z(1012)

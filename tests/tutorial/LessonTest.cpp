@@ -1,6 +1,7 @@
 #include <set>
 
 #include "config/Lookups.h"
+#include "model/player/CardPictures.h"
 #include "screens/tutorial/FixedCards.h"
 #include "screens/tutorial/lesson/Lesson.h"
 #include "screens/tutorial/lesson/LessonFantasy.h"
@@ -148,6 +149,42 @@ TEST_F(Lesson, ItsFantasyLandHandsThirteenCardsToTheOwnSeat) {
     Tap("确 认");
     Await([] { return !Topmost<CZunHelpAnti>(); }, 1);
     EXPECT_TRUE(std::ranges::all_of(RowsOf(*Topmost<CZunHelpSeat>()), &CZnPickCrd::isCardValid));
+}
+
+TEST_F(Lesson, ItsCardsKeepThePlainFaceWhateverStyleThePlayerChose) {
+    int secondStyle = 0;
+    for (const auto& [id, item] : Server().data.items) {
+        if (item.type == CZnItmT::CardFace && item.value == 2) secondStyle = id;
+    }
+    ASSERT_NE(secondStyle, 0);
+    server::SetValue(Server(), Me(*this), CZnVType::CardFace, secondStyle);
+    Await([] { return GetChangeCard() == 2; });
+
+    Tap("开始教学");
+    PlayThrough();
+    EXPECT_TRUE(ShowsPicture("Cards/one_"));
+    EXPECT_FALSE(ShowsPicture("Cards/two_")) << "a discard wears the player's style";
+}
+
+TEST_F(Lesson, ASeatDealsNoMoreThanAFullRowOfBacks) {
+    Tap("开始教学");
+    Await("下一步");
+    const std::vector<CZunHelpSeat*> seats = Visible<CZunHelpSeat>();
+    ASSERT_EQ(seats.size(), 3U);
+    const struct {
+        int asked;
+        size_t dealt;
+    } kCases[] = {{14, kFullRowSize}, {13, 13}, {0, 0}, {-2, 0}};
+    for (const auto& deal : kCases) {
+        for (const bool right : {true, false}) {
+            CZunHelpSeat& seat = *seats.at(right ? 1 : 2);
+            const size_t before = FindPictures(GetCrdBkgA()).size();
+            right ? seat.RunDealRightAnima(deal.asked) : seat.RunDealDownAnima(deal.asked);
+            EXPECT_EQ(FindPictures(GetCrdBkgA()).size() - before, deal.dealt)
+                << deal.asked << (right ? " right" : " own");
+            seat.RemoveTempDealCrd();
+        }
+    }
 }
 
 }  // namespace

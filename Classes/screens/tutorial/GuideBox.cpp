@@ -17,9 +17,9 @@ struct Layout {
 
 /// In the order of GuideBox::Form.
 constexpr Layout kLayouts[] = {
-    {"NewTeach/imgTeachTbl03.png", {88, 0}, {180, 55, 485, 85}, {180, 147}, {554, 10}},
-    {"NewTeach/imgTeachTbl01.png", {73, 0}, {175, 55, 272, 85}, {175, 147}, {345, 10}},
-    {"NewTeach/imgTeachTbl02.png", {68, 0}, {180, 15, 415, 120}, {180, 137}, {490, 9}},
+    {"NewTeach/imgTeachTbl03.png", {88, 0}, {180, 55, 445, 85}, {180, 147}, {554, 6}},
+    {"NewTeach/imgTeachTbl01.png", {73, 0}, {175, 55, 285, 85}, {175, 147}, {328, 6}},
+    {"NewTeach/imgTeachTbl02.png", {68, 0}, {180, 15, 415, 120}, {180, 137}, {490, 6}},
     {"NewTeach/imgTeachTbl04.png", {68, 12}, {175, 37, 215, 100}, {175, 138}, {280, 18}, 14, 0.4f},
     {"NewTeach/imgTeachTbl02.png", {68, 0}, {180, 53, 415, 84}, {180, 137}, {}},
     {"NewTeach/imgTeachTbl01.png", {73, 12}, {175, 45, 270, 100}, {180, 148}, {}, 14, 0.6f},

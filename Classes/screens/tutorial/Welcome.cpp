@@ -8,7 +8,9 @@ CGavoHelpMain* CGavoHelpMain::create() {
 }
 
 bool CGavoHelpMain::init() {
-    AddDialog("ImgIcon/imgTxtNewTeach.png");
+    AddFrame();
+    AddTitle("ImgIcon/imgTxtNewTeach.png").Z(50);
+    AddBackButton().Z(60);
     Add(Picture("NewTeach/bkgNewTeach.png")).At(568, 282).Z(2);
     Add(Picture("NewTeach/imgGirl01.png")).At(285, 55, anchor::kBottom).Z(5);
     Add(Picture("SmallImg/imgLightBuySucess02.png")).At(721, 251).Z(3).Run(act::forever(act::rotateBy(1, 45)));

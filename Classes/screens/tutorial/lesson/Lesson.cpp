@@ -5,9 +5,7 @@
 #include "config/Lookups.h"
 #include "engine/animation/Particles.h"
 #include "model/player/Player.h"
-#include "model/table/Join.h"
 #include "screens/Screen.h"
-#include "screens/table/screen/DiscardPile.h"
 #include "screens/table/seat/SeatHead.h"
 #include "screens/tutorial/FixedCards.h"
 #include "screens/tutorial/GuideBox.h"
@@ -30,12 +28,12 @@ Node* AddTempleCrd() {
     };
     constexpr Line kLines[] = {{kFullRowSize, {0, 0}, "chengpaitexiao-lanse01"},
                                {kFullRowSize, {0, 97}, "chengpaitexiao-lanse01"},
-                               {kTopRowSize, {73, 194}, "chengpaitexiao-lan02"}};
+                               {kTopRowSize, {72, 194}, "chengpaitexiao-lan02"}};
     constexpr Size kCard{67, 93};
-    constexpr float kPitch = 73;
+    constexpr float kPitch = 72;
 
-    Node* panel = Group({359, 288});
-    AddTo(panel, Picture("NewTeach/imgTxtCheng.png")).CornerAt(73, 305).Z(110);
+    Node* panel = Group({357, 288});
+    AddTo(panel, Picture("NewTeach/imgTxtCheng.png")).CornerAt(72, 310).Z(110);
     const std::vector<CZnCard> cards = FixedCards(GetHelpChengCrdMap());
     std::span rest(cards);
     for (const Line& line : kLines) {
@@ -70,7 +68,7 @@ bool CGavoHelpTable::init() {
     CreateSeatItem();
     AddAbondon();
 
-    guide_ = Add(GuideBox::create(GuideBox::Form::Large)).At(180, 296).Z(110).Anchor(anchor::kCenter);
+    guide_ = Add(GuideBox::create(GuideBox::Form::Large)).At(233, 286).Z(110).Anchor(anchor::kCenter);
     Describe(guide_).Scale(0.3f).Run(act::scaleTo(0.2f, 1));
     SayNext();
     guide_->OfferNext([this] {
@@ -98,15 +96,19 @@ void CGavoHelpTable::CreateSeatItem() {
 
     const std::string icon = g_pSelf->GetSelfIcon();
     own_seat_->Head().ShowPerson(icon.empty() ? "ImgIcon/bkgIconCircle01.png" : icon, "");
-    CZunJoin opponent;
-    opponent.nickname = "小兰";
-    opponent.headIcon = kOpponentImage;
-    opponent.chips = lesson::kOpponentChips;
-    opponent_seat_->Head().InitHeadInfor(opponent);
+    // The opponent plays for nothing, so she shows no chips.
+    opponent_seat_->Head().ShowPerson(GetImgRes(kOpponentImage), "小兰");
 }
 
 void CGavoHelpTable::AddAbondon() {
-    discard_pile_ = Add(engine::create<DiscardPile>()).Z(1001);
+    constexpr std::string_view kWords[] = {"弃", "牌", "区", "域"};
+    discard_area_ = Add(Group()).Z(10);
+    discard_words_ = AddTo(discard_area_, Group()).Z(40);
+    for (size_t i = 0; i < std::size(kWords); ++i) {
+        const Point centre(935 + 55 * static_cast<float>(i), 42);
+        AddTo(discard_area_, Picture("Cards/paidi_04.png")).At(centre).Stretch({52, 73});
+        AddTo(discard_words_, PlainText(kWords[i], 35, {44, 86, 169})).At(centre);
+    }
 }
 
 void CGavoHelpTable::SayNext() {
@@ -118,13 +120,15 @@ void CGavoHelpTable::ShowArea(size_t index) {
     if (index == std::size(lesson::kAreas)) return ShowBaiPai02();
     const lesson::Area& area = lesson::kAreas[index];
     Replace(kHighlight, Animation(area.animation, Skeleton::Loop::Forever)).At(area.centre).Z(1001);
+    own_seat_->setZ(area.ownSeatZ);
+    discard_area_->setZ(area.discardZ);
     SayNext();
     const auto offerNext = [this, index] { guide_->OfferNext([this, index] { ShowArea(index + 1); }); };
     area.seconds > 0 ? after(area.seconds, offerNext) : offerNext();
 }
 
 void CGavoHelpTable::ShowBaiPai02() {
-    Replace(kHighlight, AddTempleCrd()).At(392, 5).Z(1010);
+    Replace(kHighlight, AddTempleCrd()).At(394, 5).Z(1010);
     guide_->SetForm(GuideBox::Form::Middle);
     SayNext();
     guide_->OfferNext({this, &CGavoHelpTable::ShowPaiXing2});
@@ -132,7 +136,7 @@ void CGavoHelpTable::ShowBaiPai02() {
 
 void CGavoHelpTable::ShowPaiXing2() {
     Replace(kHighlight, Picture("NewTeach/imgRule01.png")).CornerAt(0, 0).Z(1000);
-    guide_->setPosition(420, 398);
+    guide_->setPosition(420, 338);
     SayNext();
     guide_->OfferNext({this, &CGavoHelpTable::ShowShiZhanTxt});
 }

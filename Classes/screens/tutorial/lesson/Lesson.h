@@ -8,7 +8,6 @@
 #include "screens/tutorial/TutorialScreen.h"
 
 class CZunHelpSeat;
-class DiscardPile;
 class GuideBox;
 
 /// The lesson: a walk round the table, and then one hand against a scripted opponent. It plays Script.h, offline.
@@ -31,7 +30,9 @@ private:
         kPointingHand = 27,
         /// Whatever marks or shows the thing that the tutor is talking about.
         kHighlight,
+        kFirstDiscard = 23,
         kConfirmCue = 35,
+        kEndPanel = 49,
         kFoulMark = 52,
     };
 
@@ -75,6 +76,8 @@ private:
     GuideBox* guide_ = nullptr;
     CZunHelpSeat* own_seat_ = nullptr;
     CZunHelpSeat* opponent_seat_ = nullptr;
-    DiscardPile* discard_pile_ = nullptr;
+    /// Four places for the discards, each with a letter of its name until the first card lands.
+    Node* discard_area_ = nullptr;
+    Node* discard_words_ = nullptr;
     CZunButton* confirm_button_ = nullptr;
 };

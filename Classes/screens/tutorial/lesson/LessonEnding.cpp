@@ -3,7 +3,6 @@
 #include "protocol/wire/AccountRequests.h"
 #include "screens/Screen.h"
 #include "screens/lobby/QuickStart.h"
-#include "screens/table/seat/SeatHead.h"
 #include "screens/tutorial/GuideBox.h"
 #include "screens/tutorial/lesson/Lesson.h"
 #include "screens/tutorial/lesson/LessonSeat.h"
@@ -70,7 +69,6 @@ void CGavoHelpTable::AddRoundOver() {
 }
 
 void CGavoHelpTable::ShowFlyCoin() {
-    opponent_seat_->Head().RefJetn(lesson::kOpponentChips - lesson::kTotalScore * lesson::kAnte);
     constexpr int kChips = 7;
     const Action bounce = act::repeat(2, act::sequence({act::scaleTo(0.05f, 0.7f), act::scaleTo(0.05f, 0.5f)}));
     // Each chip is fainter than the one before it, leaves later and flies faster, so that they look like one trail.
@@ -88,9 +86,6 @@ void CGavoHelpTable::ShowFlyCoin() {
 }
 
 void CGavoHelpTable::AddRoundOver2() {
-    // The tutor is about to explain the foul, and the cards that made it lie under the mark.
-    child(kFoulMark)->runAction(act::fadeOut(0.5f));
-    Add(Picture("NewTeach/imgFoulRows.png")).At(988, 556).Z(1200);
     Add(ScoreLegend()).At(830, 0).Z(1010);
     SayClosingRemark(lesson::kClosingRemarks);
 }
@@ -102,14 +97,21 @@ void CGavoHelpTable::SayClosingRemark(int left) {
 }
 
 void CGavoHelpTable::ShowEndNd() {
-    guide_->SetForm(GuideBox::Form::Farewell);
-    Describe(guide_).At(140, 302).Z(2000);
-    SayNext();
-    AddWarmButton(guide_, "NewTeach/btnNext01.png", "开始游戏")
+    guide_->setVisible(false);
+    // The farewell covers the table, so that only its buttons and the way out still answer a touch.
+    CZunLayer* ending = Add(CZunLayer::create(size())).Z(2000).Tag(kEndPanel);
+    ending->SetBlocked(false);
+    GuideBox* farewell = AddTo(ending, GuideBox::create(GuideBox::Form::Farewell)).At(160, 302);
+    farewell->Say(next_text_ < texts_.size() ? texts_[next_text_] : "");
+    ++next_text_;
+    // The buttons stand on the farewell's box, which would otherwise take their touches.
+    AddWarmButton(farewell, "NewTeach/btnNext01.png", "开始游戏")
         .At(396, 10)
+        .Z(10)
         .OnClick({this, &CGavoHelpTable::OnClickBeginGame});
-    guide_->Add(Button({114, 43}, "BtnImg/btn_friend01.png"))
+    AddTo(farewell, Button({114, 43}, "BtnImg/btn_friend01.png"))
         .At(216, 10)
+        .Z(10)
         .Grows()
         .Caption("再来一次")
         .OnClick({this, &CGavoHelpTable::OnClickAgain});
@@ -122,6 +124,7 @@ void CGavoHelpTable::OnClickBeginGame() {
 }
 
 void CGavoHelpTable::OnClickAgain() {
+    child(kEndPanel)->setVisible(false);
     Report(ValueChange::TutorialCompleted);
     removeAllChildren();
     init();

@@ -1,7 +1,6 @@
 // The lesson's five deals, in which the player can only make the moves that the pointing hand shows.
 
 #include "screens/Screen.h"
-#include "screens/table/screen/DiscardPile.h"
 #include "screens/tutorial/FixedCards.h"
 #include "screens/tutorial/GuideBox.h"
 #include "screens/tutorial/lesson/Lesson.h"
@@ -15,21 +14,16 @@ using lesson::kDeals;
 constexpr float kPauseSeconds = 0.5f;
 constexpr RowId kPlacedRows[] = {RowId::Top, RowId::Middle, RowId::Bottom};
 
-/// In the lesson's space.
-Point CentreOf(const CZunHelpSeat& seat, lesson::Slot slot) {
-    const CZunNdPoker& row = seat.GetPokerNd(slot.row);
-    return seat.position() + row.position() + row.GetCardNd(slot.index)->unscaledBounds().center();
-}
-
 }  // namespace
 
 void CGavoHelpTable::BeginPractice() {
     // Dealt and dragged cards pass over the tutor's box.
     ReOrderRightSeat(1000);
     own_seat_->setZ(1000);
+    discard_area_->setZ(1001);
     confirm_button_ = Add(Button("BtnImg/btn_playcard_sure.png")).At(765, 13).Z(1000).Grows().Hidden();
     Describe(confirm_button_).Caption("确 定").OnClick({this, &CGavoHelpTable::ConfirmDeal});
-    guide_->setPosition(8, 410);
+    guide_->setPosition(8, 398);
     SayNext();
 
     deal_ = 0;
@@ -82,9 +76,10 @@ void CGavoHelpTable::GuidePlacement() {
     own_seat_->EnableSomeCrd(source.row, source.index, true);
     own_seat_->EnableSomeCrd(target.row, target.index, true);
 
-    const Point from = CentreOf(*own_seat_, source);
-    const Point to = CentreOf(*own_seat_, target);
-    Replace(kHighlight, Animation("shanshuokuang-donghua")).At(from).Z(1011);
+    const lesson::Deal& deal = kDeals[deal_];
+    const Point from = deal.cue.hand;
+    const Point to = deal.pointTo.at(placement_);
+    Replace(kHighlight, Animation("shanshuokuang-donghua")).At(deal.cue.highlight).Z(1011);
     Replace(kPointingHand, Picture("NewTeach/imgHand.png"))
         .At(from)
         .Z(1012)
@@ -127,8 +122,16 @@ void CGavoHelpTable::ConfirmDeal() {
 
     CZunNdPoker& hand = own_seat_->GetPokerNd(kHandRow);
     if (const CZnCard left = hand.GetCardNd(0)->Card(); left.IsValid()) {
+        // The card left in the hand flies from above the hand to the next place of the discard area.
+        const auto place = static_cast<float>(discards_.size());
+        Add(Picture(left.GetImg2()))
+            .CornerAt(423, 336)
+            .Stretch({52, 73})
+            .Z(1010)
+            .Tag(kFirstDiscard + static_cast<int>(discards_.size()))
+            .Run(act::moveTo(0.3f, Point(910 + 55 * place, 7)));
         discards_.push_back(left);
-        discard_pile_->Show(discards_, 1);
+        discard_words_->setVisible(false);
     }
     hand.setVisible(false);
     for (RowId row : kPlacedRows) own_seat_->Lay(row, 0, FixedCards(kDeals[deal_].sorted[RowIndex(row)]));

@@ -20,6 +20,11 @@ bool IsFirstDeal(size_t count) {
     return count == kFullRowSize;
 }
 
+/// A deal of more cards than a hand holds is taken for the first one; a deal of none shows nothing.
+int DealtCount(int count) {
+    return count > static_cast<int>(kPlacedCardCount) ? static_cast<int>(kFullRowSize) : count;
+}
+
 }  // namespace
 
 bool CZunHelpSeat::init() {
@@ -41,14 +46,16 @@ CGavoHelpTable* CZunHelpSeat::GetParent() const {
 }
 
 void CZunHelpSeat::FlyBack(int index, Size size, Action flight) {
+    // Every card of a deal is announced as the deal begins.
+    NtfPlayLicensing();
     AddTo(backs_, Picture(GetCrdBkgA()))
         .At(LayoutOf(id_).dealSource, anchor::kLowerLeft)
         .Stretch(size)
-        .Run(act::sequence({act::delay(kSecondsBetweenCards * static_cast<float>(index)),
-                            act::call([] { NtfPlayLicensing(); }), std::move(flight)}));
+        .Run(act::sequence({act::delay(kSecondsBetweenCards * static_cast<float>(index)), std::move(flight)}));
 }
 
 void CZunHelpSeat::RunDealRightAnima(int count) {
+    count = DealtCount(count);
     constexpr Size kBack{45, 60};
     constexpr std::array<float, kFullRowSize> kFanDegrees{-60, -30, 80, 30, 10};
     for (int i = 0; i < count; ++i) {
@@ -60,7 +67,10 @@ void CZunHelpSeat::RunDealRightAnima(int count) {
 }
 
 void CZunHelpSeat::RunDealDownAnima(int count) {
-    const Point first = GetPokerNd(IsFirstDeal(count) ? RowId::Bottom : kHandRow).position();
+    count = DealtCount(count);
+    if (count <= 0) return;
+    // Onto the bottom row, or just short of the hand's corner, where the faces then turn over.
+    const Point first = count > 3 ? Point(135, 20) : Point(206, 310);
     for (int i = 0; i < count; ++i) FlyBack(i, {63, 88}, act::moveTo(kFlightSeconds, first + Point(72 * i, 0)));
     after(kSecondsBetweenCards * static_cast<float>(count - 1), [this, count] {
         RemoveTempDealCrd();

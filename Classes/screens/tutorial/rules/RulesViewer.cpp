@@ -8,14 +8,16 @@
 namespace {
 
 constexpr int kBeforeTheMenu = -100;
-constexpr Point kPageCorner{114, 47};
+// The play rules' list stands a little lower than the other pages.
+constexpr Point kPlayCorner{114, 50};
+constexpr Point kPageCorner{114, 52};
 constexpr int kPageZ = 50;
 
 }  // namespace
 
 bool CZunLyrHelp::init() {
     AddFrame();
-    AddBackButton();
+    AddBackButton().At(GetBackBtnPos() + Point(3, 3));
     Add(Picture("SmallImg/bkg_GongYong_black.png")).At(568, 284).Stretch({917, 475}).Z(2);
     Add(Picture("SmallImg/bkg_GongYong_black01.png")).At(568, 47).Z(2);
     Add(TabStrip::create({{"玩法介绍", {this, &CZunLyrHelp::OnClickWanfa}},
@@ -40,7 +42,7 @@ void CZunLyrHelp::NtfExitScene() {
 }
 
 void CZunLyrHelp::OnClickWanfa() {
-    if (Choose(kPlay)) Add(CZunLyrPlayType::create()).At(kPageCorner).Z(kPageZ).Tag(kPlay);
+    if (Choose(kPlay)) Add(CZunLyrPlayType::create()).At(kPlayCorner).Z(kPageZ).Tag(kPlay);
 }
 
 void CZunLyrHelp::OnClickPaixing() {

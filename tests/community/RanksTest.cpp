@@ -62,12 +62,17 @@ TEST_F(Ranks, ShowMedalsAndTheOwnPlace) {
 TEST_F(Ranks, AListThatDoesNotComeIsAskedForOnce) {
     EnterHall(*this);
     Server().controls.ignored.insert(MessageId::RequestData);
+    g_pDTMng->CopyTopList(CZnTopType::Wealth, {});
     CZunLyrRankList::create(CRankTag::Level);
     Await("没有排行信息");
+    EXPECT_TRUE(ShowsPicture("imgLevel"));
+    EXPECT_EQ(TimesAskedFor(DataSet::WealthRanks), 1U) << "the screen first opens on the wealth list";
     ShowRanking(*this, "手牌榜");
     ShowRanking(*this, "等级榜");
+    ShowRanking(*this, "财富榜");
     EXPECT_TRUE(Shows("没有排行信息"));
     EXPECT_EQ(TimesAskedFor(DataSet::LevelRanks), 1U);
+    EXPECT_EQ(TimesAskedFor(DataSet::WealthRanks), 1U);
 }
 
 TEST_F(Ranks, ARowOpensThePlayersCardAndItsMagnifierHisBestHand) {

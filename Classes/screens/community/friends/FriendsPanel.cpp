@@ -22,6 +22,7 @@ constexpr Point kRightSide{468, 55};
 constexpr Point kOverlayCorner{460, 70};
 constexpr int kOverlayZ = 300;
 constexpr int kUnreadDot = 1041;
+constexpr int kWatchList = 1042;
 
 }  // namespace
 
@@ -200,5 +201,5 @@ void CZunLyrVisitFri::onEventDone(const GameEvent& event) {
     // A player card over this screen has asked for the tables itself, and lists them itself.
     if (!seated || g_stage->GetTop() == FindScreen(StageTag::PlayerCard)) return;
     NtfEndWait();
-    Add(CZunLyrWatchList::create(*seated->tables)).At(kOverlayCorner).Z(kOverlayZ);
+    Add(CZunLyrWatchList::create(*seated->tables)).At(kOverlayCorner).Z(kOverlayZ).Tag(kWatchList);
 }

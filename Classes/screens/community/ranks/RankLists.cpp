@@ -34,6 +34,9 @@ bool CZunLyrRankList::init() {
         OnClickLook(GetMasterID());
     });
     list_ = Add(CZunView::create({894, 309})).At(121, 58).Z(10);
+    // Whichever list was asked for, the screen opens on the wealth list first, as if its tab had been pressed.
+    NtfPlayDefBtnSnd();
+    ShowLayer(CRankTag::Wealth);
     return true;
 }
 

@@ -90,7 +90,7 @@ Node* AddMyRankNode(CZnTopType list) {
     AddTo(row, Picture("SmallImg/imgRank_Black.png")).Centered().Stretch(row->size());
     RoundAvatar* avatar = RoundAvatar::create(g_pSelf->GetSelfIcon(), 80)->WithRing(RoundAvatar::kOwnRing);
     AddTo(row, avatar->WithPhotoOf(GetMasterID())).At(184, kMiddleY).Z(2);
-    AddTo(row, Picture(GetXingBieImg(g_pSelf->GetFlags()))).At(260, kMiddleY).Z(4);
+    AddTo(row, Picture(GetXingBieImg(g_pSelf->GetFlags()))).At(260, kMiddleY + 3).Z(4);
     AddTo(row, OutlinedText(g_pSelf->nickname, 26)).At(290, 30).Z(4);
     AddValue(row, list, g_pSelf->GetINT64(RankedValueOf(list)), /*own=*/true);
     return row;

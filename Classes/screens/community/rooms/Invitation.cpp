@@ -63,8 +63,8 @@ void CZunLyrInviteSeat::AddButtons() {
     add("邀  请", 665).OnClick({this, &CZunLyrInviteSeat::OnClickInvite});
     add("大厅邀请", width() - 290).OnClick({this, &CZunLyrInviteSeat::OnClickInviteHall});
 
-    Add(Picture("SmallImg/bkg_SelectAll.png")).CornerAt(127, 66).Z(2);
-    select_all_ = Add(Button({148, 62})).At(137, 61).Z(10).OnClick({this, &CZunLyrInviteSeat::OnClickSelectAll});
+    Add(Picture("SmallImg/bkg_SelectAll.png")).CornerAt(127, 84).Z(2);
+    select_all_ = Add(Button({148, 62})).At(137, 86).Z(10).OnClick({this, &CZunLyrInviteSeat::OnClickSelectAll});
     select_all_->AddCheckImg("BtnImg/btn_Select01.png", "BtnImg/btn_Select02.png", "BtnImg/btn_Select03.png");
     select_all_->AddCheckLabelW("全 选", 24, color::kWhite);
 }

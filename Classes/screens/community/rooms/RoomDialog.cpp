@@ -28,7 +28,6 @@ CZunLyrApplySider* CZunLyrApplySider::create(int roomId) {
 bool RoomDialog::init() {
     const bool joins = op_ == RoomOp::Join;
     AddDialog(joins ? "ImgIcon/imgTitleJR.png" : "ImgIcon/imgTitlePG.png");
-    Add(Picture("SmallImg/bkgRoomTicket.png")).At(568, 330).Z(2);
     Add(joins ? PlainText("房间名:", 30) : PlainText("房间名", 28)).CornerAt(kCaptionX, kNameY).Z(10);
     Add(PlainText("房间号:", 30)).CornerAt(kCaptionX, kNumberY).Z(10);
 
@@ -46,12 +45,9 @@ bool RoomDialog::init() {
 void RoomDialog::AddRoom(const CZnRomInf& room) {
     Add(PlainText(room.name, 30, color::kGold)).CornerAt(kValueX, kNameY).Z(10);
     Add(PlainText(Format("%03d", room.roomId), 30, color::kGold)).CornerAt(kValueX, kNumberY).Z(10);
-    if (!room.hasPassword) {
-        Add(Picture("ImgTxt/txtRoomOpen.png")).CornerAt(kCaptionX, 226).Z(10);
-        return;
-    }
+    if (!room.hasPassword) return;
 
-    const Rect field(kValueX + 10, 228, 240, 34);
+    const Rect field(454, 228, 240, 34);
     Add(PlainText("密码", 30)).CornerAt(kCaptionX, 226).Z(10);
     Add(Picture("SmallImg/bkg_RoleEdit.png")).At(field.origin - Point(10, 10), anchor::kLowerLeft).Z(10);
     password_ = Add(CZunEditor::create("请输入密码", Getfont(), 20)).Z(11);

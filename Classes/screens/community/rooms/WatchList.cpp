@@ -35,7 +35,7 @@ public:
 
 private:
     void drawInfo(const COneMyJn& table) {
-        AddTo(this, OutlinedText(NameOf(table.kind), 22, {19, 39, 122}, {0, 150, 255}, 1)).CenterAt(130, 75);
+        AddTo(this, OutlinedText(NameOf(table.kind), 22, {19, 39, 122}, {0, 150, 255})).CenterAt(130, 75);
         AddFigure(Format("人数:%d/3", table.playerCount), 150);
         AddFigure(Format("底注:%d", table.ante), 10);
     }

@@ -84,6 +84,13 @@ TEST_F(Control, TheSliderFollowsTheFingerWithinWhatIsAllowed) {
     Tap({110, 120});
     EXPECT_EQ(slider->getValue(), 80);
     EXPECT_EQ(slider->getThumbSprite()->opacity(), 128);
+
+    // New pictures start the track again from 0 to 1.
+    slider->initWithSprites(Picture("GameUI/sliderTrack.png"), Picture("GameUI/sliderFill.png"),
+                            Picture("GameUI/thumb.png"));
+    EXPECT_EQ(slider->getMinimumValue(), 0);
+    EXPECT_EQ(slider->getMaximumValue(), 1);
+    EXPECT_EQ(slider->getValue(), 0);
 }
 
 TEST_F(Control, TheSwitchTogglesAtATapAndStaysWhereADragEnds) {

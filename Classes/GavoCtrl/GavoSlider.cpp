@@ -22,6 +22,9 @@ bool CZunUISlider::initWithSprites(Sprite* background, Sprite* progress, Sprite*
     setBackgroundSprite(background);
     setProgressSprite(progress);
     setThumbSprite(thumb);
+    setMaximumValue(1);
+    setMinimumValue(0);
+    setValue(0);
     setEnabled(true);
     return true;
 }

@@ -23,8 +23,7 @@ void CZunSwitch::setOn(bool on, bool animated) {
     const float target = on ? face_->getOnPosition() : face_->getOffPosition();
     face_->stopAllActions();
     if (!animated) return face_->setSliderXPosition(target);
-    face_->runAction(
-        act::tween(0.2f, face_->getSliderXPosition(), target, {face_, &CZnSwitchSprite::setSliderXPosition}));
+    face_->runAction(act::tween(0.2f, "sliderXPosition", face_->getSliderXPosition(), target));
 }
 
 void CZunSwitch::needsLayout() {

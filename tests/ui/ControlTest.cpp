@@ -2,6 +2,7 @@
 #include "GavoCtrl/GavoSwitch.h"
 #include "GavoCtrl/Tab.h"
 #include "GavoCtrl/helpers/Sprites.h"
+#include "engine/input/Input.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -84,6 +85,20 @@ TEST_F(Control, TheSliderFollowsTheFingerWithinWhatIsAllowed) {
     Tap({110, 120});
     EXPECT_EQ(slider->getValue(), 80);
     EXPECT_EQ(slider->getThumbSprite()->opacity(), 128);
+
+    slider->setEnabled(true);
+    Press({150, 120});
+    EXPECT_EQ(slider->getThumbSprite()->color(), (Color{166, 166, 166}));
+    engine::input::cancelTouches();
+    EXPECT_EQ(slider->getThumbSprite()->color(), Color{}) << "a lost touch lets go of the thumb";
+    EXPECT_FALSE(slider->isSelected());
+
+    // New pictures start the track again from 0 to 1.
+    slider->initWithSprites(Picture("GameUI/sliderTrack.png"), Picture("GameUI/sliderFill.png"),
+                            Picture("GameUI/thumb.png"));
+    EXPECT_EQ(slider->getMinimumValue(), 0);
+    EXPECT_EQ(slider->getMaximumValue(), 1);
+    EXPECT_EQ(slider->getValue(), 0);
 }
 
 TEST_F(Control, TheSwitchTogglesAtATapAndStaysWhereADragEnds) {

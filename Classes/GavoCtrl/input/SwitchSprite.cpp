@@ -33,6 +33,11 @@ void CZnSwitchSprite::setSliderXPosition(float x) {
     needsLayout();
 }
 
+void CZnSwitchSprite::updateTween(float value, const std::string& key) {
+    ZunPrint(CZnLogLvl::Debug, "key = %s, value = %f", key.c_str(), value);
+    setSliderXPosition(value);
+}
+
 void CZnSwitchSprite::needsLayout() {
     const Point seam(onSideWidth() + slider_x_, 0);
     parts_.on->setPosition(Point(slider_x_, 0) + parts_.on->size().center());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "GavoCtrl/Engine.h"
 
 /// What a switch is made of. The mask is opaque where the two sides show; the labels may be left out.
@@ -13,7 +15,7 @@ struct SwitchParts {
 };
 
 /// A switch's face: the on side, the thumb and the off side slide together behind the mask's window.
-class CZnSwitchSprite final : public Node {
+class CZnSwitchSprite final : public Node, public act::TweenTarget {
 public:
     explicit CZnSwitchSprite(const SwitchParts& parts) : parts_(parts) {}
 
@@ -40,6 +42,8 @@ public:
     float getSliderXPosition() const { return slider_x_; }
     /// Kept between the off and the on position.
     void setSliderXPosition(float x);
+    /// The switch slides the face by the key "sliderXPosition".
+    void updateTween(float value, const std::string& key) override;
 
 private:
     static constexpr int kSideZ = 0, kTopZ = 1;

@@ -186,18 +186,19 @@ TEST_F(ShopTest, TheAwardsAddUpToThePromisedSum) {
     EXPECT_TRUE(Shows("高达" + std::to_string(sum) + "游戏币"));
 }
 
-TEST_F(ShopTest, TheFullAvatarDetailSaysWhenItTakesACardInsteadOfItsPrice) {
-    constexpr std::string_view kNotice = "将使用1张头像卡";
+TEST_F(ShopTest, TheFullAvatarDetailBuysAtOnceWithTheCardBeforeCoins) {
     SetCoins(50'000);
     me.bag = {{item::kAvatarCard, 1}};
     EnterHall(game);
     for (const auto& [avatar, withCard] : {std::pair{205, true}, {206, false}}) {
         CZunLyrIconDetail::create(*GetIconInI(avatar));
         game.Await(StageTag::AvatarDetail);
-        EXPECT_EQ(Shows(kNotice), withCard);
+        EXPECT_TRUE(Shows("售价："));
         game.Tap("购  买");
+        EXPECT_FALSE(Shows("是否确认解锁"));
         game.Wait(0.3f);
         EXPECT_EQ(me.Coins(), withCard ? 50'000 : 30'000);
+        EXPECT_EQ(Received<IconOpBody>().back().op, withCard ? IconOp::BuyIconWithItem : IconOp::BuyIconWithCoins);
     }
 }
 

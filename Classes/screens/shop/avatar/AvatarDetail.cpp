@@ -14,6 +14,8 @@
 namespace {
 
 constexpr Size kButtonSize{126, 42};
+constexpr int kPictureTag = 1005;
+constexpr int kBuyTag = 1006;
 
 bool HasAvatarCard() {
     return g_pDTMng->HasBagItem(CZnItmT::Head);
@@ -60,18 +62,14 @@ void CZunLyrIconDetail::AddBaseInfo() {
     picture_ = Add(Picture(GetImgRes(avatar_.bigIcon))).At(420, 174, anchor::kBottom).Scale(0.58f).Z(30);
     Add(OutlinedText(avatar_.name, 24)).CenterAt(568, 516);
     FillWithText(Add(CZunView::create({270, 150})).At(560, 280), avatar_.desc, 280, {188, 150, 51});
-    Add(OutlinedText("售价：" + GavoNumTransfer(avatar_.price), 24)).At(560, 226, anchor::kLeft);
-    // The button buys without asking, so the panel has to say when it will not take the price.
-    if (HasAvatarCard() && !g_pSelf->IsIconBuy(avatar_.item)) {
-        Add(PlainText("将使用1张头像卡，不花游戏币", 18, color::kGold)).At(560, 189, anchor::kLeft);
-    }
+    Add(OutlinedText("售价：" + GavoNumTransfer(avatar_.price), 24)).At(560, 218, anchor::kLeft);
 }
 
 void CZunLyrIconDetail::initSimple() {
     AddSpinningLights(this);
-    picture_ = Add(Picture(GetImgRes(avatar_.bigIcon))).Centered().Z(10);
+    picture_ = Add(Picture(GetImgRes(avatar_.bigIcon))).Centered().Z(10).Tag(kPictureTag);
     if (g_pSelf->IsIconBuy(avatar_.item)) return;
-    AddBuyButton(22).At(568, 18, anchor::kBottom).OnClick({this, &CZunLyrIconDetail::OnClickBuy2});
+    AddBuyButton(22).At(568, 18, anchor::kBottom).Tag(kBuyTag).OnClick({this, &CZunLyrIconDetail::OnClickBuy2});
 }
 
 Placed<CZunButton> CZunLyrIconDetail::AddBuyButton(float fontSize) {

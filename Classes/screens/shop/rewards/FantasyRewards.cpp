@@ -29,7 +29,7 @@ void AddLevel(CZunCell* row, int level, float x) {
 
 CZunCell* TitleRow(const Title& title, int grade) {
     CZunCell* row = CZunCell::create("SmallImg/bkg_playAward03.png");
-    row->Add(Picture(Format("ImgIcon/ring_grade0%d.png", grade))).At(85, kRowMiddle).Scale(0.32f).Z(5);
+    row->Add(Picture(Format("ImgIcon/ring_grade0%d.png", grade))).At(85, kRowMiddle).Scale(0.36f).Z(5);
     row->Add(Picture(Format("ImgTxt/text_grade0%d.png", grade))).At(180, kRowMiddle).Z(5);
     AddLevel(row, title.firstLevel, 358);
     row->Add(Picture("SmallImg/bkg_playaward05.png")).At(437, kRowMiddle).Z(5);

@@ -2,6 +2,13 @@
 
 #include "screens/Screen.h"
 
+namespace {
+
+constexpr int kGavoKnifeTag = 1000;
+constexpr int kSmallKnifeTag = 1001;
+
+}  // namespace
+
 CZunLyrCutGavo* CZunLyrCutGavo::create() {
     return OpenScreen<CZunLyrCutGavo>(StageTag::LuckyDraw);
 }
@@ -25,17 +32,19 @@ void CZunLyrCutGavo::AddRules() {
     for (const int y : {492, 378}) Add(Picture("SmallImg/CutGavo_line.png")).At(kMiddle, y);
     Add(PlainText("使用Gavo刀或小刀削Gavo，\n转动停下来的地方就是您\n的奖品哦~", 20)).At(kMiddle, 435);
     Add(Picture("SmallImg/CutGavo_Text02.png")).At(kMiddle, 346);
-    AddKnife("Gavo刀：XX个", {52, 262, 260, 50});
-    AddKnife("小刀：XX个", {52, 204, 260, 50});
+    // Our font sets this label wider than the other, so its button is wider too.
+    AddKnife("Gavo刀：XX个", {52, 262, 260, 50}).Tag(kGavoKnifeTag);
+    AddKnife("小刀：XX个", {52, 204, 217, 50}).Tag(kSmallKnifeTag);
     AddPlate("削一次").CenterAt(kMiddle, 146);
     AddPlate("削十次(必出大奖)").CenterAt(kMiddle, 68);
 }
 
-void CZunLyrCutGavo::AddKnife(std::string_view label, Rect area) {
+Placed<CZunButton> CZunLyrCutGavo::AddKnife(std::string_view label, Rect area) {
     CZunButton* knife =
         Add(Button(area.size)).At(area.origin).OnClick([this](CZunButton* pressed) { knife_.Choose(pressed); });
     knife->AddCheckImg("BtnImg/Btm_select.png", "BtnImg/Btm_select01.png");
     knife->AddCheckLabelW(label, 30, color::kWhite);
+    return Describe(knife);
 }
 
 void CZunLyrCutGavo::AddButtons() {

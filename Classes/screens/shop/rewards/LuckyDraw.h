@@ -14,7 +14,7 @@ public:
 private:
     bool init() override;
     void AddRules();
-    void AddKnife(std::string_view label, Rect area);
+    Placed<CZunButton> AddKnife(std::string_view label, Rect area);
     void AddButtons();
     Placed<CZunButton> AddPlate(std::string_view label);
     void OnShowPine();

@@ -104,6 +104,40 @@ TEST_F(Handlers, ARoundRunsFromTheDealToTheHistory) {
     EXPECT_FALSE(g_pDTMng->GetRunTable(kTable));
 }
 
+TEST_F(Handlers, MessagesForAnotherTableOrPlayerChangeNothing) {
+    CZunTable& table = SitDown();
+    const CZunJoin& mine = *table.GetJoinMine();
+    constexpr int kOtherTable = kTable + 1;
+    constexpr int kStranger = 99;
+    const auto before = std::tuple(mine.chips, mine.flags, mine.dealNumber, mine.pickSecondsLeft);
+
+    Receive(NewRoundBody{.tableId = kOtherTable, .dealerId = kMe, .roundId = 9});
+    Receive(
+        PickTimeBody{.tableId = kOtherTable, .accountId = kMe, .secondsLeft = 5, .dealNumber = 4, .cards = {{1, 9}}});
+    Receive(PickTimeBody{.tableId = kTable, .accountId = kStranger, .secondsLeft = 5, .dealNumber = 4});
+    Receive(PickedBody{{.tableId = kOtherTable, .accountId = kMe}});
+    Receive(PickedBody{{.tableId = kTable, .accountId = kStranger}});
+    RoundOverBody over{.tableId = kOtherTable, .roundId = 9};
+    over.results[0] = {.accountId = kMe, .chips = 1};
+    Receive(over);
+    Receive(JoinFlagsBody{kOtherTable, kMe, {}});
+    Receive(JoinFlagsBody{kTable, kStranger, {}});
+    Receive(RebuyDoneBody{.tableId = kOtherTable, .accountId = kMe, .chipsBought = 40});
+    Receive(RebuyDoneBody{.tableId = kTable, .accountId = kStranger, .chipsBought = 40});
+    Receive(AnteUpBody{kOtherTable, 80});
+    Receive(RemoveJoinBody{kTable, kStranger});
+    Receive(SpectatorsBody{{kOtherTable, PageMode::Only, {{.accountId = 5}}}});
+    Receive(SpectatorCameBody{kOtherTable, {.accountId = 5}});
+    Receive(SpectatorLeftBody{kOtherTable, 5});
+
+    EXPECT_THAT(g_pDTMng->runningTables, ElementsAre(Key(kTable)));
+    EXPECT_EQ(std::tuple(mine.chips, mine.flags, mine.dealNumber, mine.pickSecondsLeft), before);
+    EXPECT_EQ(std::tuple(table.roundId, table.Joins().size(), table.rounds.size(), table.spectators.size()),
+              std::tuple(3, 2u, 0u, 0u));
+    EXPECT_TRUE(mine.hand.empty());
+    EXPECT_EQ(mine.ante, 10);
+}
+
 TEST_F(Handlers, AFirstOrOnlyPageReplacesAListAndOthersAddToIt) {
     const CZunTable& table = SitDown();
     using enum PageMode;

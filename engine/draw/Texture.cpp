@@ -142,6 +142,31 @@ std::vector<Point> outlineOf(const Rect& box, const Diagonals& ink) {
     return outline;
 }
 
+/// The largest rectangle found so far and its area.
+struct LargestRect {
+    int area = 0;
+    Rect rect;
+};
+
+/// Keeps in `largest` the largest rectangle that stands on row y under the columns' heights, when it is larger.
+/// The heights end with a 0 that closes every column still open.
+void keepLargestOnRow(const std::vector<int>& heights, int y, LargestRect& largest) {
+    std::vector<std::pair<int, int>> rising;  // start and height of the columns that rise to the left
+    for (int x = 0; x < static_cast<int>(heights.size()); ++x) {
+        int start = x;
+        while (!rising.empty() && rising.back().second >= heights[x]) {
+            const auto [from, tall] = rising.back();
+            rising.pop_back();
+            if (tall * (x - from) > largest.area) {
+                largest.area = tall * (x - from);
+                largest.rect = {from, y + 1 - tall, x - from, tall};
+            }
+            start = from;
+        }
+        rising.emplace_back(start, heights[x]);
+    }
+}
+
 /// The largest rectangle of wholly opaque pixels, less one pixel on each side that lies inside the picture, whose
 /// smoothing would mix in a neighbour. Only for bars as wide as the screen, which cover a band of what lies under
 /// them; in others the search would cost the decoding more than it saves.
@@ -150,30 +175,16 @@ Rect hidingAreaOf(const std::vector<uint8_t>& pixels, int width, int height) {
     constexpr int kLeastArea = 1024 * 16;
     if (width < kLeastWidth) return {};
     std::vector<int> opaqueAbove(static_cast<size_t>(width) + 1, 0);
-    std::vector<std::pair<int, int>> rising;  // start and height of the columns that rise to the left
-    int bestArea = 0;
-    Rect best;
+    LargestRect largest;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool opaque = pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255;
             opaqueAbove[x] = opaque ? opaqueAbove[x] + 1 : 0;
         }
-        rising.clear();
-        for (int x = 0; x <= width; ++x) {
-            int start = x;
-            while (!rising.empty() && rising.back().second >= opaqueAbove[x]) {
-                const auto [from, tall] = rising.back();
-                rising.pop_back();
-                if (tall * (x - from) > bestArea) {
-                    bestArea = tall * (x - from);
-                    best = {from, y + 1 - tall, x - from, tall};
-                }
-                start = from;
-            }
-            rising.emplace_back(start, opaqueAbove[x]);
-        }
+        keepLargestOnRow(opaqueAbove, y, largest);
     }
-    if (bestArea < kLeastArea) return {};
+    if (largest.area < kLeastArea) return {};
+    const Rect& best = largest.rect;
     const float left = best.left() > 0 ? best.left() + 1 : 0;
     const float top = best.bottom() > 0 ? best.bottom() + 1 : 0;
     const float right = best.right() < width ? best.right() - 1 : best.right();

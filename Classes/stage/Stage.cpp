@@ -116,18 +116,20 @@ void CZunStage::NtfShowDebug() {
 void CZunStage::updateStage(float seconds) {
     if (seconds >= kLongestFrameSeconds) return;
 
-    if (g_GmNet2) UpdateConnection();
+    // The note of a broken pipe is taken on the first frame after it, with or without a link to reset.
+    const bool pipeBroke = g_pipeBroke.exchange(false);
+    if (g_GmNet2) UpdateConnection(pipeBroke);
     DoApplyNtf();
     machine_->update_delay(seconds);
-    machine_->process_event(CEvnUpdate());
+    machine_->process_event(CEvnUpdate(seconds));
     banner_->ShowTips(!root_->child(StageTag::Tables));  // they would hide the tables' switch buttons for good
     if (banner_->isVisible()) banner_->UpdateRoll();
     PassOnDebugLines();
     PurgeTexturesWhenDue();
 }
 
-void CZunStage::UpdateConnection() {
-    if (g_pipeBroke.exchange(false)) g_GmNet2->Resetconnect();
+void CZunStage::UpdateConnection(bool pipeBroke) {
+    if (pipeBroke) g_GmNet2->Resetconnect();
     g_GmNet2->NtfApplyMsg();
     g_GmNet2->UpdateNet();
     if (g_GmNet2->IsMsgBxActive()) ShowNetErMsg();

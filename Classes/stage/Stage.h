@@ -131,7 +131,7 @@ private:
     void RegDebugCMD();
     void RegisterStates();
     void updateStage(float seconds);
-    void UpdateConnection();
+    void UpdateConnection(bool pipeBroke);
     void PassOnDebugLines();
     void PurgeTexturesWhenDue();
 

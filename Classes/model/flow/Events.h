@@ -11,8 +11,13 @@ public:
     }
 };
 
-/// Posted once a frame.
-class CEvnUpdate final : public IZunEvent {};
+/// Posted once a frame, with that frame's time.
+class CEvnUpdate final : public IZunEvent {
+public:
+    explicit CEvnUpdate(float seconds = 0) : seconds(seconds) {}
+
+    float seconds;
+};
 
 /// The application came back to the foreground, or the connection came back after a loss.
 class CEvnWakeup final : public IZunEvent {};

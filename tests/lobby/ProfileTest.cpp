@@ -149,7 +149,7 @@ TEST_F(Profile, AvatarIsUnlockedChosenAndShown) {
     game.Tap(place);
     game.Wait(0.2f);
     EXPECT_EQ(Player().HeadIcon(), 1005);
-    EXPECT_NEAR(FindLabel("已选择")->worldBounds().center().x, place.x, 3) << "the list stays where it was";
+    EXPECT_EQ(FindLabel("已选择"), nullptr) << "the list is rebuilt from its start, far from the last avatar";
     CloseDialog(game);
     const auto shownAt = [](Point point) {
         return std::ranges::any_of(FindPictures("head05"),

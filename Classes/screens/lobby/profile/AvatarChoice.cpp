@@ -108,7 +108,5 @@ void CZunLyrSelIcon::FlushIcon() {
 }
 
 void CZunLyrSelIcon::SetHeadIcon() {
-    const Point scrolled = list_->GetContainerPos();
     InitIconLayer();
-    list_->setContentOffset(scrolled);
 }

@@ -36,12 +36,12 @@ CZunLyrChangeNick* CZunLyrChangeNick::create() {
 bool CZunLyrChangeNick::init() {
     constexpr Rect kInput{24, 33, 384, 45};
     setSize({543, 123});
-    AddDimmer();
     Add(Picture("SmallImg/bkgWorldChat.png")).Centered();
     Add(PlainText(Hint(), 20, color::kSkyBlue)).At(kInput.left() - 4, 99, anchor::kLeft);
 
     Add(Picture("SmallImg/bkgNickField.png")).At(kInput.center() - Point(3, 0));
     input_ = Add(CZunEditor::create("请输入新昵称", Getfont(), 24))
+                 .Tag(kNicknameField)
                  .Tint(color::kBlack)
                  .OnTap({this, &CZunLyrChangeNick::OnClickEnter});
     input_->filter = {.maxCharacters = 14, .noPunctuation = true};

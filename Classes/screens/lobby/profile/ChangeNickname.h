@@ -13,6 +13,8 @@ public:
     bool touchBegan(const Touch& touch) override { return TouchInsideOrClose(touch); }
 
 private:
+    enum Child { kNicknameField = 1000 };
+
     bool init() override;
     void OnClickOK();
     void OnClickEnter();

@@ -23,7 +23,11 @@ void ExpressionPicker::AddExpressions(const Grid& grid) {
         const int row = (expression - 1) / grid.columns;
         const Point centre = grid.first + Point(grid.columnStep * column, -kRowStep * row);
         Add(icon).At(centre).Scale(0.6f).Z(61);
-        Add(Button(icon->size())).At(centre, anchor::kCenter).Z(62).OnClick([this, expression] { Pick(expression); });
+        Add(Button(icon->size()))
+            .At(centre, anchor::kCenter)
+            .Z(62)
+            .Tag(kFirstButton + expression)
+            .OnClick([this, expression] { Pick(expression); });
     }
 }
 
@@ -39,8 +43,6 @@ void ExpressionPicker::Pick(int expression) {
 }
 
 bool CZunLyrExpression::init() {
-    // The panel is translucent, and the bubbles behind it would show between the faces.
-    Add(Picture("SmallImg/bkgExpressionShade.png")).CornerAt(0, 0);
     Add(Picture("SmallImg/bkgShurukuang.png")).CornerAt(0, 0).Opacity(204);
     AddExpressions({.first = {72, 225}, .columnStep = 99, .columns = 5});
     return true;

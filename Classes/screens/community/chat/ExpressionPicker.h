@@ -9,6 +9,11 @@ class ExpressionPicker : public CZunClip {
 public:
     using Handler = Callback<void(ExpressionPicker*)>;
 
+    /// The tag under which a chat panel holds its open picker.
+    static constexpr int kTagInPanel = 1000;
+    /// The button of expression n has the tag kFirstButton + n.
+    static constexpr int kFirstButton = 999;
+
     /// The picked expression as chat text, such as "#3#"; "#0#" before a pick.
     std::string GetExpressionW() const;
 

@@ -36,7 +36,7 @@ bool CZunLyrChat::init() {
     Add(Picture("SmallImg/bkgFriendChat01.png")).CornerAt(24, 22);
     Add(Picture("SmallImg/bkgFriendChat02.png")).CornerAt(96, 36);
     Add(Button("ImgExpre/imgExpression.png")).At(36, 35).OnClick({this, &CZunLyrChat::OpenPicker});
-    field_ = Add(CZunEditor::create("聊天内容", Getfont(), 22));
+    field_ = Add(CZunEditor::create("聊天内容", Getfont(), 22)).Tag(kField);
     field_->filter = {.maxCharacters = 28};
     field_->setAlignment(HAlign::Left, VAlign::Center);
     field_->SetEditRect({108, 36, 366, 48});
@@ -71,7 +71,7 @@ void CZunLyrChat::AddLine(const CZnChatA& chat) {
 
 void CZunLyrChat::OpenPicker() {
     const auto send = [](ExpressionPicker* picker) { CMsgChatW::PostToSever(picker->GetExpressionW()); };
-    Add(CZunLyrExpression::create(send)).At(30, 104).Z(100)->NtfEnterScene();
+    Add(CZunLyrExpression::create(send)).At(30, 104).Z(100).Tag(ExpressionPicker::kTagInPanel)->NtfEnterScene();
 }
 
 void CZunLyrChat::Send() {

@@ -23,7 +23,7 @@ public:
 
 private:
     /// The panel has no tab buttons at present.
-    enum Child { kNormalTab = 1002, kVipTab };
+    enum Child { kNormalTab = 1002, kVipTab, kField };
 
     bool init() override;
     void AddLine(const CZnChatA& chat);

@@ -57,11 +57,11 @@ void CZunLyrShare::InitShareMyWorth(int place) {
 }
 
 void CZunLyrShare::InitShareMyLevel(int place) {
-    ShowOwnCard("BigBkg/share_Level.png", place)->AddLevel(g_pSelf->GetValue(CZnVType::Level));
+    ShowOwnCard("BigBkg/share_Level.png", place, /*roundAvatar=*/false)->AddLevel(g_pSelf->GetValue(CZnVType::Level));
 }
 
 void CZunLyrShare::InitJBSRank(const CZnChmpEnd& result) {
-    ShowOwnCard("BigBkg/share_Champ.png", result.place)->AddPrizes(result);
+    ShowOwnCard("BigBkg/share_Champ.png", result.place, /*roundAvatar=*/false)->AddPrizes(result);
 }
 
 void CZunLyrShare::JudgeOtherPlayer(int accountId) {
@@ -72,7 +72,8 @@ void CZunLyrShare::InitOtherCrd() {
     const CZnViewDT& player = *g_ViewDT;
     const int place = GetJoinCrdRank(player.accountId);
     const ShareCard::Owner owner{player.nickname, GetImgRes(player.iconId)};
-    ShowCard(engine::create<ShareCard>(kBestHandBackground, owner), place, "ImgTxt/txt_player_best.png");
+    ShowCard(engine::create<ShareCard>(kBestHandBackground, owner), place);
+    Replace(kTitle, Picture("ImgTxt/txt_player_best.png")).At(568, 557).Z(50);
     AddCrdOther();
     if (place < 1) RefMyCrdRank(player.accountId);
 }
@@ -87,18 +88,18 @@ bool CZunLyrShare::init() {
     return true;
 }
 
-ShareCard* CZunLyrShare::ShowCard(ShareCard* card, int place, std::string_view title) {
+ShareCard* CZunLyrShare::ShowCard(ShareCard* card, int place) {
     Replace(kFrame, Picture("SmallImg/bkgLittleFrame.png")).Centered().Z(1);
-    Replace(kTitle, Picture(title)).At(568, 557).Z(50);
-    card_ = Add(card).At(117, 69.5f).Z(2);
+    card_ = Add(card).At(117, 69.5f).Z(2).Tag(kCard);
     card_->ShowPlace(place);
     return card_;
 }
 
-ShareCard* CZunLyrShare::ShowOwnCard(std::string_view background, int place) {
-    const ShareCard::Owner owner{g_pSelf->nickname, g_pSelf->GetSelfIcon()};
-    ShowCard(engine::create<ShareCard>(background, owner), place, "ImgIcon/imgTitleShare.png");
+ShareCard* CZunLyrShare::ShowOwnCard(std::string_view background, int place, bool roundAvatar) {
+    const ShareCard::Owner owner{g_pSelf->nickname, g_pSelf->GetSelfIcon(), roundAvatar};
+    ShowCard(engine::create<ShareCard>(background, owner), place);
     if (IsShowShare()) AddShareButtons();
+    Replace(kTitle, Picture("ImgIcon/imgTitleShare.png")).At(562, 557).Z(50);
     return card_;
 }
 
@@ -113,9 +114,9 @@ void CZunLyrShare::AddShareButtons() {
                      {"ImgIcon/imgFriendCircle.png", 772, &CZunLyrShare::OnClickFriCircle}};
 
     Add(Picture("SmallImg/bkgShare01.png")).CornerAt(394, 72).Z(2);
-    Add(OutlinedText("分享到", 22)).At(411, 104, anchor::kLeft).Z(94);
+    Add(OutlinedText("分享到", 22)).At(411, 107, anchor::kLeft).Z(94);
     for (const auto& [picture, x, handler] : kNetworks) {
-        Add(Button({65, 65}, picture, picture)).At(x, 73).Z(30).Grows().OnClick({this, handler});
+        Add(Button({65, 65}, picture, picture)).At(x, 72).Z(30).Grows().OnClick({this, handler});
     }
 }
 
@@ -143,8 +144,13 @@ void CZunLyrShare::Share(ShareOperation operation) {
 int CZunLyrShare::GetJoinCrdRank(int accountId) {
     if (g_pDTMng->GetTopList(CZnTopType::BestHand).empty() && !std::exchange(list_requested_, true)) {
         CZnCSReqDT::PostToSever(DataSet::BestHandRanks);
+        NtfRefAfter(0.1f);
     }
     return PlaceInList(CZnTopType::BestHand, accountId);
+}
+
+void CZunLyrShare::RefMine() {
+    GetJoinCrdRank(g_ViewDT->accountId);
 }
 
 void CZunLyrShare::RefMyCrdRank(int accountId) {

@@ -28,6 +28,8 @@ public:
 
     /// Draws the viewed player's best hand.
     void InitOtherCrd();
+    /// Looks the viewed player up in the best-hand list, which asks for the list when it is still missing.
+    void RefMine() override;
 
     // No card or button uses these at present.
 
@@ -39,7 +41,7 @@ public:
     static std::string GetQzoneUrl(std::string_view pictureUrl);
 
 private:
-    enum Child { kFrame = 1, kTitle };
+    enum Child { kFrame = 1, kTitle, kCard = 9999 };
     using ShareOperation = void (CZunGmAcc::*)(const std::string& picture);
 
     template <class Draw, class Subject>
@@ -53,8 +55,8 @@ private:
     void JudgeOtherPlayer(int accountId);
     void AddCrdOther();
 
-    ShareCard* ShowCard(ShareCard* card, int place, std::string_view title);
-    ShareCard* ShowOwnCard(std::string_view background, int place);
+    ShareCard* ShowCard(ShareCard* card, int place);
+    ShareCard* ShowOwnCard(std::string_view background, int place, bool roundAvatar = true);
     void AddShareButtons();
     void OnClickQQShare();
     void OnClickWeiXinShare();

@@ -8,6 +8,7 @@
 #include "screens/community/ranks/RankRows.h"
 #include "screens/lobby/OwnPlayer.h"
 #include "screens/lobby/profile/CardPanels.h"
+#include "stage/RoundAvatar.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ Point PlaceInHand(size_t index, Point topMiddle, Size step) {
 }
 
 void AddCardA(Node& parent, std::span<const CZnCard> hand, Point topMiddle) {
+    // A hand that was never played shows its backs a little to the right.
+    if (hand.empty()) topMiddle.x += 2;
     for (size_t index = 0; index < kPlacedCardCount; ++index) {
         AddTo(&parent, FullCard(index < hand.size() ? hand[index] : CZnCard(), 0.6f))
             .At(PlaceInHand(index, topMiddle, {45, 68}))
@@ -55,12 +58,24 @@ ShareCard::ShareCard(std::string_view background, const Owner& owner) {
     const std::tm today = GetZnTM();
     AddPlate(owner.nickname, 45);
     AddPlate(Format("%d-%d-%d", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday), 17);
-    AddTo(this, RoundAvatar::create(AvatarOrDefault(owner.icon), 80)->WithRing()).At(63, 45).Z(9);
+    AddAvatar(owner);
 }
 
 void ShareCard::AddPlate(std::string_view text, float y) {
-    const Sprite* plate = AddTo(this, Picture("SmallImg/bkgShareName.png")).CornerAt(114, y).Z(2);
-    AddTo(this, OutlinedText(text, 18)).At(plate->bounds().center(), anchor::kCenter).Z(5);
+    AddTo(this, Picture("SmallImg/bkgShareName.png")).CornerAt(114, y).Z(2);
+    AddTo(this, OutlinedText(text, 18)).At(180, y + 13, anchor::kCenter).Z(5);
+}
+
+void ShareCard::AddAvatar(const Owner& owner) {
+    constexpr Point kCentre{63, 45};
+    constexpr float kDiameter = 80;
+    const std::string picture = AvatarOrDefault(owner.icon);
+    if (owner.roundAvatar) {
+        AddTo(this, RoundAvatar::create(picture, kDiameter)->WithRing()).At(kCentre).Z(9);
+        return;
+    }
+    AddTo(this, Picture(picture)).At(kCentre).Stretch({kDiameter, kDiameter}).Z(9);
+    AddTo(this, Picture(RoundAvatar::kRing)).At(kCentre).Stretch({kDiameter, kDiameter}).Z(10);
 }
 
 void ShareCard::ShowPlace(int place) {
@@ -74,7 +89,7 @@ void ShareCard::ShowPlace(int place) {
 
 void ShareCard::AddBestHand(int score, std::span<const CZnCard> hand) {
     AddTo(this, SignedNumber("ImgNum/N011_+.png", score, 0.72f)).At(679, 209).Scale(0.5f).Z(kContentZ);
-    AddCardA(*this, hand, {597, 234});
+    AddCardA(*this, hand, {597, 228});
 }
 
 void ShareCard::AddWealth(int64_t coins) {
@@ -111,15 +126,7 @@ void ShareCard::AddPrizes(const CZnChmpEnd& result) {
 }
 
 void ShareCard::AddCoins(int64_t coins, float y) {
-    constexpr float kCoinRoom = 48;
-    const Rect amount = AddTo(this, BigNumber(coins))
-                            .At(kMiddleX + kCoinRoom / 2, y, anchor::kBottom)
-                            .Scale(0.55f)
-                            .Z(kContentZ)
-                            ->bounds();
-    AddTo(this, Picture("ImgIcon/imgIcon1.png"))
-        .At(amount.left() - kCoinRoom, amount.center().y, anchor::kLeft)
-        .Z(kContentZ);
+    AddTo(this, BigNumber(coins)).At(kMiddleX, y, anchor::kBottom).Scale(0.55f).Z(kContentZ);
 }
 
 void ShareCard::AddWonWords(float distance, float y) {

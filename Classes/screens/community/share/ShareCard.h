@@ -22,7 +22,8 @@ public:
 
     struct Owner {
         std::string nickname;
-        std::string icon;  ///< May be empty.
+        std::string icon;         ///< May be empty.
+        bool roundAvatar = true;  ///< Else the picture is shown square under the ring.
     };
 
     ShareCard(std::string_view background, const Owner& owner);
@@ -37,6 +38,7 @@ public:
 
 private:
     void AddPlate(std::string_view text, float y);
+    void AddAvatar(const Owner& owner);
     void AddCoins(int64_t coins, float y);
     /// "获" and "得", that far to the left and the right of the middle.
     void AddWonWords(float distance, float y);

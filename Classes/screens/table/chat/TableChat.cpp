@@ -107,7 +107,11 @@ void CZunTableChat::OnChangeView(Page page) {
 
     if (picker_ && page != Page::Expressions) picker_->NtfExitScene();
     if (!picker_ && page == Page::Expressions) {
-        picker_ = Add(CZunLyrExpression2::create({this, &CZunTableChat::OnClickExpression})).At(10, 100).Z(30).get();
+        picker_ = Add(CZunLyrExpression2::create({this, &CZunTableChat::OnClickExpression}))
+                      .At(10, 100)
+                      .Z(30)
+                      .Tag(ExpressionPicker::kTagInPanel)
+                      .get();
         picker_->NtfEnterScene();
     }
 }

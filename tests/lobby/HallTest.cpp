@@ -29,7 +29,7 @@ TEST_F(Hall, PanelsLeaveForEachListAndReturn) {
         ASSERT_TRUE(PanelsShow());
         game.TapPicture(button);
         game.Tap({1040, 40});  // the settings button has not left yet, but the hall is locked
-        game.Wait(0.3f);
+        game.Await([] { return !ShowsPicture("txtQuick"); });  // the panels have left
         EXPECT_EQ(game.Stack(), std::vector{StageTag::Hall});
         for (const char* gone : {"txtQuick", "txtBlood", "A1_dibubeijing", "icnList01"})
             EXPECT_FALSE(ShowsPicture(gone)) << gone;
@@ -117,8 +117,7 @@ TEST_F(Hall, UnansweredQuickStartEndsAfterFiveSeconds) {
 
     game.Server().controls.ignored.clear();
     JoinTable(game);
-    game.Wait(0.5f);
-    EXPECT_EQ(CZunLyrMain::Find(), nullptr);
+    game.Await([] { return CZunLyrMain::Find() == nullptr; });
 }
 
 TEST_F(Hall, ContinueButtonLeadsBackToTheTable) {

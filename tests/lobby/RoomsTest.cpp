@@ -24,8 +24,7 @@ TEST_F(Rooms, LongNameIsCutWholeAndThePasswordJoins) {
     TypeAt(kNameField, "一二三四五六七八九十甲乙");
     TypeAt(kPasswordField, "open_9");
     game.Tap("创 建");
-    game.Wait(1);
-    EXPECT_THAT(Texts(), testing::Contains("一二三四五六七八九十甲"));
+    game.Await("一二三四五六七八九十甲");
     EXPECT_THAT(Texts(), testing::Contains("是"));
 
     OpenCreation();

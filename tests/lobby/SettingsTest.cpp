@@ -2,6 +2,7 @@
 #include "engine/services/Audio.h"
 #include "model/player/Player.h"
 #include "screens/lobby/settings/DropDownMenu.h"
+#include "stage/prompts/Wait.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/drive/TableSteps.h"
 
@@ -92,7 +93,7 @@ TEST_F(Settings, FourColoursReachTheTableAfterAChangeOfTab) {
     game.Tap("隐  私");
     game.TapPicture("btn_BackNew");
     game.Await("正在同步设置 ...");
-    game.Wait(1.2f);
+    game.Await([] { return !g_WaitHUD; });
     CloseDialog(game);
     EXPECT_FALSE(ShowsPicture("blackClub"));
     EXPECT_TRUE(ShowsPicture("one_club"));

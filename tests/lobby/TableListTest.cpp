@@ -43,7 +43,7 @@ TEST_F(TableLists, LevelNeedsItsBuyInToTheCoin) {
     game.Await("游戏币不足 是否充值？");
     EXPECT_TRUE(Received<TakeSeatBody>().empty());
     game.Tap("取 消");
-    game.Wait(0.5f);
+    game.Await([] { return FindScreen(StageTag::MessageBox) == nullptr; });
 
     SetValue(CZnVType::Coins, 5000);
     game.Tap(kMiddleTable);

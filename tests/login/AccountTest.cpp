@@ -7,6 +7,8 @@
 #include "model/store/DataStore.h"
 #include "platform/account/Credentials.h"
 #include "platform/account/GameAccount.h"
+#include "screens/login/account/AccountLogin.h"
+#include "stage/Screens.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/LobbySteps.h"
 #include "tools/server/World.h"
@@ -26,8 +28,10 @@ void Fill(Driver& game, const std::vector<std::string_view>& texts) {
 void OpenPanel(Driver& game) {
     ReachLogin(game);
     TapLoginButton(game);
-    game.AwaitPicture("imgTxtLogin");
-    game.Wait(0.2f);
+    game.Await([] {  // until the panel has entered and takes touches
+        const auto* panel = Topmost<CZunSubLogin>();
+        return panel && !panel->IsBlocked();
+    });
 }
 
 void LogIn(Driver& game, std::string_view account, std::string_view password) {
@@ -38,7 +42,7 @@ void LogIn(Driver& game, std::string_view account, std::string_view password) {
 void DismissBox(Driver& game, std::string_view text) {
     game.Await(text);
     game.Tap("确定");
-    game.Wait(0.5f);
+    game.Await([] { return FindScreen(StageTag::MessageBox) == nullptr; });
 }
 
 /// A player whom the server knows by name and by the password "secret1".

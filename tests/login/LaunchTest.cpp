@@ -13,6 +13,7 @@
 #include "net/Connection.h"
 #include "net/socket/Socket.h"
 #include "platform/account/GameAccount.h"
+#include "stage/Screens.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/Script.h"
@@ -20,6 +21,12 @@
 
 namespace drive {
 namespace {
+
+/// Confirms the message box and waits until it has gone.
+void DismissBox(Driver& game) {
+    game.Tap("确定");
+    game.Await([] { return FindScreen(StageTag::MessageBox) == nullptr; });
+}
 
 void AwaitMainState(Driver& game) {
     game.Await([] { return g_in_gm; });
@@ -48,8 +55,7 @@ TEST(Launch, ANewPlayerCreatesARoleAndFindsItAgain) {
     EXPECT_THAT(game.Server().controls.Received<CreateRoleBody>(), testing::IsEmpty());
     CreateRoleNamed(game, server::HousePlayers(game.Server()).front()->nickname);
     game.Await("已经有人使用");
-    game.Tap("确定");
-    game.Wait(0.5f);
+    DismissBox(game);
     game.Tap("男");
     CreateRoleNamed(game, "一二三四五六七");
     AwaitMainState(game);
@@ -80,8 +86,7 @@ TEST(Launch, WithTheServerDownTheButtonWorksAgainAndALostServerLeadsBack) {
     ReachLogin(game);
     TapLoginButton(game);
     game.Await("无法登陆到服务器", 20);
-    game.Tap("确定");
-    game.Wait(0.5f);
+    DismissBox(game);
 
     game.StartServer();
     TapLoginButton(game);
@@ -132,8 +137,7 @@ TEST(Launch, AServerThatHangsUpOrSendsAnImpossibleFrameFailsTheLoginWithItsTip) 
             },
             5);
         EXPECT_FALSE(Shows("正在登录 ..."));
-        game.Tap("确定");
-        game.Wait(0.5f);
+        DismissBox(game);
         TapLoginButton(game);
         game.Await("正在登录 ...");
     }
@@ -177,8 +181,7 @@ TEST(Launch, TheSwitchesOfferAServerAndAGuestLoginThatIsRemembered) {
     const std::string server = g_GmNet2->Servers().front().name;
     game.Tap(server);
     EXPECT_EQ(GetZunInt(setting::kLastServer), 101);
-    game.Wait(0.3f);
-    EXPECT_FALSE(Shows(server)) << "a choice folds the list away";
+    game.Await([&] { return !Shows(server); });  // a choice folds the list away
     game.TapPicture("txt_quick");
     game.Await(StageTag::Role);
     EXPECT_EQ(game.Server().controls.Received<GameLoginBody>().size(), 1u);
@@ -195,8 +198,7 @@ TEST(Launch, TheSeveralButtonsWorkAgainAfterARefusalAndAfterALinkLostOnTheRoleSc
     server::Account& guest = *game.Server().accounts.Create(ZunGenAccount());
     guest.passwordHash = "taken";
     game.TapPicture("txt_quick");
-    game.Tap("确定");
-    game.Wait(0.5f);
+    DismissBox(game);
 
     TapLoginButton(game);
     game.Await(StageTag::Role);

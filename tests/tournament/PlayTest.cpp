@@ -64,7 +64,7 @@ TEST_F(TournamentTest, OneIsPlayedFromSignUpToTheResultCard) {
     EXPECT_FALSE(g_pSelf->IsChampSign(kSpeedChamp));
 
     // The hall is back, and the same tournament can be entered again.
-    Wait(1);
+    Await([this] { return IsOpen(StageTag::Hall); });
     CloseDialog(*this);
     Await([this] { return Stack().front() == StageTag::Hall; });
     OpenTournaments(*this, "Coins");

@@ -17,10 +17,11 @@ inline void OpenBloodTables(Driver& game) {
     game.Await(StageTag::BloodTables);
 }
 
-/// Closes a table list and waits until the hall takes touches again.
+/// Closes a table list and waits until it has gone and the hall takes touches again.
 inline void LeaveTableList(Driver& game) {
+    const StageTag list = game.Stack().front();
     game.TapPicture("btn_BackNew");
-    game.Wait(0.3f);
+    game.Await([list] { return FindScreen(list) == nullptr; });
     game.Await(StageTag::Hall);
 }
 

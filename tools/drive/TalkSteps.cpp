@@ -1,6 +1,7 @@
 #include "tools/drive/TalkSteps.h"
 
 #include "protocol/wire/RelayedMessages.h"
+#include "screens/table/screen/TableScreen.h"
 #include "screens/table/seat/Seat.h"
 #include "tools/drive/TableSteps.h"
 #include "tools/server/Player.h"
@@ -13,7 +14,11 @@ server::Account& PlayerAt(Driver& game, CZnSeatId seat) {
 
 void OpenTableChat(Driver& game) {
     game.TapPicture("btn_Chat_back01");
-    game.Wait(0.4f);
+    // Until the drawer has slid in and it and the table take touches.
+    game.Await([] {
+        const auto* drawer = ActiveTable().child<CZunLayer>(CZunLyrTable::kTableChat);
+        return drawer && !drawer->IsBlocked() && !ActiveTable().IsBlocked();
+    });
 }
 
 void HearAtTable(Driver& game, const server::Account& speaker, std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "GavoCtrl/Cell.h"
 #include "stage/Screens.h"
+#include "stage/prompts/Wait.h"
 #include "tools/drive/Driver.h"
 
 namespace drive {
@@ -19,7 +20,8 @@ inline constexpr int kTicketChamp = 2051;   ///< At 20:30.
 inline void OpenTournaments(Driver& game, const std::string& tab = "Free") {
     game.TapPicture("txtChamp");
     game.Await(StageTag::Tournaments);
-    game.Wait(1);
+    // The list fills its cards when its data has come, and takes touches again when its busy indicator has gone.
+    game.Await([] { return !g_WaitHUD && !Visible<CZunCell>().empty(); });
     game.TapPicture("tabChamp" + tab);
 }
 
@@ -38,7 +40,7 @@ inline void TapCardButton(Driver& game, int champId) {
 inline void OpenTournamentDetail(Driver& game, int champId) {
     game.Tap(CardOf(game, champId).localToWorld({195, 300}));
     game.Await(StageTag::TournamentDetail);
-    game.Wait(1.2f);
+    game.Await([] { return !g_WaitHUD; });  // the details have come, or their busy indicator has timed out
 }
 
 }  // namespace drive

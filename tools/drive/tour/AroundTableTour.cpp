@@ -61,7 +61,8 @@ const TourStop kChat("table-chat", [](Tour& tour) {
     tour.Tap("喊 话");
     tour.Wait(7);  // for its tip to go
     HearAtTable(tour, PlayerAt(tour, Right), "便宜卖币，私聊");
-    OpenTableChat(tour);
+    tour.TapPicture("btn_Chat_back01");  // the chat drawer, at the pace its pictures were taken at
+    tour.Wait(0.4f);
     ShowPanel(tour, "messages", CZunLyrTable::kTableChat);
     tour.TapPicture("btnAT");
     ShowPanel(tour, "mention", CZunLyrTable::kTableChat);

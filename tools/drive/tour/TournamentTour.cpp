@@ -7,6 +7,22 @@
 namespace drive {
 namespace {
 
+// The steps wait only as long as the list and the details need; the tour keeps the pace its pictures were taken at,
+// so that the news ticker and the clocks on them stand where they stood.
+
+void OpenTournamentsAtTourPace(Tour& tour, const std::string& tab = "Free") {
+    tour.TapPicture("txtChamp");
+    tour.Await(StageTag::Tournaments);
+    tour.Wait(1);
+    tour.TapPicture("tabChamp" + tab);
+}
+
+void OpenTournamentDetailAtTourPace(Tour& tour, int champId) {
+    tour.Tap(CardOf(tour, champId).localToWorld({195, 300}));
+    tour.Await(StageTag::TournamentDetail);
+    tour.Wait(1.2f);
+}
+
 void ShowTab(Tour& tour, std::string_view caption, const std::string& view) {
     tour.Tap(caption);
     tour.Wait(0.5f);
@@ -15,7 +31,7 @@ void ShowTab(Tour& tour, std::string_view caption, const std::string& view) {
 
 const TourStop kLists("tournament", [](Tour& tour) {
     EnterHall(tour);
-    OpenTournaments(tour);
+    OpenTournamentsAtTourPace(tour);
     tour.Show("free");
     tour.TapPicture("tabChampTicket");
     tour.Show("ticket");
@@ -24,7 +40,7 @@ const TourStop kLists("tournament", [](Tour& tour) {
     tour.Wait(4);
     tour.Show("signed-up");
 
-    OpenTournamentDetail(tour, kMasterChamp);
+    OpenTournamentDetailAtTourPace(tour, kMasterChamp);
     tour.Show("terms");
     ShowTab(tour, "底注表", "antes");
     ShowTab(tour, "奖  励", "prizes");
@@ -33,14 +49,14 @@ const TourStop kLists("tournament", [](Tour& tour) {
     CloseDialog(tour);
 
     tour.TapPicture("tabChampFree");
-    OpenTournamentDetail(tour, kEveningChamp);
+    OpenTournamentDetailAtTourPace(tour, kEveningChamp);
     tour.Show("progress");
     ShowTab(tour, "牌  桌", "tables");
 });
 
 const TourStop kPlay("tournament-play", [](Tour& tour) {
     EnterHall(tour);
-    OpenTournaments(tour, "Coins");
+    OpenTournamentsAtTourPace(tour, "Coins");
     TapCardButton(tour, kSpeedChamp);
     tour.Await("请做好参赛准备");
     tour.Wait(0.5f);

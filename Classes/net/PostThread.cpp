@@ -25,8 +25,13 @@ void CZunRpcThrd::Run() {
     // Even the connect must not block: shutting down waits for this thread.
     socket_.SetNonBlocking(true);
 
-    if (socket_.ConnectToServer()) {
-        while (KeepRunning() && !socket_.AwaitWritable()) continue;
+    // A peer that never answers the connect must not keep the thread for good: it gets the same time limit.
+    const double connectEnd = engine::clock::steadySeconds() + kTimeLimitSeconds;
+    bool connected = socket_.ConnectToServer();
+    while (connected && KeepRunning() && !socket_.AwaitWritable())
+        connected = engine::clock::steadySeconds() <= connectEnd;
+
+    if (connected) {
         const double end = engine::clock::steadySeconds() + kTimeLimitSeconds;
         socket_.SendWhole(bytes_);
         while (KeepRunning() && engine::clock::steadySeconds() <= end) {

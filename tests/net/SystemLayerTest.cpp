@@ -62,6 +62,29 @@ TEST(PostThread, DeliversItsBytesAndClosesAfterTenSecondsOrAtShutDown) {
     engine::clock::useRealTime();
 }
 
+TEST(PostThread, GivesUpOnAConnectThatIsNeverAnswered) {
+    engine::clock::useSteppedTime(0);
+    // A listener that accepts nobody: once one caller waits in its queue, the next connect hangs.
+    CZunSocket listener;
+    ASSERT_TRUE(listener.CreateServer("127.0.0.1", 0) && listener.Bind() && listener.Listen(0));
+    CZunSocket waiting;
+    waiting.CreateClient("127.0.0.1", listener.Port());
+    waiting.SetNonBlocking(true);
+    ASSERT_TRUE(waiting.ConnectToServer());
+    ASSERT_TRUE(Eventually([&] { return waiting.AwaitWritable(); }));
+
+    CZunRpcThrd post;
+    post.async_post("127.0.0.1", listener.Port(), "Bill=1");
+    ASSERT_TRUE(post.Start());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(post.GetState(), CZunThread::State::Running);
+    EXPECT_TRUE(Eventually([&] {
+        engine::clock::advance(0.5);
+        return post.GetState() == CZunThread::State::Finished;
+    }));
+    engine::clock::useRealTime();
+}
+
 TEST(Url, ParsesAndJoins) {
     const auto url = CZunUrl::from_string("http://ann@example.test/a%20b%2f?q=1#top");
     ASSERT_TRUE(url);

@@ -35,7 +35,9 @@ TEST_F(TableMng, TheShippedTablesAllLoad) {
     std::filesystem::create_symlink(GAVO_PACK, data_ / kResourcePackName);
     ASSERT_TRUE(OpenResource(kResourcePackName));
     const LogCapture log;
+    testing::internal::CaptureStdout();
     g_TableMng->load_tables();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_THAT(log.lines, testing::IsEmpty());
 
     const ConfigTables& t = *g_TableMng;

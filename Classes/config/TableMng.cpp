@@ -1,6 +1,7 @@
 #include "config/TableMng.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -17,8 +18,13 @@ std::unique_ptr<CTableMng> g_owner;
 bool g_load_lock = false;
 
 TableLoader LoaderOf(ConfigTables& tables) {
-    return {tables, ZunGetFileData,
-            [](const std::string& problem) { ZunPrint(CZnLogLvl::Info, "%s", problem.c_str()); }};
+    return {tables, ZunGetFileData, [](TableLoader::ReportTo where, const std::string& problem) {
+                if (where == TableLoader::ReportTo::Log) {
+                    ZunPrint(CZnLogLvl::Info, "%s", problem.c_str());
+                } else {
+                    std::fputs(problem.c_str(), stdout);
+                }
+            }};
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ TEST_F(TableMng, TheShippedTablesAllLoad) {
     std::filesystem::create_symlink(GAVO_PACK, data_ / kResourcePackName);
     ASSERT_TRUE(OpenResource(kResourcePackName));
     const LogCapture log;
+    testing::internal::CaptureStdout();
     g_TableMng->load_tables();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_THAT(log.lines, testing::IsEmpty());
 
     const ConfigTables& t = *g_TableMng;
@@ -61,6 +63,26 @@ TEST_F(TableMng, LoadsOnceUntilTheLockIsCleared) {
     clear_load();
     g_TableMng->load_tables();
     EXPECT_THAT(g_TableMng->tips, ElementsAre("hint"));
+}
+
+// The item table's complaints go to the log; those of the task, thrown-item and tournament tables only to the
+// standard output.
+TEST_F(TableMng, TellsOfBadRowsWhereEachTableDoes) {
+    Write(package_ / "Table/Item.csv", "PID,Type\n8,rit_talk");
+    Write(package_ / "Table/Task.csv", "PID,Type\n2,TASK_NONE");
+    Write(package_ / "Table/IntetActItems.csv", "PID,Type\n3,US_ITEM_GHOST");
+    Write(package_ / "Table/Champ.csv", "PID,JoinLmt\n6,9|3");
+    const LogCapture log;
+    testing::internal::CaptureStdout();
+    g_TableMng->load_tables();
+    const std::string printed = testing::internal::GetCapturedStdout();
+
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("---------> ItemType Err: Item = 8, Type = [rit_talk]")));
+    EXPECT_EQ(printed,
+              "---> ChampInI ERROR: ID = 6, JoinLmt = 9|3"
+              "---------> TaskType Err: Task = 2, Type = [TASK_NONE]\n"
+              "---------> UsItemType Err: UsItem = 3, Type = [US_ITEM_GHOST]\n");
+    EXPECT_FALSE(g_TableMng->champs.contains(6));
 }
 
 TEST_F(TableMng, FiltersWords) {

@@ -17,7 +17,9 @@ GameData::GameData(const std::filesystem::path& pack, int64_t wallSeconds) {
     }
     for (const CsvRow& row : csv.Rows()) notificationsByName[row.Text("name")] = {0, row.Int("typeid"), row.Int("id")};
 
-    const auto report = [](const std::string& problem) { std::fprintf(stderr, "gavo-server: %s\n", problem.c_str()); };
+    const auto report = [](TableLoader::ReportTo /*where*/, const std::string& problem) {
+        std::fprintf(stderr, "gavo-server: %s\n", problem.c_str());
+    };
     TableLoader(
         *this, [&](std::string_view name) { return files.Read(name); }, report)
         .LoadAll(LocalTime(wallSeconds));

@@ -61,9 +61,17 @@ std::vector<std::string> NtfParserRow(std::string_view line) {
     return cells;
 }
 
+/// An empty cell counts as missing.
 template <class Value, class Parse>
 std::optional<Value> Parsed(std::optional<std::string_view> cell, Parse parse) {
     if (!cell || cell->empty()) return std::nullopt;
+    return static_cast<Value>(parse(*cell));
+}
+
+/// An empty cell reads as zero, as any other text without a number does.
+template <class Value, class Parse>
+std::optional<Value> ParsedAnyCell(std::optional<std::string_view> cell, Parse parse) {
+    if (!cell) return std::nullopt;
     return static_cast<Value>(parse(*cell));
 }
 
@@ -123,11 +131,11 @@ std::optional<int32_t> CZunCsvUtl::get_int(size_t row, std::string_view column) 
 }
 
 std::optional<int64_t> CZunCsvUtl::get_int64(size_t row, std::string_view column) const {
-    return Parsed<int64_t>(get_string(row, column), String2INT64);
+    return ParsedAnyCell<int64_t>(get_string(row, column), String2INT64);
 }
 
 std::optional<float> CZunCsvUtl::get_float(size_t row, std::string_view column) const {
-    return Parsed<float>(get_string(row, column), String2Double);
+    return ParsedAnyCell<float>(get_string(row, column), String2Double);
 }
 
 std::optional<bool> CZunCsvUtl::get_bool(size_t row, std::string_view column) const {

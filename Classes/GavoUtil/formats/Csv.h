@@ -27,7 +27,8 @@ public:
     bool has_column(std::string_view column) const { return get_column(column).has_value(); }
     std::optional<size_t> get_column(std::string_view column) const;
 
-    // Nothing for a cell that is missing and, except as a text, for one that is empty.
+    // Nothing for a cell that is missing. An empty cell is nothing to get_int and get_bool, and zero to get_int64 and
+    // get_float.
     std::optional<std::string_view> get_string(size_t row, std::string_view column) const;
     std::optional<int32_t> get_int(size_t row, std::string_view column) const;
     std::optional<uint8_t> get_uchar(size_t row, std::string_view column) const { return get_int(row, column); }

@@ -32,6 +32,7 @@ public:
 private:
     static std::string_view ValueOf(std::string_view text) {
         for (const std::string_view comment : {"\t#", " #", "\t//", " //"}) text = text.substr(0, text.find(comment));
+        // Blanks before a Windows line end go too, so that a file reads the same whatever its line ends.
         return Trim(text, " \t\r\n");
     }
 

@@ -94,7 +94,8 @@ void TableLoader::LoadChampInI(const std::tm& today) {
     for (const CsvRow& row : Rows("Table/Champ.csv")) {
         CZnChampItm champ = ParseChamp(row);
         if (champ.joinMax < champ.joinMin) {
-            report_(Format("---> ChampInI ERROR: ID = %d, JoinLmt = %s", champ.pid, row.Text("JoinLmt").c_str()));
+            report_(ReportTo::StandardOutput,
+                    Format("---> ChampInI ERROR: ID = %d, JoinLmt = %s", champ.pid, row.Text("JoinLmt").c_str()));
             continue;
         }
         champ.GenTime(today);

@@ -32,7 +32,9 @@ CZnItmT TableLoader::TransToItemT(int id, const std::string& text) const {
         KindNamed<CZnItmT>(text, {"RIT_TALK", "RIT_GEMS", "RIT_HEAD", "RIT_EFFECT", "RIT_GEMRAIN", "RIT_NICK",
                                   "RIT_APPLE", "RIT_RECHARGE", "RIT_MINOTE", "RIT_TICKET", "RIT_LUCKY", "RIT_CARDFACE",
                                   "RIT_CARDBACK", "RIT_LUCKY_GEM", "RIT_LUCKY_MONEY"});
-    if (kind == CZnItmT::None) report_(Format("---------> ItemType Err: Item = %d, Type = [%s]\n", id, text.c_str()));
+    if (kind == CZnItmT::None) {
+        report_(ReportTo::Log, Format("---------> ItemType Err: Item = %d, Type = [%s]\n", id, text.c_str()));
+    }
     return kind;
 }
 
@@ -40,7 +42,10 @@ TaskKind TableLoader::TransToTaskT(int id, const std::string& text) const {
     const auto kind = KindNamed<TaskKind>(
         text, {"TASK_COM_TABLE", "TASK_ANTI_ONE", "TASK_ANTI_AGAIN", "TASK_ANTI_MORE", "TASK_ANTI_VIP1",
                "TASK_CUP_RANK", "TASK_ON_SHARE", "TASK_ON_INVITE", "TASK_BEST_GUYS"});
-    if (kind == TaskKind::None) report_(Format("---------> TaskType Err: Task = %d, Type = [%s]\n", id, text.c_str()));
+    if (kind == TaskKind::None) {
+        report_(ReportTo::StandardOutput,
+                Format("---------> TaskType Err: Task = %d, Type = [%s]\n", id, text.c_str()));
+    }
     return kind;
 }
 
@@ -48,7 +53,8 @@ ThrownItemKind TableLoader::TransToUsItemT(int id, const std::string& text) cons
     const auto kind = KindNamed<ThrownItemKind>(text, {"US_ITEM_FLOWER", "US_ITEM_GLASS", "US_ITEM_EGG", "US_ITEM_TANK",
                                                        "US_ITEM_GOAST", "US_ITEM_RING", "US_ITEM_BULLIT"});
     if (kind == ThrownItemKind::None) {
-        report_(Format("---------> UsItemType Err: UsItem = %d, Type = [%s]\n", id, text.c_str()));
+        report_(ReportTo::StandardOutput,
+                Format("---------> UsItemType Err: UsItem = %d, Type = [%s]\n", id, text.c_str()));
     }
     return kind;
 }

@@ -13,7 +13,9 @@
 class TableLoader {
 public:
     using Read = std::function<std::optional<std::string>(std::string_view name)>;
-    using Report = std::function<void(const std::string& problem)>;
+    /// Where a bad row is told of. Some loaders write to the game's log, the others only to the standard output.
+    enum class ReportTo { Log, StandardOutput };
+    using Report = std::function<void(ReportTo where, const std::string& problem)>;
 
     TableLoader(ConfigTables& tables, Read read, Report report)
         : tables_(tables), read_(std::move(read)), report_(std::move(report)) {}

@@ -42,6 +42,9 @@ TEST(Csv, TellsMissingFromEmptyCells) {
 
     EXPECT_EQ(csv.get_uchar(0, "c"), 300 - 256);
     EXPECT_EQ(csv.get_int64(1, "a"), 5'000'000'000);
+    EXPECT_EQ(csv.get_int64(0, "b"), 0) << "only get_int and get_bool tell an empty cell from zero";
+    EXPECT_EQ(csv.get_float(0, "b"), 0.0f);
+    EXPECT_EQ(csv.get_float(1, "c"), std::nullopt);
     EXPECT_EQ(csv.get_float(2, "a"), 0.5f);
     EXPECT_EQ(csv.get_bool(0, "a"), true);
     EXPECT_EQ(csv.get_bool(1, "b"), true);
@@ -78,7 +81,8 @@ TEST(Csv, WritesWhatItReads) {
 TEST(Ini, ReadsAndRewrites) {
     const TempFolder folder;
     const std::string file = folder / "a.ini";
-    ASSERT_TRUE(engine::writeFileSafely(file, "early=1\n[net]\r\n port = 80 # web\r\n=x\nurl=a://b\t// c\non=true\n"));
+    ASSERT_TRUE(engine::writeFileSafely(
+        file, "early=1\n[net]\r\n port = 80 # web\r\n=x\n name = gavo \r\nurl=a://b\t// c\non=true\n"));
 
     CZunIni ini(file);
     EXPECT_EQ(ini.ReadInt("net", "port", 0), 80);
@@ -86,7 +90,7 @@ TEST(Ini, ReadsAndRewrites) {
     EXPECT_EQ(ini.ReadInt("", "early", -1), -1);
     ASSERT_TRUE(ini.WriteDouble("a", "half", 0.5));
     EXPECT_EQ(engine::readWholeFile(file),
-              "[a]\r\nhalf=5.0000000000E-01\r\n[net]\r\non=true\r\nport=80\r\nurl=a://b\r\n");
+              "[a]\r\nhalf=5.0000000000E-01\r\n[net]\r\nname=gavo\r\non=true\r\nport=80\r\nurl=a://b\r\n");
 }
 
 TEST(Ini, AndCsvTakeAnyBytes) {

@@ -21,7 +21,7 @@ protected:
             const std::string* text = FindIn(files, asked_.back());
             return text ? std::optional(*text) : std::nullopt;
         };
-        TableLoader(tables_, read, [this](const std::string& problem) {
+        TableLoader(tables_, read, [this](TableLoader::ReportTo /*where*/, const std::string& problem) {
             problems_.push_back(problem);
         }).LoadAll(LocalTime(NtfMakeTM(2016, 5, 20, 12, 0, 0)));
     }

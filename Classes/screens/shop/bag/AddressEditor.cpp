@@ -9,15 +9,20 @@ namespace {
 
 constexpr std::string_view kUnchosen[] = {"省份", "城市", "区县"};
 constexpr Size kPickerSize{161, 48};
+constexpr int kFirstFieldTag = 3000;
 
 }  // namespace
 
 bool CZunLyrAddr::init() {
     AddSheet("收货地址");
-    AddField({"收货人", "请输入收货人"}, 475);
-    AddField({"手机号", "请输入手机号"}, 411);
-    AddField({"QQ号", "请输入QQ号"}, 347);
-    AddField({"收货地址", "请输入收货地址"}, 219);
+    // The four fields carry tags 3000 to 3003 in this order.
+    int tag = kFirstFieldTag;
+    for (const auto& [field, y] : {std::pair<Field, float>{{"收货人", "请输入收货人"}, 475},
+                                   {{"手机号", "请输入手机号"}, 411},
+                                   {{"QQ号", "请输入QQ号"}, 347},
+                                   {{"收货地址", "请输入收货地址"}, 219}}) {
+        Describe(AddField(field, y)).Tag(tag++);
+    }
     for (size_t level = 0; level < kLevelCount; ++level) {
         pickers_[level] =
             AddBlueButton(this, kUnchosen[level], kPickerSize).At(296 + 171 * level, 259).OnClick([this, level] {

@@ -97,7 +97,10 @@ void CZunLyrfndGift::AddMessageField() {
 
 void CZunLyrfndGift::FullView() {
     item_page_ = AddPage(this);
-    if (g_pDTMng->bag.empty()) item_page_->Add(PlainText("您还没有物品哦！", 30)).Centered();
+    if (g_pDTMng->bag.empty()) {
+        item_page_->Add(BoxedText("您还没有物品哦！", 30, {240, 50}, HAlign::Center))
+            .At(Point(400, 400) - kPageRect.origin);
+    }
 
     CZunViewLR* list = item_page_->Add(CZunViewLR::create({875, 145})).At(16, 7);
     for (const auto& [key, entry] : g_pDTMng->bag) {
@@ -117,7 +120,8 @@ void CZunLyrfndGift::AddCoinPage() {
                                      .typed = {this, &CZunLyrfndGift::ShowNum}};
     amount_field_ = coin_page_->Add(engine::create<Stepper>(Point(375, 135), handlers)).At(254, 95);
     const std::string minimum = CoinMinimumKey() ? GavoNumTransfer(CoinMinimum()) : "";
-    coin_page_->Add(PlainText("游戏币礼包的最小额度为" + minimum, 22, color::kSkyBlue)).At(443, 78);
+    coin_page_->Add(PlainText("游戏币礼包的最小额度为" + minimum, 22, color::kSkyBlue))
+        .At(Point(400, 375) - kPageRect.origin, anchor::kLowerLeft);
     AddOrangeButton(coin_page_, "打   包", {163, 50}).At(363, 10).OnClick({this, &CZunLyrfndGift::OnClickPack});
 }
 

@@ -11,7 +11,7 @@ bool CZunLyrGiftNumber::init() {
     AddDimmer();
     const Sprite* panel = Add(Picture("SmallImg/bkgShurukuang.png")).Centered();
     Add(Picture("SmallImg/img_playchat_line05.png")).Centered({0, -25}).Stretch({panel->width(), 2});
-    Add(PlainText("请输入您要赠送的数量", 20, color::kSkyBlue)).At(564, 424);
+    Add(PlainText("请输入您要赠送的数量", 20, color::kSkyBlue)).At(560, 418);
 
     const Stepper::Handlers handlers{.less = [this] { UpDateGiftNum(number_ - 1); },
                                      .more = [this] { UpDateGiftNum(number_ + 1); },

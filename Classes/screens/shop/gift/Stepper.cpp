@@ -8,7 +8,7 @@ Stepper::Stepper(Point keypadCorner, const Handlers& handlers) : keypad_corner_(
     Add(Button("BtnImg/btn_addnum01.png")).At(0, 0).Grows().OnClick(handlers.less);
     Add(Button("BtnImg/btn_addnum.png")).At(318, 0).Grows().OnClick(handlers.more);
     Add(Button("SmallImg/bkg_playgift_text01.png")).At(61, 5).OnClick({this, &Stepper::ShowCounter});
-    number_ = Add(BoxedText("1", 32, {255, 48}, HAlign::Center)).At(188, 30);
+    number_ = Add(BoxedText("1", 32, {255, 48}, HAlign::Center)).At(185, 30);
     SetBlocked(false);
 }
 

@@ -151,6 +151,8 @@ TEST_F(PlacingTest, AutoPlaceTakesTheHighestCardsToTheLowestFreeSlots) {
     EXPECT_EQ(ShownRows(), (Texts{"", "2s Kd", "As Js 8s 4s Kh"}));
     EXPECT_FALSE(MayAutoPlace());
     EXPECT_TRUE(Shows("确 定"));
+    // The server knows the two cards before the player confirms them.
+    Await([&] { return MySeat().draft.size() == 2; });
 }
 
 TEST_F(PlacingTest, ATimeOutKeepsThePlacementAndStartsAutoPlayUntilATouch) {

@@ -53,6 +53,18 @@ TEST_F(RoundTest, TheCountdownShowsEachSecondOnce) {
     EXPECT_TRUE(Until([] { return !ShowsAnimation("daojishi"); }, 0.5f));
 }
 
+TEST_F(RoundTest, ALongerCountdownLastsIntoTheRoundUntilTheFirstDeal) {
+    Deal({kFlush, kFoul});
+    const auto counting = [] { return ActiveTable().child(CZunLyrTable::kDealCountdown) != nullptr; };
+    Await(counting);
+    Server().Send(Me(*this), WillDealBody{ActiveTable().TableId(), 9});
+    AwaitPicture("imgDealer");
+    EXPECT_TRUE(counting());
+    // The deal comes well before the nine seconds are out, and ends the count.
+    EXPECT_TRUE(Until([&] { return !counting(); }, 2));
+    AwaitOwnTurn(*this);
+}
+
 TEST_F(RoundTest, AThreePlayerRoundShowsItsHandsScoresAndChips) {
     Deal({kFlush, kFoul, kPairs});
     // Each street's announcements: the own row, and whatever the others complete before the next turn.

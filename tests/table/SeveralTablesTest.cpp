@@ -66,6 +66,32 @@ TEST_F(SeveralTablesTest, ASwipeOrAButtonSwitchesAndACardDragNever) {
     EXPECT_FALSE(ActiveTable().child(CZunLyrTable::kPlayerPopup));
 }
 
+TEST_F(SeveralTablesTest, TheAddButtonStandsAfterTheLastTableAndGoesAtFour) {
+    Open(4);
+    const CZunTableMngTop& bar = TableManager().GetMngTop();
+    const auto expectButtons = [&bar](int tables) {
+        SCOPED_TRACE(tables);
+        for (int i = 0; i < CZunTableMngTop::kSwitchCount; ++i) {
+            const auto* button = bar.child<CZunButton>(CZunTableMngTop::kFirstSwitch + i);
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->isVisible(), i < tables) << i;
+        }
+        const auto* add = bar.child<CZunButton>(CZunTableMngTop::kAddTable);
+        const auto* nextPlace = bar.child(CZunTableMngTop::kFirstSwitch + tables);
+        ASSERT_TRUE(add && nextPlace);
+        EXPECT_EQ(add->isVisible(), tables < CZunTableMng::kMaxTables);
+        EXPECT_EQ(add->x(), nextPlace->x());
+    };
+    expectButtons(4);
+    EXPECT_FALSE(ShowsPicture("btnTableAdd"));
+
+    CloseOnServer(1);
+    Await([] { return TableManager().Tables().size() == 3; });
+    expectButtons(3);
+    TapPicture("btnTableAdd01");
+    Await([] { return TableManager().child(CZunTableMng::kAddTableChooser) != nullptr; });
+}
+
 TEST_F(SeveralTablesTest, AHiddenTablesLightShowsItsTurnAndFollowsItWhenAnotherCloses) {
     Open(3);
     const CZunTableMngTop& bar = TableManager().GetMngTop();

@@ -30,6 +30,13 @@ TEST_F(TournamentControlsTest, ThePlaceAndTheAnteFollowTheServer) {
     EXPECT_TRUE(Shows("底注提升到200") && Shows("底注：200"));
 }
 
+TEST_F(TournamentControlsTest, AReadyPlayersTipFollowsTheWaitForOtherTables) {
+    AwaitPicture("txt_OtherPlayer");
+    table_->SetFlag(MySeat(), JoinFlag::WaitingForTables, true);
+    AwaitPicture("txt_OtherTable");
+    EXPECT_FALSE(ShowsPicture("txt_OtherPlayer"));
+}
+
 TEST_F(TournamentControlsTest, ARebuyIsConfirmedFirst) {
     table_->SetFlag(MySeat(), JoinFlag::CanRebuy, true);
     Tap("立 即 加 购");

@@ -14,6 +14,11 @@ class Progress;
 /// ignored.
 class CZunTableMngTop final : public CZunLayer {
 public:
+    /// A button for each table the player can open, and a spare one that stays hidden.
+    static constexpr int kSwitchCount = 5;
+    /// The switch buttons follow one another from the first tag.
+    enum Child { kAddTable = 107, kFirstSwitch = 112 };
+
     explicit CZunTableMngTop(CZunTableMng& manager) : manager_(manager) {}
     bool init() override;
 
@@ -46,10 +51,6 @@ private:
     void OnClickSwitchTable(int index);
 
     CZunTableMng& manager_;
-    /// A button for each table the player can open, and a spare one that stays hidden.
-    static constexpr int kSwitchCount = 5;
-    enum Child { kAddTable = 107, kFirstSwitch = 112 };
-
     std::array<Switch, kSwitchCount> switches_;
     CZunButton* add_button_ = nullptr;
 };

@@ -41,6 +41,7 @@ void CZunLyrSeat::RecvflagChange(JoinFlags before) {
         return;
     }
     if (!before.Has(JoinFlag::Ready)) RecvReady();
+    // What a ready player waits for can still change, to the other tables of a tournament say.
     RefHelpTips();
 }
 

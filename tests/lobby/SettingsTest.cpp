@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "config/TableMng.h"
 #include "engine/services/Audio.h"
 #include "model/player/Player.h"
 #include "screens/lobby/settings/DropDownMenu.h"
+#include "screens/table/screen/TableScreen.h"
 #include "stage/prompts/Wait.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/drive/TableSteps.h"
@@ -97,6 +100,37 @@ TEST_F(Settings, FourColoursReachTheTableAfterAChangeOfTab) {
     CloseDialog(game);
     EXPECT_FALSE(ShowsPicture("blackClub"));
     EXPECT_TRUE(ShowsPicture("one_club"));
+}
+
+TEST_F(Settings, ANewCardFaceRedrawsTheTableOnlyOnce) {
+    constexpr Point kSecondFace{531, 334};
+    game.Server().controls.StackDeck({"Ac Kd Qs Jh 9c"});
+    EnterHall(game);
+    JoinTable(game);
+    AwaitOwnTurn(game);
+    const auto faces = [] {
+        std::vector<engine::Ref<engine::Sprite>> found;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+            if (sprite && sprite->texture() && sprite->texture()->name().find("Cards/two_") != std::string::npos)
+                found.emplace_back(sprite);
+            for (engine::Node* child : node.children()) walk(*child);
+        };
+        walk(ActiveTable());
+        return found;
+    };
+
+    TapTableMenu(game, "btnSetSe");
+    game.Await(StageTag::SystemSettings);
+    game.Tap("选  牌");
+    game.Tap(kSecondFace);
+    game.TapPicture("btn_BackNew");
+    const auto drawn = faces();
+    ASSERT_FALSE(drawn.empty());
+    game.Wait(1);
+    // The seats are not built again once the face has come: the cards drawn in the new face stay.
+    for (const auto& face : drawn)
+        EXPECT_TRUE(std::ranges::count(faces(), face.get(), &engine::Ref<engine::Sprite>::get));
 }
 
 TEST_F(Settings, BoughtBackAndPrivacySurviveANewLogin) {

@@ -1,3 +1,4 @@
+#include "engine/services/Audio.h"
 #include "model/store/DataStore.h"
 #include "screens/lobby/lists/TableLists.h"
 #include "tests/lobby/LobbyTest.h"
@@ -81,6 +82,21 @@ TEST_F(TableLists, OnlyTheTableSwellsUnderTheFinger) {
     EXPECT_NEAR(tableToPlate(), resting * 1.06f, 0.05f);
     game.Move({568, 30});
     game.Release({568, 30});
+}
+
+TEST_F(TableLists, EachTabClicksAsItOpens) {
+    EnterHall(game);
+    OpenStandardTables(game);
+    // The VIP tab clicks for itself and again for the filter of all antes with which it opens.
+    const struct {
+        std::string_view tab;
+        long clicks;
+    } kCases[] = {{"btn_VIP_table01", 2}, {"btn_PT_table01", 1}};
+    for (const auto& press : kCases) {
+        engine::audio::takeRecentEffects();
+        game.TapPicture(press.tab);
+        EXPECT_EQ(std::ranges::count(engine::audio::takeRecentEffects(), "Sound/Click.mp3"), press.clicks) << press.tab;
+    }
 }
 
 TEST_F(TableLists, OnlineCountIsPolledAndShownNinefold) {

@@ -2,6 +2,7 @@
 
 #include "GavoCtrl/input/Editor.h"
 #include "GavoUtil/Settings.h"
+#include "engine/services/Audio.h"
 #include "model/flow/Machine.h"
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
@@ -84,7 +85,9 @@ TEST(Account, RegisterLogOutMistypeAndLogIn) {
         EXPECT_TRUE(Shows(tip)) << tip;
     }
     Fill(game, {"anna", "secret1", "secret1", "AB12"});
+    engine::audio::takeRecentEffects();
     game.TapPicture("btn_Select02");
+    EXPECT_EQ(std::ranges::count(engine::audio::takeRecentEffects(), "Sound/Click.mp3"), 1) << "the terms box";
     game.Tap("注册并登录");
     EXPECT_TRUE(Shows("请勾选同意服务条款"));
     game.TapPicture("btn_Select01");

@@ -47,6 +47,36 @@ TEST_F(ThrownItemsTest, EachItemPlaysThroughAndGoes) {
     }
 }
 
+TEST_F(ThrownItemsTest, EachFlyingPictureStaysForItsOwnThrowAfterItHasFaded) {
+    // Seconds from the picture's take-off to its removal; the ghost and the ring stay until the throw is over.
+    const struct {
+        int32_t item;
+        std::string_view picture;
+        float lifetime;
+    } kCases[] = {
+        {1, "A_imgRose", 1.33f},     {2, "A_imgGlass", 2.53f},  {3, "A_imgEgg", 1.93f},      {4, "A_imgTank01", 0.93f},
+        {5, "A_imgGoastBody", 4.5f}, {6, "A_imgRing01", 3.04f}, {7, "A_imgBullet01", 1.33f},
+    };
+    JoinTable(*this);
+    for (const auto& thrown : kCases) {
+        const auto flying = [&thrown] {
+            const engine::Node* layer = ActiveTable().child(CZunLyrTable::kThrownItem);
+            if (!layer) return false;
+            return std::ranges::any_of(layer->children(), [&thrown](const engine::Node* node) {
+                const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+                return sprite && sprite->texture() &&
+                       sprite->texture()->name().find(thrown.picture) != std::string::npos;
+            });
+        };
+        SeeThrow(*this, thrown.item, Left, Right);
+        Await(flying, 5);
+        int frames = 0;
+        for (; flying() && frames < 600; ++frames) Frame();
+        EXPECT_NEAR(static_cast<float>(frames) * kFrameSeconds, thrown.lifetime, 0.05f) << thrown.picture;
+        Await([] { return !IsPlaying(); }, 5);
+    }
+}
+
 TEST_F(ThrownItemsTest, AnItemWhoseTargetHasLeftLandsInTheMiddle) {
     JoinTable(*this);
     SeeThrow(*this, 3, Bottom, Left);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "config/Lookups.h"
+#include "engine/services/Audio.h"
 #include "model/player/CardPictures.h"
 #include "screens/tutorial/FixedCards.h"
 #include "screens/tutorial/lesson/Lesson.h"
@@ -179,8 +180,14 @@ TEST_F(Lesson, ASeatDealsNoMoreThanAFullRowOfBacks) {
         for (const bool right : {true, false}) {
             CZunHelpSeat& seat = *seats.at(right ? 1 : 2);
             const size_t before = FindPictures(GetCrdBkgA()).size();
+            engine::audio::takeRecentEffects();
             right ? seat.RunDealRightAnima(deal.asked) : seat.RunDealDownAnima(deal.asked);
             EXPECT_EQ(FindPictures(GetCrdBkgA()).size() - before, deal.dealt)
+                << deal.asked << (right ? " right" : " own");
+            // Every card of the deal is heard as it begins, before the first has left.
+            EXPECT_EQ(
+                static_cast<size_t>(std::ranges::count(engine::audio::takeRecentEffects(), "Sound/Licensing.mp3")),
+                deal.dealt)
                 << deal.asked << (right ? " right" : " own");
             seat.RemoveTempDealCrd();
         }

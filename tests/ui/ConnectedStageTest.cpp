@@ -57,4 +57,15 @@ TEST_F(ConnectedStage, ABrokenPipeOutsideTheGameEndsInTheErrorBox) {
     EXPECT_THAT(drive::Texts(), ElementsAre("网络异常请重新登陆", "确定"));
 }
 
+TEST_F(ConnectedStage, APipeThatBrokeWithoutALinkLeavesTheNextLinkAlone) {
+    DestroyClientNet();
+    std::raise(SIGPIPE);
+    Frame();
+    CreateClientNet();
+    SetUp();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(g_GmNet2->IsConnected());
+    EXPECT_FALSE(Shows("网络异常请重新登陆"));
+}
+
 }  // namespace

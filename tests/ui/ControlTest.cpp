@@ -3,6 +3,7 @@
 #include "GavoCtrl/Tab.h"
 #include "GavoCtrl/helpers/Sprites.h"
 #include "engine/input/Input.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -112,8 +113,15 @@ TEST_F(Control, TheSwitchTogglesAtATapAndStaysWhereADragEnds) {
         before += touched->isOn() ? '1' : '0';
     });
 
-    Tap(control);
-    Wait(0.3f);
+    {
+        // The face slides by its keyed tween, which tells each step in the log.
+        const LogCapture log;
+        Tap(control);
+        Wait(0.3f);
+        EXPECT_TRUE(std::ranges::any_of(log.lines, [](const std::string& line) {
+            return line.find("key = sliderXPosition, value = ") != std::string::npos;
+        }));
+    }
     EXPECT_FLOAT_EQ(thumb->worldBounds().left(), control->worldBounds().left());
     Drag({260, 300}, {290, 300});
     EXPECT_FALSE(control->isOn());

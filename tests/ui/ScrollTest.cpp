@@ -285,6 +285,7 @@ TEST_F(Scroll, AnEmptyCarouselOrGalleryDoesNothingAndLetsNoTapThrough) {
 
 TEST_F(Scroll, TheVerticalPagerTurnsDownwardsAndStopsAtItsLastPage) {
     auto* pager = Pages<CZunVertical>(2);
+    pager->touchLock = true;  // the horizontal pagers' lock alone
     Pull({400, 150}, {0, 200});
     Pull({400, 150}, {0, 300});
     EXPECT_EQ(pager->GetPage(2)->worldBounds(), pager->worldBounds());

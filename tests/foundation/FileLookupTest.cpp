@@ -27,6 +27,7 @@ TEST_F(FileLookup, AsksTheUpdateFolderThenThePackThenThePackage) {
 TEST_F(FileLookup, WorksWithoutAPack) {
     Write(data_ / "ResUpdate/a", "update");
     EXPECT_FALSE(OpenResource(kResourcePackName));
+    EXPECT_EQ(ZunGetFileData("a"), std::nullopt) << "the update folder is off at first";
     UseUpdateFolder(true);
     EXPECT_EQ(ZunGetFileData("a"), "update");
     CloseResources();

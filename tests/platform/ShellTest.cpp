@@ -50,20 +50,26 @@ TEST(Shell, ComingBackResumesTheMusicOnlyAwayFromTheTablesAndWhenItIsOn) {
     }
 }
 
-TEST(Shell, AHandPlayedIsOnDiskOnceTheGameGoesToTheBackground) {
-    Driver game;
-    EnterHall(game);
-    JoinTable(game);
-    PlayHand(game);
-    const auto tablesOnDisk = [] {
-        HandHistory history;
-        ReadPokerHis(GetMasterID(), history);
-        return history.size();
-    };
-    EXPECT_EQ(tablesOnDisk(), 0U) << "nothing is written while the game runs";
-    Minimise(game);
-    EXPECT_EQ(tablesOnDisk(), 1U);
-    Restore(game);
+TEST(Shell, AHandPlayedIsOnDiskOnceTheGameGoesToTheBackgroundOrCloses) {
+    const struct {
+        const char* moment;
+        void (*leave)(Driver&);
+    } cases[] = {{"background", Minimise}, {"close", [](Driver& game) { game.Restart(); }}};
+    for (const auto& [moment, leave] : cases) {
+        SCOPED_TRACE(moment);
+        Driver game;
+        EnterHall(game);
+        JoinTable(game);
+        PlayHand(game);
+        const auto tablesOnDisk = [account = GetMasterID()] {
+            HandHistory history;
+            ReadPokerHis(account, history);
+            return history.size();
+        };
+        EXPECT_EQ(tablesOnDisk(), 0U) << "nothing is written while the game runs";
+        leave(game);
+        EXPECT_EQ(tablesOnDisk(), 1U);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "GavoUtil/FileData.h"
 #include "tests/foundation/PackBuilder.h"
 #include "tests/support/DataFolderTest.h"
+#include "tests/support/LogCapture.h"
 
 using FileLookup = DataFolderTest;
 
@@ -31,4 +32,22 @@ TEST_F(FileLookup, WorksWithoutAPack) {
     UseUpdateFolder(true);
     EXPECT_EQ(ZunGetFileData("a"), "update");
     CloseResources();
+}
+
+TEST_F(FileLookup, SaysInOneLineWhyAPackIsNotOpened) {
+    const std::string path = GetWritablePath().append(kResourcePackName);
+    const struct {
+        std::optional<std::string> pack;
+        std::string line;
+    } cases[] = {
+        {std::nullopt, "===> OpenProvider(): false nf = " + path + "\n"},
+        {std::string(5, '\0'), path + " is refused: it is shorter than its header"},
+    };
+    for (const auto& [pack, line] : cases) {
+        if (pack) Write(path, *pack);
+        const LogCapture log;
+        EXPECT_FALSE(OpenResource(kResourcePackName));
+        EXPECT_EQ(log.lines, std::vector{line});
+        CloseResources();
+    }
 }

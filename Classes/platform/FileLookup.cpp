@@ -17,9 +17,12 @@ bool OpenResource(std::string_view packName) {
     engine::files::setLookup(GetFileDatafromDwn);
     const std::string path = GetWritablePath().append(packName);
     if (g_pack.Open(path)) return true;
-    EngineLog("===> OpenProvider(): false nf = %s\n", path.c_str());
-    const std::string damage = ResourcePack::FindDamage(path).value_or("it cannot be read");
-    EngineLog("%s is refused: %s", path.c_str(), damage.c_str());
+    const std::string damage = ResourcePack::FindDamage(path).value_or(std::string(ResourcePack::kUnreadable));
+    if (damage == ResourcePack::kUnreadable) {
+        EngineLog("===> OpenProvider(): false nf = %s\n", path.c_str());
+    } else {
+        EngineLog("%s is refused: %s", path.c_str(), damage.c_str());
+    }
     return false;
 }
 

@@ -79,7 +79,7 @@ RunningGame::RunningGame(const LaunchOptions& options)
         engine::log::setSink({});
         const fs::path copy = options.dataFolder / kResourcePackName;
         throw std::runtime_error(copy.string() + " cannot be used (" +
-                                 ResourcePack::FindDamage(copy).value_or("it cannot be read") + ")");
+                                 ResourcePack::FindDamage(copy).value_or(std::string(ResourcePack::kUnreadable)) + ")");
     }
 }
 

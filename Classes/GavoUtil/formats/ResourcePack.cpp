@@ -107,7 +107,7 @@ bool ResourcePack::Open(const std::string& path) {
 
 std::optional<std::string> ResourcePack::FindDamage(const std::string& path) {
     CZunProvider provider;
-    if (!provider.OpenProvider(path)) return "it cannot be read";
+    if (!provider.OpenProvider(path)) return std::string(kUnreadable);
     PackIndex index;
     return provider.GenResMap(index);
 }

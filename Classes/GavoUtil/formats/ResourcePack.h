@@ -57,6 +57,8 @@ public:
     bool Open(const std::string& path);
     /// What makes Open refuse the file, in a few words; nothing when it would be opened.
     static std::optional<std::string> FindDamage(const std::string& path);
+    /// FindDamage's answer for a file that cannot be opened at all.
+    static constexpr std::string_view kUnreadable = "it cannot be read";
 
     /// Names match exactly, except that "\" stands for "/".
     std::optional<std::string> Read(std::string_view name) const;

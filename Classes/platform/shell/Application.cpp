@@ -101,7 +101,7 @@ void GavoApplication::Wake(const char* event) {
     g_GmAnaly->NtfOnEvent(event);
     engine::startAnimation();
     // Tables are played without music.
-    const bool atTable = g_stage && g_stage->GetLayer(StageTag::Tables);
+    const bool atTable = g_stage && g_stage->GetTableLyrMng();
     if (GetZunBool(setting::kMusicOn, true) && !atTable) engine::audio::resumeMusic();
     engine::audio::resumeAllEffects();
     NtfAppWakeup();

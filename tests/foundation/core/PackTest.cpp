@@ -38,6 +38,14 @@ TEST_F(Pack, FindsNamesExactlyAndPrefersTheLaterEntry) {
     EXPECT_FALSE(ResourcePack().Open(folder_ / "missing"));
 }
 
+TEST_F(Pack, APackOpenedLaterWinsOnlyForTheNamesItHolds) {
+    ResourcePack pack;
+    ASSERT_TRUE(pack.Open(Write(PackBuilder({{"a", "first"}, {"b", "first"}}).bytes)));
+    ASSERT_TRUE(pack.Open(Write(PackBuilder({{"a", "second"}}).bytes)));
+    EXPECT_EQ(pack.Read("a"), "second");
+    EXPECT_EQ(pack.Read("b"), "first");
+}
+
 TEST_F(Pack, BelievesNoNumberBeyondTheFile) {
     constexpr int32_t kHuge = std::numeric_limits<int32_t>::max();
     const struct {

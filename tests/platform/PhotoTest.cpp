@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/SafeFile.h"
+#include "engine/services/Audio.h"
 #include "host/desktop/bridge/FileChooser.h"
 #include "platform/java/Natives.h"
 #include "platform/photo/PhotoPanel.h"
@@ -93,6 +94,17 @@ TEST_F(Photo, ACameraPhotoIsCroppedAndItsOriginalDeleted) {
     EXPECT_FALSE(std::filesystem::exists(taken));
 
     game_.Tap("取      消");
+    AwaitClosed();
+}
+
+TEST_F(Photo, ItsButtonsMakeNoSound) {
+    choice_.clear();  // The album is cancelled.
+    OpenPanel();
+    for (const char* button : {kAlbum, "拍      照", "取      消"}) {
+        engine::audio::takeRecentEffects();
+        game_.Tap(button);
+        EXPECT_THAT(engine::audio::takeRecentEffects(), testing::IsEmpty()) << button;
+    }
     AwaitClosed();
 }
 

@@ -6,6 +6,7 @@
 #include "host/desktop/bridge/FileChooser.h"
 #include "platform/java/Natives.h"
 #include "platform/photo/PhotoPanel.h"
+#include "stage/Screens.h"
 #include "stage/Stage.h"
 #include "tests/platform/WebSite.h"
 #include "tests/support/TempFolder.h"
@@ -106,6 +107,12 @@ TEST_F(Photo, ItsButtonsMakeNoSound) {
         EXPECT_THAT(engine::audio::takeRecentEffects(), testing::IsEmpty()) << button;
     }
     AwaitClosed();
+}
+
+TEST_F(Photo, ClosedByTheStageItSlidesAwayAndIsGone) {
+    OpenPanel();
+    g_stage->PopLyrByTag(StageTag::PhotoSource);
+    game_.Await([] { return FindScreen<CZnImgPicker>(StageTag::PhotoSource) == nullptr; }, 1);
 }
 
 TEST_F(Photo, TheChooserReportsWhatItsDialogPrintsAndCanBeClosed) {

@@ -2,9 +2,11 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/SafeFile.h"
+#include "engine/services/Audio.h"
 #include "host/desktop/bridge/FileChooser.h"
 #include "platform/java/Natives.h"
 #include "platform/photo/PhotoPanel.h"
+#include "stage/Screens.h"
 #include "stage/Stage.h"
 #include "tests/platform/WebSite.h"
 #include "tests/support/TempFolder.h"
@@ -94,6 +96,23 @@ TEST_F(Photo, ACameraPhotoIsCroppedAndItsOriginalDeleted) {
 
     game_.Tap("取      消");
     AwaitClosed();
+}
+
+TEST_F(Photo, ItsButtonsMakeNoSound) {
+    choice_.clear();  // The album is cancelled.
+    OpenPanel();
+    for (const char* button : {kAlbum, "拍      照", "取      消"}) {
+        engine::audio::takeRecentEffects();
+        game_.Tap(button);
+        EXPECT_THAT(engine::audio::takeRecentEffects(), testing::IsEmpty()) << button;
+    }
+    AwaitClosed();
+}
+
+TEST_F(Photo, ClosedByTheStageItSlidesAwayAndIsGone) {
+    OpenPanel();
+    g_stage->PopLyrByTag(StageTag::PhotoSource);
+    game_.Await([] { return FindScreen<CZnImgPicker>(StageTag::PhotoSource) == nullptr; }, 1);
 }
 
 TEST_F(Photo, TheChooserReportsWhatItsDialogPrintsAndCanBeClosed) {

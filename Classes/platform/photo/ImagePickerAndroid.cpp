@@ -61,7 +61,9 @@ void ImagePickerAndroid::OnImageFile(const std::string& path) {
     EngineLog("STRFILE:%s", path.c_str());
     const auto bytes = ZunReadFile(path);
     if (!bytes) return;
-    EngineLog("has read Length = %d", static_cast<int>(bytes->size()));
+    const int length = static_cast<int>(bytes->size());
+    EngineLog("count the file content len = %d", length);
+    EngineLog("has read Length = %d", length);
     // A copy, since the receiver may start the next pick.
     if (const auto delegate = delegate_) delegate->onImageData(*bytes);
 }

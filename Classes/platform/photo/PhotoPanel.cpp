@@ -35,9 +35,10 @@ bool CZnImgPicker::init() {
         {1, "拍      照", "ImgIcon/iconTakePhoto.png", 20, &CZnImgPicker::OnClickCamera},
         {0, "取      消", "ImgIcon/iconCancel.png", 14, &CZnImgPicker::OnClickCancel},
     };
+    // Choosing where the photo comes from makes no click.
     for (const auto& [row, caption, icon, iconY, onClick] : choices) {
         CZunButton* button = Button("BtnImg/button_list02.png", "BtnImg/button_list01.png");
-        Add(button).At(568, row * button->height() + 4, anchor::kBottom).Z(10).OnClick({this, onClick});
+        Add(button).At(568, row * button->height() + 4, anchor::kBottom).Z(10).OnTap({this, onClick});
         AddTo(button, OutlinedText(caption, 30)).Centered({16, 0}).Z(10);
         AddTo(button, Picture(icon)).CornerAt(358, iconY).Z(10);
     }

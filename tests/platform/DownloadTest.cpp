@@ -38,10 +38,13 @@ protected:
         site_.Serve("301.zip", std::move(archive));
     }
 
+    /// Besides the downloaded archive, which stays until the next update.
     std::vector<std::string> FilesWritten() const {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data_.Path())) {
-            if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(data_.Path()));
+            if (entry.is_regular_file() && entry.path() != UpdateArchivePath()) {
+                files.push_back(entry.path().lexically_relative(data_.Path()));
+            }
         }
         return files;
     }

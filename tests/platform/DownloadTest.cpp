@@ -77,6 +77,7 @@ TEST_F(Download, UnpacksFoldersAndFilesOfAnySize) {
     EXPECT_EQ(version_, 301);
     EXPECT_THAT(FilesWritten(), testing::UnorderedElementsAre("ResUpdate/Img/deep/a..b.png", "ResUpdate/empty"));
     EXPECT_EQ(engine::readWholeFile(data_ / "ResUpdate/Img/deep/a..b.png"), large);
+    EXPECT_TRUE(std::filesystem::is_regular_file(UpdateArchivePath())) << "the archive stays where it was downloaded";
 }
 
 TEST_F(Download, ABadArchiveChangesNothing) {

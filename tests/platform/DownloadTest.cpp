@@ -38,10 +38,13 @@ protected:
         site_.Serve("301.zip", std::move(archive));
     }
 
+    /// Besides the downloaded archive, which stays until the next update.
     std::vector<std::string> FilesWritten() const {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data_.Path())) {
-            if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(data_.Path()));
+            if (entry.is_regular_file() && entry.path() != UpdateArchivePath()) {
+                files.push_back(entry.path().lexically_relative(data_.Path()));
+            }
         }
         return files;
     }
@@ -74,6 +77,7 @@ TEST_F(Download, UnpacksFoldersAndFilesOfAnySize) {
     EXPECT_EQ(version_, 301);
     EXPECT_THAT(FilesWritten(), testing::UnorderedElementsAre("ResUpdate/Img/deep/a..b.png", "ResUpdate/empty"));
     EXPECT_EQ(engine::readWholeFile(data_ / "ResUpdate/Img/deep/a..b.png"), large);
+    EXPECT_TRUE(std::filesystem::is_regular_file(UpdateArchivePath())) << "the archive stays where it was downloaded";
 }
 
 TEST_F(Download, ABadArchiveChangesNothing) {

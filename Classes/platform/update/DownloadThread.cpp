@@ -57,7 +57,6 @@ void CZunDownThrd::sendMessage(CZnThrdMsg message) {
 
 void CZunDownThrd::Run() {
     if (checkUpdate() && KeepRunning()) downloadAndUncompress();
-    std::remove(archive_path_.c_str());
     sendMessage(CZnTMsgDwnEnd{});
     under_way_.reset();
 }
@@ -99,6 +98,7 @@ void CZunDownThrd::downloadAndUncompress() {
 }
 
 bool CZunDownThrd::downLoad(const UpdateItem& item) {
+    if (item.url.empty()) return false;
     const FileHandle file = OpenFile(archive_path_, "wb");
     if (!file) {
         sendMessage(CZnTMsgFileOp{ErrorCode::CannotCreateFile, item.FileName()});

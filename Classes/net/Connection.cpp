@@ -235,7 +235,8 @@ void CZunNetAsio2::SendHeartbeat() {
         return;
     }
     if (stalled) return OnStalledFrame();
-    if (owner_.IsInGame()) unanswered_beat_ = Now();
+    // Counted in every state, so that the first heartbeat of the main state also sees one sent before it.
+    unanswered_beat_ = Now();
     NtfPackMsg(CZnCSHeart());
 }
 

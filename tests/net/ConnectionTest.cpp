@@ -173,18 +173,24 @@ TEST_F(Connection, BeforeTheMainStateSilenceIsBorneButACloseOrBrokenPipeIsAnErro
     EXPECT_THAT(waits, ElementsAre());
 }
 
-TEST_F(Connection, ABrokenPipeInTheMainStateReconnectsAtOnce) {
+// Whether the close shows first as the end of the stream or as a broken pipe under a request.
+TEST_F(Connection, AClosedLinkInTheMainStateIsRestoredAtOnce) {
     inGame = true;
-    Connect();
-    server.peer.SocketClose();
-    ASSERT_TRUE(Eventually([] {
-        CZnCSMailR::PostToSever(1);
-        return !g_GmNet2->IsConnected();
-    }));
-    Step();
-    AcceptLink();
-    ExpectSent(Resume(255));
-    EXPECT_EQ(errorBoxes, 0);
+    for (const bool bySending : {false, true}) {
+        SCOPED_TRACE(bySending ? "by sending" : "by receiving");
+        waits.clear();
+        Connect();
+        server.peer.SocketClose();
+        ASSERT_TRUE(Eventually([&] {
+            bySending ? CZnCSMailR::PostToSever(1) : Step();
+            return !g_GmNet2->IsConnected();
+        }));
+        EXPECT_THAT(waits, ElementsAre("正在连接 ..."));
+        Step();
+        AcceptLink();
+        ExpectSent(Resume(255));
+        EXPECT_EQ(errorBoxes, 0);
+    }
 }
 
 TEST_F(Connection, ASlowReaderGetsEveryFrameWholeAndInOrder) {

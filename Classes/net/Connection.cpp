@@ -183,12 +183,15 @@ bool CZunNetAsio2::DoTranslate(Messages& messages) {
 }
 
 void CZunNetAsio2::OnReceiveEnded(bool peerClosed) {
-    if (!owner_.IsInGame() && (connected_ || peerClosed)) {
+    if (connected_) {
+        // A link that the server has closed takes every later request without a word, so in the game it is
+        // restored now, as after a broken pipe, before the player acts on it.
+        Resetconnect();
+    } else if (peerClosed && !owner_.IsInGame()) {
         GiveUp();
-    } else if (!connected_) {
+    } else {
         socket_.SocketClose();  // The attempt has failed; UpdateNet says so when its time is up.
     }
-    // In the game, the next heartbeat or send notices and restores the link.
 }
 
 void CZunNetAsio2::NtfRcvBeat() {
@@ -235,7 +238,8 @@ void CZunNetAsio2::SendHeartbeat() {
         return;
     }
     if (stalled) return OnStalledFrame();
-    if (owner_.IsInGame()) unanswered_beat_ = Now();
+    // Counted in every state, so that the first heartbeat of the main state also sees one sent before it.
+    unanswered_beat_ = Now();
     NtfPackMsg(CZnCSHeart());
 }
 

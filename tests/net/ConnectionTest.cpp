@@ -85,6 +85,35 @@ TEST_F(Connection, ASilentServerIsLeftAndTheSessionResumedOnANewLink) {
     EXPECT_EQ(errorBoxes, 0);
 }
 
+TEST_F(Connection, AHeartbeatUnansweredBeforeTheMainStateCountsOnceItBegins) {
+    Connect();
+    Step(8);
+    ExpectSent(kHeartbeat);
+    inGame = true;
+    Step(3);
+    ExpectSent("");
+    EXPECT_FALSE(g_GmNet2->IsConnected());
+    EXPECT_THAT(waits, ElementsAre("正在连接 ..."));
+}
+
+// The old server's last frames, an accept among them, are not taken for the new one's.
+TEST_F(Connection, ArmingAgainLeavesTheOpenLinkAndWhatWaitsOnIt) {
+    Connect();
+    server.peer.Send(Frame(1028, Ints({1, 7})) + Frame(1076));
+    Loopback other;
+    g_GmNet2->InitNetAsio("127.0.0.1", other.Port());
+    Step();
+    ASSERT_FALSE(g_GmNet2->IsConnected());
+    char byte = 0;
+    EXPECT_TRUE(Eventually([&] { return server.peer.AwaitReadable() && server.peer.Receive({&byte, 1}) <= 0; }));
+
+    other.Accept();
+    other.peer.Send(Frame(1076) + Frame(1028, Ints({1, 8})));
+    ASSERT_TRUE(StepUntil([] { return !g_pDTMng->tableIds.empty(); }));
+    EXPECT_THAT(g_pDTMng->tableIds, ElementsAre(8));
+    EXPECT_TRUE(g_GmNet2->IsConnected());
+}
+
 TEST_F(Connection, ReconnectsOnceAndGivesUpAfterFifteenSeconds) {
     inGame = true;
     Connect();
@@ -144,18 +173,24 @@ TEST_F(Connection, BeforeTheMainStateSilenceIsBorneButACloseOrBrokenPipeIsAnErro
     EXPECT_THAT(waits, ElementsAre());
 }
 
-TEST_F(Connection, ABrokenPipeInTheMainStateReconnectsAtOnce) {
+// Whether the close shows first as the end of the stream or as a broken pipe under a request.
+TEST_F(Connection, AClosedLinkInTheMainStateIsRestoredAtOnce) {
     inGame = true;
-    Connect();
-    server.peer.SocketClose();
-    ASSERT_TRUE(Eventually([] {
-        CZnCSMailR::PostToSever(1);
-        return !g_GmNet2->IsConnected();
-    }));
-    Step();
-    AcceptLink();
-    ExpectSent(Resume(255));
-    EXPECT_EQ(errorBoxes, 0);
+    for (const bool bySending : {false, true}) {
+        SCOPED_TRACE(bySending ? "by sending" : "by receiving");
+        waits.clear();
+        Connect();
+        server.peer.SocketClose();
+        ASSERT_TRUE(Eventually([&] {
+            bySending ? CZnCSMailR::PostToSever(1) : Step();
+            return !g_GmNet2->IsConnected();
+        }));
+        EXPECT_THAT(waits, ElementsAre("正在连接 ..."));
+        Step();
+        AcceptLink();
+        ExpectSent(Resume(255));
+        EXPECT_EQ(errorBoxes, 0);
+    }
 }
 
 TEST_F(Connection, ASlowReaderGetsEveryFrameWholeAndInOrder) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <list>
 #include <sstream>
 
@@ -103,9 +104,12 @@ TEST(Launch, WithTheServerDownTheButtonWorksAgainAndALostServerLeadsBack) {
 class FalseServer {
 public:
     FalseServer(uint16_t port, std::string answer) : answer_(std::move(answer)) {
-        EXPECT_TRUE(listener_.CreateServer("127.0.0.1", port) && listener_.Bind() && listener_.Listen(4));
+        listening_ = listener_.CreateServer("127.0.0.1", port) && listener_.Bind() && listener_.Listen(4);
         listener_.SetNonBlocking(true);
     }
+
+    bool Listening() const { return listening_; }
+    size_t Callers() const { return peers_.size(); }
 
     /// Answers a caller that is waiting: with nothing, by hanging up.
     void Serve() {
@@ -117,6 +121,7 @@ public:
 
 private:
     std::string answer_;
+    bool listening_ = false;
     CZunSocket listener_;
     std::list<CZunSocket> peers_;
 };
@@ -128,6 +133,7 @@ TEST(Launch, AServerThatHangsUpOrSendsAnImpossibleFrameFailsTheLoginWithItsTip) 
         Driver game;
         game.StopServer();
         FalseServer server(game.Launch().serverPort, answer);
+        ASSERT_TRUE(server.Listening());
         ReachLogin(game);
         TapLoginButton(game);
         game.Await(
@@ -141,6 +147,30 @@ TEST(Launch, AServerThatHangsUpOrSendsAnImpossibleFrameFailsTheLoginWithItsTip) 
         TapLoginButton(game);
         game.Await("正在登录 ...");
     }
+}
+
+TEST(Launch, AServerListWithoutTheUsualServerLeadsToTheDefaultEndpointUnderNoName) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "ResUpdate");
+    std::ofstream(folder / "ResUpdate" / "GavoSvrList.csv")
+        << "SvrName,SvrIP,SvrPort,SvrState,SvrID,SvrBlockID,SvrBlockNm\n别处,127.0.0.1,1,1,102,2,别区\n";
+    Driver game({.launch = {.dataFolder = folder.Path()}});
+    game.StopServer();
+    game.Launch().serverHost.clear();
+    game.Restart();
+    FalseServer server(9080, "");
+    if (!server.Listening()) GTEST_SKIP() << "port 9080 is taken";
+
+    ReachLogin(game);
+    TapLoginButton(game);
+    game.Await(
+        [&] {
+            server.Serve();
+            return Shows("无法登陆到服务器");
+        },
+        5);
+    EXPECT_GE(server.Callers(), 1u);
+    EXPECT_EQ(g_GmAcc->ServerName(), "Unknown");
 }
 
 TEST(Launch, MinimisingAndRestoringTellTheServerAndPauseTheMusic) {

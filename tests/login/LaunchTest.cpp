@@ -15,6 +15,7 @@
 #include "net/socket/Socket.h"
 #include "platform/account/GameAccount.h"
 #include "stage/Screens.h"
+#include "stage/prompts/Notice.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/Script.h"
@@ -68,6 +69,36 @@ TEST(Launch, ANewPlayerCreatesARoleAndFindsItAgain) {
     game.Restart();
     EnterHall(game);
     EXPECT_EQ(g_pSelf->nickname, "一二三四五六七");
+}
+
+TEST(Launch, ANameFromASocialNetworkIsOfferedInPlaceOfARandomOne) {
+    Driver game;
+    ReachLogin(game);
+    SetZunString(setting::kNickName, "星河");
+    TapLoginButton(game);
+    game.Await(StageTag::Role);
+    EXPECT_EQ(Topmost<CZunEditor>()->GetText(), "星河");
+    game.Tap(Topmost<CZunEditor>());
+    game.Type("\n");
+    game.Tap("创            建");
+    AwaitMainState(game);
+    EXPECT_EQ(g_pSelf->nickname, "星河");
+}
+
+TEST(Launch, AStoredLoginTypeThatIsNoneOfTheWaysLogsInNowhereAndShowsNoNotice) {
+    Driver game;
+    Me(game);
+    ReachLogin(game);
+    SetZunInt(setting::kLoginType, 7);
+    game.Restart();
+    game.Await(StageTag::Login);
+    game.Wait(5);
+    EXPECT_EQ(Topmost<CGavoNotice>(), nullptr);
+    EXPECT_FALSE(Shows("正在登录 ..."));
+    EXPECT_THAT(game.Server().controls.Received<AccountLoginBody>(), testing::IsEmpty());
+
+    TapLoginButton(game);
+    AwaitMainState(game);
 }
 
 TEST(Launch, TheRoleScreensBackButtonReturnsToTheLogin) {

@@ -11,9 +11,10 @@ struct Deployment {
     /// Who runs the game, as the notice under a real prize names them.
     std::string operatorName = "Gavo";
 
-    /// The game server used when the server list has no usable entry.
+    /// The game server used when the server list has no usable entry; 9080 is where a game server listens unless told
+    /// otherwise.
     std::string gameHost = "127.0.0.1";
-    uint16_t gamePort = 7460;
+    uint16_t gamePort = 9080;
 
     /// When not empty, the address of server 101 for this run, in place of the one in the server list.
     std::string overrideHost;

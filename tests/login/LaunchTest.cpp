@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <list>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "net/socket/Socket.h"
 #include "platform/account/GameAccount.h"
 #include "stage/Screens.h"
+#include "stage/prompts/Notice.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/Script.h"
@@ -69,6 +71,36 @@ TEST(Launch, ANewPlayerCreatesARoleAndFindsItAgain) {
     EXPECT_EQ(g_pSelf->nickname, "一二三四五六七");
 }
 
+TEST(Launch, ANameFromASocialNetworkIsOfferedInPlaceOfARandomOne) {
+    Driver game;
+    ReachLogin(game);
+    SetZunString(setting::kNickName, "星河");
+    TapLoginButton(game);
+    game.Await(StageTag::Role);
+    EXPECT_EQ(Topmost<CZunEditor>()->GetText(), "星河");
+    game.Tap(Topmost<CZunEditor>());
+    game.Type("\n");
+    game.Tap("创            建");
+    AwaitMainState(game);
+    EXPECT_EQ(g_pSelf->nickname, "星河");
+}
+
+TEST(Launch, AStoredLoginTypeThatIsNoneOfTheWaysLogsInNowhereAndShowsNoNotice) {
+    Driver game;
+    Me(game);
+    ReachLogin(game);
+    SetZunInt(setting::kLoginType, 7);
+    game.Restart();
+    game.Await(StageTag::Login);
+    game.Wait(5);
+    EXPECT_EQ(Topmost<CGavoNotice>(), nullptr);
+    EXPECT_FALSE(Shows("正在登录 ..."));
+    EXPECT_THAT(game.Server().controls.Received<AccountLoginBody>(), testing::IsEmpty());
+
+    TapLoginButton(game);
+    AwaitMainState(game);
+}
+
 TEST(Launch, TheRoleScreensBackButtonReturnsToTheLogin) {
     Driver game;
     ReachLogin(game);
@@ -103,9 +135,12 @@ TEST(Launch, WithTheServerDownTheButtonWorksAgainAndALostServerLeadsBack) {
 class FalseServer {
 public:
     FalseServer(uint16_t port, std::string answer) : answer_(std::move(answer)) {
-        EXPECT_TRUE(listener_.CreateServer("127.0.0.1", port) && listener_.Bind() && listener_.Listen(4));
+        listening_ = listener_.CreateServer("127.0.0.1", port) && listener_.Bind() && listener_.Listen(4);
         listener_.SetNonBlocking(true);
     }
+
+    bool Listening() const { return listening_; }
+    size_t Callers() const { return peers_.size(); }
 
     /// Answers a caller that is waiting: with nothing, by hanging up.
     void Serve() {
@@ -117,6 +152,7 @@ public:
 
 private:
     std::string answer_;
+    bool listening_ = false;
     CZunSocket listener_;
     std::list<CZunSocket> peers_;
 };
@@ -128,6 +164,7 @@ TEST(Launch, AServerThatHangsUpOrSendsAnImpossibleFrameFailsTheLoginWithItsTip) 
         Driver game;
         game.StopServer();
         FalseServer server(game.Launch().serverPort, answer);
+        ASSERT_TRUE(server.Listening());
         ReachLogin(game);
         TapLoginButton(game);
         game.Await(
@@ -141,6 +178,30 @@ TEST(Launch, AServerThatHangsUpOrSendsAnImpossibleFrameFailsTheLoginWithItsTip) 
         TapLoginButton(game);
         game.Await("正在登录 ...");
     }
+}
+
+TEST(Launch, AServerListWithoutTheUsualServerLeadsToTheDefaultEndpointUnderNoName) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "ResUpdate");
+    std::ofstream(folder / "ResUpdate" / "GavoSvrList.csv")
+        << "SvrName,SvrIP,SvrPort,SvrState,SvrID,SvrBlockID,SvrBlockNm\n别处,127.0.0.1,1,1,102,2,别区\n";
+    Driver game({.launch = {.dataFolder = folder.Path()}});
+    game.StopServer();
+    game.Launch().serverHost.clear();
+    game.Restart();
+    FalseServer server(9080, "");
+    if (!server.Listening()) GTEST_SKIP() << "port 9080 is taken";
+
+    ReachLogin(game);
+    TapLoginButton(game);
+    game.Await(
+        [&] {
+            server.Serve();
+            return Shows("无法登陆到服务器");
+        },
+        5);
+    EXPECT_GE(server.Callers(), 1u);
+    EXPECT_EQ(g_GmAcc->ServerName(), "Unknown");
 }
 
 TEST(Launch, MinimisingAndRestoringTellTheServerAndPauseTheMusic) {

@@ -21,19 +21,20 @@ bool CZunLyrRole::init() {
     names_.LoadRolCfg();
     AddDialog("ImgIcon/biaoti_CreateRole.png");
 
-    avatar_ = Add(RoundAvatar::create(GetImgRes(icon_), 130)->WithRing()).At(568, 432).Z(10);
-    Add(Button({134, 134})).CenterAt(568, 432).Z(20).OnClick({this, &CZunLyrRole::OnClickSelIcnBtn});
-    Add(Picture("ImgIcon/imgSwapHead.png")).At(618, 384).Z(21);
+    avatar_ = Add(RoundAvatar::create(GetImgRes(icon_), 130)->WithRing()).At(568, 432).Z(10).Tag(kHeadPicture);
+    Add(Button({134, 134})).CenterAt(568, 432).Z(20).Tag(kIconButton).OnClick({this, &CZunLyrRole::OnClickSelIcnBtn});
 
     Add(OutlinedText("昵称:", 26)).At(386, 288, anchor::kRight).Z(10);
     Add(Picture("SmallImg/bkg_RoleEdit.png")).At(568, 288).Z(10);
-    name_ = Add(CZunEditor::create("请输入昵称", Getfont(), 26)).Z(20);
+    name_ = Add(CZunEditor::create("请输入昵称", Getfont(), 26)).Z(20).Tag(kNameField);
     name_->setAlignment(HAlign::Left, VAlign::Center);
     name_->SetEditRect({414, 260, 312, 56});
     Add(Button("BtnImg/imgRand.png")).CenterAt(778, 288).Z(10).Grows().OnClick({this, &CZunLyrRole::OnClickRand});
 
-    man_ = AddGenderChoice(450, "男", "SmallImg/GongYong_xingbieManImage", {this, &CZunLyrRole::OnClickManBtn});
-    woman_ = AddGenderChoice(617, "女", "SmallImg/GongYong_xingbieWomenImage", {this, &CZunLyrRole::OnClickWomanBtn});
+    man_ =
+        AddGenderChoice(450, "男", "SmallImg/GongYong_xingbieManImage", kManMark, {this, &CZunLyrRole::OnClickManBtn});
+    woman_ = AddGenderChoice(617, "女", "SmallImg/GongYong_xingbieWomenImage", kWomanMark,
+                             {this, &CZunLyrRole::OnClickWomanBtn});
 
     AddFormButton(*this, "创            建", 568, 76).OnClick({this, &CZunLyrRole::OnClickCreate});
 
@@ -43,14 +44,14 @@ bool CZunLyrRole::init() {
 }
 
 CZunLyrRole::GenderChoice CZunLyrRole::AddGenderChoice(float x, std::string_view word, std::string_view picture,
-                                                       CZunButton::Handler choose) {
+                                                       Child mark, CZunButton::Handler choose) {
     CZunButton* button = Add(Button("BtnImg/btnGender01.png", "BtnImg/btnGender02.png"))
                              .At(x - 24, 162)
                              .Z(10)
                              .OnClick(std::move(choose));
     button->Add(Picture(std::string(picture) + "02.png")).At(36, 30).Z(10);
     button->Add(OutlinedText(word, 26)).CenterAt(78, 30).Z(10);
-    return {button, button->Add(Picture(std::string(picture) + ".png")).At(36, 30).Z(11)};
+    return {button, button->Add(Picture(std::string(picture) + ".png")).At(36, 30).Z(11).Tag(mark)};
 }
 
 void CZunLyrRole::SelectGender(Gender gender) {

@@ -22,13 +22,15 @@ public:
 private:
     enum class Gender { Man, Woman };
     enum Icon { kManIcon = 1001, kWomanIcon };
+    enum Child { kNameField = 106, kIconButton = 110, kHeadPicture, kManMark = 1001, kWomanMark };
     struct GenderChoice {
         CZunButton* button = nullptr;
         Node* mark = nullptr;
     };
 
     bool init() override;
-    GenderChoice AddGenderChoice(float x, std::string_view word, std::string_view picture, CZunButton::Handler choose);
+    GenderChoice AddGenderChoice(float x, std::string_view word, std::string_view picture, Child mark,
+                                 CZunButton::Handler choose);
     void SelectGender(Gender gender);
     void ShowIcon(Icon icon);
     void SetRandName();

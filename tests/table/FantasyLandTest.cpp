@@ -81,6 +81,17 @@ TEST_F(FantasyLandTest, SuggestionsLeadToThirteenCardsOnTheServer) {
     EXPECT_FALSE(ActiveTable().child(CZunLyrTable::kFantasyBoard));
 }
 
+TEST_F(FantasyLandTest, ARowButtonStartsTheMadeHandsAfresh) {
+    EnterFantasyLand(*this, kSixteen);
+    Tap("三条");
+    const std::string first = RaisedFantasyCards();
+    TapFantasyCards(*this, first);  // all lowered again
+    Tap("头 道");
+    EXPECT_EQ(FantasyCards(Top), "");
+    Tap("三条");
+    EXPECT_EQ(RaisedFantasyCards(), first);
+}
+
 TEST_F(FantasyLandTest, WhatIsWrongIsRefusedOrShown) {
     EnterFantasyLand(*this, kSixteen);
     PlaceFantasyCards(*this, "As Ks Qs Js", Top);

@@ -118,6 +118,8 @@ void FantasyHand::AddPick(RowId id) {
     const CardSet chosen = selection_;
     if (Row(id).size() + chosen.size() > RowSize(id)) ClearPick(id);
     for (CZnAnti* card : chosen) MoveToRow(card, id);
+    // A row button lets go of the made hand even when nothing was selected.
+    Sort(order_);
 }
 
 void FantasyHand::ClearPick(RowId id) {

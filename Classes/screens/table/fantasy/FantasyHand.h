@@ -50,6 +50,7 @@ public:
     // Changes of the rows.
 
     /// Places the selection, which must fit an empty row. If it does not fit beside the row's cards, it replaces them.
+    /// The hand is sorted again afterwards, also when nothing was selected.
     void AddPick(RowId id);
     void ClearPick(RowId id);
     /// Fills the rows from the bottom up with the highest cards. Answers whether any card moved.

@@ -43,8 +43,13 @@ void GavoLeftItem::drawInfo(const CZnTopDT& entry) {
     RoundAvatar* circle = AddTo(this, RoundAvatar::create(avatar, 68))
                               .At(42, 39)
                               ->WithRing(own ? RoundAvatar::kOwnRing : RoundAvatar::kRing);
-    // A photo takes the place of the avatar that the row shows; a row without one keeps its empty ring.
-    if (!avatar.empty()) circle->WithPhotoOf(entry.accountId);
+    // A photo takes the place of the avatar that the row shows. A row without one keeps its empty ring, but the photo
+    // is fetched all the same, for the screens that show it.
+    if (avatar.empty()) {
+        g_stage->DisplayAvatar(entry.accountId);
+    } else {
+        circle->WithPhotoOf(entry.accountId);
+    }
     AddTo(this, Picture(GetXingBieImg(entry.accountFlags))).At(94, 55).Scale(0.9f);
     AddTo(this, OutlinedText(entry.nickname.View(), 20, own ? color::kGold : color::kWhite)).At(112, 55, anchor::kLeft);
 

@@ -1,4 +1,6 @@
+#include "model/store/DataStore.h"
 #include "screens/lobby/hall/Hall.h"
+#include "stage/EventManager.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/drive/TableSteps.h"
 
@@ -157,6 +159,24 @@ TEST_F(Hall, OwnRowMayHideItsCoinsAndOpensOwnCardWithoutARequest) {
     OpenRichestPlayersCard(game);
     EXPECT_TRUE(Shows("我的道具"));
     EXPECT_TRUE(Received<ViewPlayerBody>().empty());
+}
+
+TEST_F(Hall, APhotoReplacesOnlyAShownAvatar) {
+    EnterHall(game);
+    const std::vector<CZnTopDT> rows = g_pDTMng->GetTopList(CZnTopType::Lobby);
+    ASSERT_GE(rows.size(), 2u);
+    server::SetValue(game.Server(), *game.Server().accounts.Find(rows[1].accountId), CZnVType::HeadIcon, 99999);
+    game.Restart();
+    EnterHall(game);
+
+    for (const CZnTopDT& row : {rows[0], rows[1]}) {
+        const std::string name = "photo-" + std::to_string(row.accountId);
+        engine::Texture* photo = engine::Texture::add(name, {.width = 1, .height = 1, .rgba = {255, 0, 0, 255}});
+        EventManager::sharedEventManager()->notifyEventFinished(AvatarReady{row.accountId, photo});
+    }
+    game.Wait(0.1f);
+    EXPECT_TRUE(ShowsPicture("photo-" + std::to_string(rows[0].accountId)));
+    EXPECT_FALSE(ShowsPicture("photo-" + std::to_string(rows[1].accountId)));
 }
 
 TEST_F(Hall, HostessNodsWhenTouched) {

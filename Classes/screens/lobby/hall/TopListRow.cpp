@@ -39,10 +39,17 @@ void GavoLeftItem::setHighlighted(bool highlighted) {
 
 void GavoLeftItem::drawInfo(const CZnTopDT& entry) {
     const bool own = entry.accountId == GetMasterID();
-    AddTo(this, RoundAvatar::create(GetImgRes(entry.iconId), 68))
-        .At(42, 39)
-        ->WithRing(own ? RoundAvatar::kOwnRing : RoundAvatar::kRing)
-        ->WithPhotoOf(entry.accountId);
+    const std::string avatar = GetImgRes(entry.iconId);
+    RoundAvatar* circle = AddTo(this, RoundAvatar::create(avatar, 68))
+                              .At(42, 39)
+                              ->WithRing(own ? RoundAvatar::kOwnRing : RoundAvatar::kRing);
+    // A photo takes the place of the avatar that the row shows. A row without one keeps its empty ring, but the photo
+    // is fetched all the same, for the screens that show it.
+    if (avatar.empty()) {
+        g_stage->DisplayAvatar(entry.accountId);
+    } else {
+        circle->WithPhotoOf(entry.accountId);
+    }
     AddTo(this, Picture(GetXingBieImg(entry.accountFlags))).At(94, 55).Scale(0.9f);
     AddTo(this, OutlinedText(entry.nickname.View(), 20, own ? color::kGold : color::kWhite)).At(112, 55, anchor::kLeft);
 

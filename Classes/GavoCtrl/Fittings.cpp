@@ -71,10 +71,10 @@ void SetUsable(CZunButton* button, std::string_view caption, bool usable, Color 
                             usable ? outline : color::kDisabledOutline);
 }
 
-void AddSparkles(Node* parent, std::span<const Sparkle> sparkles, float scale, int z) {
+void AddSparkles(Node* parent, std::span<const Sparkle> sparkles, float scale, int z, Point pivot) {
     for (const auto& [corner, fadeSeconds, ownScale] : sparkles) {
         Sprite* sparkle = Picture("ImgAnim/A_playDream_texiao1.png");
-        AddTo(parent, sparkle).At(corner, anchor::kLowerLeft).Scale(scale * ownScale).Z(z);
+        AddTo(parent, sparkle).At(corner, pivot).Scale(scale * ownScale).Z(z);
         NtfRunFadeOutIn(sparkle, fadeSeconds);
     }
 }

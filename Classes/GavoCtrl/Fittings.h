@@ -37,8 +37,10 @@ struct Sparkle {
     float fadeSeconds;
     float scale = 1;
 };
-/// Little stars that fade out and in for ever. `scale` is for all of them.
-void AddSparkles(Node* parent, std::span<const Sparkle> sparkles, float scale = 1, int z = 100);
+/// Little stars that fade out and in for ever. `scale` is for all of them; `pivot` is the point of each star that
+/// stands on its `corner`.
+void AddSparkles(Node* parent, std::span<const Sparkle> sparkles, float scale = 1, int z = 100,
+                 Point pivot = anchor::kLowerLeft);
 
 /// Turns by that many degrees every half second, for ever.
 Action Turning(float degrees);

@@ -29,7 +29,8 @@ void CZunLyrPay::InitPayCell(const CZnGemExch& pack, int index) {
                              .OnClick([this, id = pack.pid] { OnClickPay(id); });
     button->SetPressScale(0.9f);
     button->Add(Picture(GetImgRes(pack.icon))).CornerAt(0, 0).Z(5);
-    AddSparkles(button, kSparkles, 1, 10);
+    // These spots are the stars' centres.
+    AddSparkles(button, kSparkles, 1, 10, anchor::kCenter);
 
     const float middle = button->width() / 2;
     button->Add(AddNumImg2(pack.gems, DigitStyle::Count)).At(middle, 50, anchor::kBottom).Scale(0.6f).Z(15);

@@ -16,7 +16,9 @@ CZunLyrStore* CZunLyrStore::create(CStoreTag tab) {
 }
 
 bool CZunLyrStore::init() {
-    AddDialog("ImgIcon/store_text.png");
+    AddFrame();
+    AddTitle("ImgIcon/store_text.png");
+    AddBackButton().Z(20);
     AddWell(this);
     coins_ = Add(engine::create<BalanceLine>(kCoinIcon, g_pSelf->GetINT64(CZnVType::Coins))).At(115, 482).Z(60);
     tabs_ = Add(TabStrip::create({{"充  值", {this, &CZunLyrStore::OnClickPayTabEven}},

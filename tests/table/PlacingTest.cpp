@@ -1,5 +1,7 @@
 // Placing the own cards.
 
+#include <array>
+
 #include "tests/table/TableTest.h"
 
 namespace {
@@ -50,10 +52,16 @@ TEST_F(PlacingTest, ACardFollowsTheFingerExactlyAndLightsItsTarget) {
     const engine::Point home = PointOfCard("8s");
     const engine::Point grip(20, -30);
     const engine::Point overTop = PointOfSlot(RowId::Top, 1);
+    const CZunCardNd& lifted = *SeatAt().GetPokerNd(RowId::Bottom).GetCardNd(2);
+    ASSERT_EQ(CardsText(std::array{lifted.Card()}), "8s");
+    const engine::Rect place = SeatAt().GetPokerNd(RowId::Top).GetCardNd(1)->worldBounds();
     Press(home + grip);
     Move(overTop + grip);
-    EXPECT_NEAR(PointOfCard("8s").x, overTop.x, 0.01);
-    EXPECT_NEAR(PointOfCard("8s").y, overTop.y, 0.01);
+    // Lifted, the card grows from the corner that follows the finger.
+    Wait(0.2f);
+    EXPECT_NEAR(lifted.worldBounds().origin.x, place.origin.x, 0.01);
+    EXPECT_NEAR(lifted.worldBounds().origin.y, place.origin.y, 0.01);
+    EXPECT_NEAR(lifted.worldBounds().size.width, 1.2f * place.size.width, 0.01);
     ASSERT_EQ(FindPictures("paidi_texiao01").size(), 1u);
     EXPECT_NEAR(FindPictures("paidi_texiao01")[0]->worldBounds().center().x, PointOfSlot(RowId::Top, 0).x, 0.01);
 

@@ -51,7 +51,9 @@ void CZunNdPoker::AddCardArea(float gap, Size cardSize, int count, int& nextId, 
     slot_count_ = count;
     pitch_ = cardSize.width + gap;
     for (int i = 0; i < count; ++i, nextId += 2) {
+        // A card of a row grows from its lower-left corner when it is lifted.
         CZunCardNd* slot = AddTo(this, CZunCardNd::create(nextId, cardSize)).Z(20).Tag(kFirstSlot + i);
+        slot->setAnchor(anchor::kLowerLeft);
         slot->setPosition(HomeOf(*slot));
         slot->kind = kind;
         slot->AddfrmImg();
@@ -185,7 +187,9 @@ CZunCardNd* CZunNdPoker::TouchHitCard(const Touch& touch) const {
 
 CZunCardNd* CZunNdPoker::TouchHitCard(const Touch& touch, const Node* dragged) const {
     if (!dragged) return TouchHitCard(touch);
-    const Point centre = dragged->worldBounds().center();
+    // The middle of the card as it lies, not as its lift has grown it.
+    const Node* row = dragged->parent();
+    const Point centre = row ? row->localToWorld(dragged->unscaledBounds().center()) : dragged->worldBounds().center();
     return FirstSlot(*this, [&](const CZunCardNd& slot) {
         return &slot != dragged && (Covers(slot, touch.location) || Covers(slot, centre));
     });

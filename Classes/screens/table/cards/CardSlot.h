@@ -10,8 +10,8 @@ class CZunOrbitImg;
 /// Where a slot lies: in a placed row, in the dealt hand, or in a fan of another player's backs.
 enum class SlotKind { None, Placed, Hand, Fan };
 
-/// The place of one card, empty or filled. Like a layer it is placed by its lower-left corner and grows from its
-/// centre. A card is moved by exchanging two slots, so its flags travel with it.
+/// The place of one card, empty or filled. Like a layer it is placed by its lower-left corner; it grows from its
+/// centre unless its owner pivots it elsewhere. A card is moved by exchanging two slots, so its flags travel with it.
 class CZunCardNd final : public Node {
 public:
     enum Child { kFrame = 1000, kCardImage, kNewMark };

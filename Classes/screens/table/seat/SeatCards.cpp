@@ -149,6 +149,7 @@ void CZunLyrSeat::ShowOtherHand(const CZunJoin& join) {
 /// The bottom player's hand as a spectator sees it.
 void CZunLyrSeat::ShowHandSider(const CZunJoin& join) {
     const int count = join.GetHandCount();
+    if (count == 0) return;
     if (count == kStreetCards) return three_backs_->ShowPokerBkgCards();
     if ((join.Has(JoinFlag::Fantasy) || count == kFirstDealCards) && !join.Has(JoinFlag::Picked)) {
         fan_->ShowPokerBkgCards();

@@ -116,6 +116,25 @@ TEST_F(Friends, ALiveLineIsDrawnOnlyInItsOwnConversation) {
     EXPECT_EQ(UnreadDots(), 0U);
 }
 
+TEST_F(Friends, ALineThatComesWhileTheScreenShrinksAwayStaysNew) {
+    Me().mails.clear();
+    auto [first, second] = OpenWithTwoFriends();
+    Tap(PointOfPlayerRow(0));
+    Await("普通好友");
+    const engine::Point back = FindPictures("btn_BackNew").back()->worldBounds().center();
+    Press(back);
+    Release(back);
+    first.client->Send(FriendChatBody{{Me().id, {.text = "等等我"}}});
+    Await([] { return FindScreen(StageTag::Friends) == nullptr; });
+    Wait(0.3f);
+    ASSERT_EQ(g_pDTMng->chat.size(), 1U);
+    EXPECT_FALSE(g_pDTMng->chat.front().read);
+    EXPECT_TRUE(ShowsPicture("Number02")) << "the bar's badge counts the line";
+
+    OpenFriends(*this);
+    EXPECT_EQ(UnreadDots(), 1U);
+}
+
 TEST_F(Friends, AStrangerWhoWritesIsListedAndCanBeAdded) {
     Peer stranger = AddPeer("路人");
     stranger.account.contacts = {{Me().id}};

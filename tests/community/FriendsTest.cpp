@@ -116,6 +116,25 @@ TEST_F(Friends, ALiveLineIsDrawnOnlyInItsOwnConversation) {
     EXPECT_EQ(UnreadDots(), 0U);
 }
 
+TEST_F(Friends, ALineThatComesWhileTheScreenShrinksAwayStaysNew) {
+    Me().mails.clear();
+    auto [first, second] = OpenWithTwoFriends();
+    Tap(PointOfPlayerRow(0));
+    Await("普通好友");
+    const engine::Point back = FindPictures("btn_BackNew").back()->worldBounds().center();
+    Press(back);
+    Release(back);
+    first.client->Send(FriendChatBody{{Me().id, {.text = "等等我"}}});
+    Await([] { return FindScreen(StageTag::Friends) == nullptr; });
+    Wait(0.3f);
+    ASSERT_EQ(g_pDTMng->chat.size(), 1U);
+    EXPECT_FALSE(g_pDTMng->chat.front().read);
+    EXPECT_TRUE(ShowsPicture("Number02")) << "the bar's badge counts the line";
+
+    OpenFriends(*this);
+    EXPECT_EQ(UnreadDots(), 1U);
+}
+
 TEST_F(Friends, AStrangerWhoWritesIsListedAndCanBeAdded) {
     Peer stranger = AddPeer("路人");
     stranger.account.contacts = {{Me().id}};
@@ -128,6 +147,33 @@ TEST_F(Friends, AStrangerWhoWritesIsListedAndCanBeAdded) {
     Await("已添加路人为好友");
     Tap(PointOfPlayerRow(0));
     Await("普通好友");
+}
+
+TEST_F(Friends, AStrangerMayBeAnsweredInWordsAndFaces) {
+    Peer stranger = AddPeer("路人");
+    stranger.account.contacts = {{Me().id}};
+    EnterHall(*this);
+    OpenFriends(*this);
+    Write(stranger, "交个朋友");
+    Tap(PointOfPlayerRow(0));
+    Await("交个朋友");
+    Say(*this, "你好");
+    TapPicture("btn_friendface01");
+    Wait(0.2f);
+    TapPicture("imgExpression03");
+    Wait(0.3f);
+    EXPECT_FALSE(Shows("只有添加好友才能发消息哦"));
+    std::vector<std::string> received;
+    for (const FriendChatBody& line : stranger.client->Received<FriendChatBody>()) {
+        received.push_back(line.chat.text.Str());
+    }
+    EXPECT_EQ(received, (std::vector<std::string>{"交个朋友", "你好", "#3#"})) << "his own line comes back to him";
+
+    // Drawn again from the store, the face still has no bubble, and the words have theirs.
+    Tap(PointOfPlayerRow(0));
+    Await("你好");
+    EXPECT_EQ(FindPictures("img_mychat01").size(), 1U);
+    EXPECT_EQ(FindPictures("imgExpression03").size(), 1U);
 }
 
 TEST_F(Friends, EmptyAndBlockedTextsAreNotSent) {
@@ -192,6 +238,22 @@ TEST_F(Friends, ASearchReadsALeadingNumberAsAnIdAndLocksTheButton) {
 
     Tap({1007, 561});
     EXPECT_EQ(Stack().front(), StageTag::Friends) << "the back button closes the results first";
+}
+
+TEST_F(Friends, AnEmptySearchIsRefusedAndLocksTheButtonAsWell) {
+    EnterHall(*this);
+    OpenFriends(*this);
+    TapPicture("imgSearch");
+    EXPECT_TRUE(Shows("输入错误"));
+    Tap({250, 490});
+    Type("老船长");
+    TapPicture("imgSearch");
+    EXPECT_TRUE(Requests<SearchPlayersBody>().empty());
+    Wait(4.5f);
+    TapPicture("imgSearch");
+    Await(StageTag::SearchResults);
+    ASSERT_EQ(Requests<SearchPlayersBody>().size(), 1U);
+    EXPECT_EQ(Requests<SearchPlayersBody>()[0].accountId, 0);
 }
 
 TEST_F(Friends, ThePopupOpensTheCardOfTheHeldProfile) {

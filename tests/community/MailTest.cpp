@@ -79,6 +79,16 @@ TEST_F(MailBox, AnUntakenMailSurvivesAndAsksBeforeItIsDeleted) {
     EXPECT_TRUE(Me().mails.empty());
 }
 
+TEST_F(MailBox, CoinsTakeTheFirstFrameThatNoItemHolds) {
+    constexpr int32_t kNotInTheItemTable = 99999;
+    OpenWith({{.title = "礼物", .coins = 5, .items = {{kEgg, 1}, {kNotInTheItemTable, 1}}}});
+    Tap("礼物");
+    EXPECT_EQ(FindPictures("ImgItem/egg").size(), 1U);
+    const std::vector<engine::Sprite*> coins = FindPictures("imgActivity01");
+    ASSERT_EQ(coins.size(), 1U);
+    EXPECT_GT(coins[0]->worldBounds().center().x, 664) << "the unknown item keeps the second frame";
+}
+
 TEST_F(MailBox, AMailOpenedJustBeforeTheRebuildStaysSelected) {
     OpenWith({{.time = 3, .title = "其一"}, {.time = 2, .title = "其二", .coins = 5}, {.time = 1, .title = "其三"}});
     Tap("其一");

@@ -142,7 +142,8 @@ void Conversation::OnClickExpressionBtn() {
     if (!CheckMayWrite()) return;
     // On the whole panel, so that a touch anywhere beside the picker closes it.
     CZunLyrExpression* picker = CZunLyrExpression::create({this, &Conversation::OnClickExpression});
-    picker_ = AddTo(parent(), picker).At(478, 154).Z(100).get();
+    constexpr int kPickerInPanel = 1008;
+    picker_ = AddTo(parent(), picker).At(478, 154).Z(100).Tag(kPickerInPanel).get();
     picker->NtfEnterScene();
 }
 

@@ -23,12 +23,18 @@ CZunLyrVisitFri* CZunLyrAddFriend::FindPanel() {
     return screen ? screen->panel_ : nullptr;
 }
 
+CZunLyrVisitFri* CZunLyrAddFriend::FindOpenPanel() {
+    const auto* screen = FindOpenScreen<CZunLyrAddFriend>(StageTag::Friends);
+    return screen ? screen->panel_ : nullptr;
+}
+
 void CZunLyrAddFriend::UpdatefriendLyr() {
     if (CZunLyrVisitFri* panel = FindPanel()) panel->InitAllfrnd();
 }
 
 void RecvWorldChatVisFri(const CZnChatF& message) {
-    CZunLyrVisitFri* panel = CZunLyrAddFriend::FindPanel();
+    // A screen that is shrinking away still shows its conversation, but the player no longer reads it.
+    CZunLyrVisitFri* panel = CZunLyrAddFriend::FindOpenPanel();
     const bool shown = panel && panel->ShowLiveMessage(message);
     const bool own = message.chat.senderId == GetMasterID();
     g_pDTMng->chat.push_back({.receiverId = message.receiverId, .chat = message.chat, .read = shown || own});

@@ -14,6 +14,8 @@ public:
     static void UpdatefriendLyr();
     /// Null while the screen is closed.
     static CZunLyrVisitFri* FindPanel();
+    /// As FindPanel, but also null while the screen is on its way out.
+    static CZunLyrVisitFri* FindOpenPanel();
 
 private:
     bool init() override;

@@ -21,6 +21,7 @@ namespace {
 constexpr Point kRightSide{468, 55};
 constexpr Point kOverlayCorner{460, 70};
 constexpr int kOverlayZ = 300;
+constexpr int kPopup = 1020;
 constexpr int kUnreadDot = 1041;
 constexpr int kWatchList = 1042;
 
@@ -166,7 +167,7 @@ void CZunLyrVisitFri::CloseChat() {
 
 void CZunLyrVisitFri::MessBoxList(int accountId) {
     if (popup_ && popup_->parent()) return;
-    popup_ = Add(CZunLyrOperationFrame::create(accountId)).At(kOverlayCorner).Z(kOverlayZ);
+    popup_ = Add(CZunLyrOperationFrame::create(accountId)).At(kOverlayCorner).Z(kOverlayZ).Tag(kPopup);
 }
 
 bool CZunLyrVisitFri::ShowLiveMessage(const CZnChatF& message) {

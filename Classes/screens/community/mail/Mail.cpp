@@ -24,7 +24,9 @@ CZunLyrMail* CZunLyrMail::create() {
 }
 
 bool CZunLyrMail::init() {
-    AddDialog("ImgIcon/H11_biaoti.png");
+    AddFrame();
+    AddTitle("ImgIcon/H11_biaoti.png").Z(2);
+    AddBackButton();
     AddListSide();
     AddReadingSide();
     CZnCSReqDT::PostToSever(DataSet::Mails);

@@ -2,6 +2,7 @@
 
 // Settling steps: what a player waits for before the next touch, so that a step does not hang on an animation's length.
 
+#include <algorithm>
 #include <map>
 
 #include "GavoCtrl/scroll/ScrollArea.h"
@@ -14,6 +15,12 @@ namespace drive {
 /// Whether a busy indicator shows, over the whole stage or over one panel.
 inline bool ShowsBusyIndicator() {
     return !Visible<CZnWaitND>().empty();
+}
+
+/// Whether neither the node nor anything on it runs an action: what moves, fades or waits to appear has done so.
+inline bool IsStill(const engine::Node& node) {
+    if (node.hasActions()) return false;
+    return std::ranges::all_of(node.children(), [](const engine::Node* child) { return IsStill(*child); });
 }
 
 /// Runs frames until every visible list and pager has come to rest: none slides, and none moved over the last frame.

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "GavoCtrl/scroll/ScrollArea.h"
+#include "screens/table/cards/CardSlot.h"
 #include "stage/prompts/Wait.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Sight.h"
@@ -21,6 +22,11 @@ inline bool ShowsBusyIndicator() {
 inline bool IsStill(const engine::Node& node) {
     if (node.hasActions()) return false;
     return std::ranges::all_of(node.children(), [](const engine::Node* child) { return IsStill(*child); });
+}
+
+/// Whether every card that shows has landed where it was put or sent back to.
+inline bool CardsAreStill() {
+    return std::ranges::all_of(Visible<CZunCardNd>(), [](const CZunCardNd* card) { return IsStill(*card); });
 }
 
 /// Runs frames until every visible list and pager has come to rest: none slides, and none moved over the last frame.

@@ -24,7 +24,15 @@ protected:
 
     void Write(Peer& peer, std::string_view text) {
         peer.client->Send(FriendChatBody{{Me().id, {.text = text}}});
-        Wait(0.2f);
+        Wait(0.2f);  // through the server; the line may be held back there
+    }
+
+    /// Until the expression picker has opened and takes touches.
+    void AwaitPicker() {
+        Await([] {
+            const auto* picker = Topmost<CZunLyrExpression>();
+            return picker && !picker->IsBlocked();
+        });
     }
 
     /// Those on the list's rows; the bar's badges use the same picture.
@@ -49,9 +57,9 @@ TEST_F(Friends, OfflineLinesAreShownInOrderAndBecomeRead) {
     Await([&] { return Me().offlineChat.empty(); });
 
     TapPicture("btn_friendface01");
-    Wait(0.2f);
+    AwaitPicker();
     TapPicture("imgExpression14");
-    Wait(0.3f);
+    Await([&] { return !Requests<FriendChatBody>().empty(); });
     EXPECT_EQ(Requests<FriendChatBody>().at(0).chat.text.View(), "#14#");
     ASSERT_EQ(FindPictures("ImgExpre").size(), 1U);
     EXPECT_GT(FindPictures("imgExpression14").at(0)->worldBounds().left(), 750);
@@ -193,11 +201,10 @@ TEST_F(Friends, ATouchBesideThePickerOnlyClosesIt) {
     OpenFriends(*this);
     Tap(PointOfPlayerRow(0));
     TapPicture("btn_friendface01");
-    Wait(0.2f);
+    AwaitPicker();
     EXPECT_EQ(Topmost<CZunLyrExpression>()->GetExpressionW(), "#0#");
     Tap(PointOfPlayerRow(1));
-    Wait(0.2f);
-    EXPECT_FALSE(Topmost<CZunLyrExpression>());
+    Await([] { return !Topmost<CZunLyrExpression>(); });
     EXPECT_EQ(Requests<ViewPlayerBody>().size(), 1U);
 }
 
@@ -301,9 +308,9 @@ TEST_F(Friends, TheBlacklistIsAskedForFirst) {
         EXPECT_TRUE(Me().blacklist.empty());
         AskToBlacklist({.accountId = id, .nickname = "某人"});
         Await("您确认将玩家某人");
-        Wait(0.3f);
+        Await(StageTag::MessageBox);
         Tap(answer);
-        Wait(0.3f);
+        Await([] { return FindScreen(StageTag::MessageBox) == nullptr; });
     }
     EXPECT_TRUE(Me().blacklist.contains(id));
 }
@@ -311,7 +318,7 @@ TEST_F(Friends, TheBlacklistIsAskedForFirst) {
 TEST_F(Friends, TheServerNamesTheSenderAndHeedsPrivacy) {
     auto [first, second] = OpenWithTwoFriends();
     first.client->Send(FriendChatBody{{Me().id, {.senderId = second.account.id, .text = "冒名"}}});
-    Wait(0.2f);
+    Await([] { return !g_pDTMng->chat.empty(); });
     EXPECT_EQ(g_pDTMng->chat.back().chat.senderId, first.account.id);
 
     Me().blacklist.insert(second.account.id);

@@ -36,7 +36,7 @@ TEST_F(MailBox, UnreadMailsComeFirstAndAReadOneGoesWhenItIsLeft) {
     Tap("较晚");
     EXPECT_EQ(FindPictures("img_mail02").size(), 1U);
     Tap("较早");
-    Wait(0.6f);
+    Await([] { return !Shows("较晚"); });  // the list is rebuilt without the read mail that was left
     EXPECT_TRUE(Shows("早的正文") && Shows("[系统]Gavo"));
     EXPECT_FALSE(Shows("较晚"));
 
@@ -94,7 +94,7 @@ TEST_F(MailBox, AMailOpenedJustBeforeTheRebuildStaysSelected) {
     Tap("其一");
     Tap("删 除");
     Tap("其二");
-    Wait(0.6f);
+    Await([] { return !Shows("其一"); });  // the list has been rebuilt without the deleted mail
     ASSERT_EQ(FindPictures("bkg_mail_list02").size(), 1U);
     Tap("其三");
     EXPECT_EQ(FindPictures("bkg_mail_list02").size(), 1U);

@@ -122,10 +122,10 @@ TEST_F(Ranks, TheOwnBestHandCardLooksUpTheOwnPlace) {
     EnterHall(*this);
     g_ViewDT->accountId = server::HousePlayers(Server()).front()->id;
     CZunLyrShare::create(0);
-    Wait(0.2f);
+    Await([] { return !PlaceOnCard().empty(); });
     EXPECT_EQ(PlaceOnCard(), "0");
     EXPECT_EQ(FindPictures(GetCrdBkgA()).size(), 13U) << "no hand has been played yet";
-    Wait(0.3f);
+    Await([] { return PlaceOnCard() != "0"; });
     EXPECT_EQ(PlaceOnCard(), "1");
 }
 

@@ -83,7 +83,7 @@ TEST_F(Rooms, OnlyTheTickedFriendsOfThePageOnShowAreInvited) {
     EXPECT_EQ(Ticks(), 8U);
 
     Drag({900, 330}, {250, 330});
-    Wait(2);
+    AwaitScrollingStopped(*this, 0);
     EXPECT_EQ(FindPictures("imgCell_Invite").size(), 3U);
     EXPECT_FALSE(ShowsPicture("btn_Select02"));
     Tap("全 选");
@@ -105,7 +105,7 @@ TEST_F(Rooms, TheWaitBetweenInvitationsHoldsAcrossDialogs) {
     Tap("邀  请");
     EXPECT_TRUE(Shows("当前没有在线好友，可以试下大厅邀请哦"));
     Tap("大厅邀请");
-    Wait(0.3f);
+    Await([] { return FindScreen(StageTag::InviteFriends) == nullptr; });
 
     OpenInvitation(*this);
     Tap("大厅邀请");
@@ -114,8 +114,7 @@ TEST_F(Rooms, TheWaitBetweenInvitationsHoldsAcrossDialogs) {
     EXPECT_EQ(inHall.client->Received<TableInvitationBody>().size(), 1U);
     Wait(30);
     Tap("大厅邀请");
-    Wait(0.2f);
-    EXPECT_EQ(inHall.client->Received<TableInvitationBody>().size(), 2U);
+    Await([&] { return inHall.client->Received<TableInvitationBody>().size() == 2U; });
 }
 
 TEST_F(Rooms, AnInvitationRaisesTheBoxAndStandsInForThePassword) {

@@ -83,15 +83,13 @@ TEST_F(Hall, CountersChangeLive) {
 
     for (const auto& [more, shown] : {std::pair{5, "5"}, {115, "99"}}) {
         for (int i = 0; i < more; ++i) server::DeliverMail(game.Server(), Player(), {.title = "通知"});
-        game.Wait(0.5f);
-        EXPECT_EQ(BadgeOn("down_btm09"), shown);
+        game.Await([&, shown = shown] { return BadgeOn("down_btm09") == shown; });
     }
 
     const server::Account& sender = *game.Server().accounts.Find(Player().contacts.front().id);
     game.Server().Send(Player(),
                        OfflineChatBody{{server::DescribeChat(sender, "在吗"), server::DescribeChat(sender, "来一局")}});
-    game.Wait(0.1f);
-    EXPECT_EQ(BadgeOn("down_btm03"), "2");
+    game.Await([] { return BadgeOn("down_btm03") == "2"; });
 }
 
 TEST_F(Hall, BindButtonGoesForGood) {

@@ -51,7 +51,7 @@ TEST_F(Profile, StrangerBecomesAFriendAndIsRemoved) {
         OpenRichestPlayersCard(game);
         ASSERT_TRUE(Shows(offer));
         game.Tap(offer);
-        game.Wait(4);
+        game.Await([&] { return !game.IsOpen(StageTag::PlayerCard); });
     }
     EXPECT_EQ(Player().contacts.size(), 1U);
 }
@@ -138,7 +138,7 @@ TEST_F(Profile, AvatarIsUnlockedChosenAndShown) {
     EXPECT_FALSE(game.IsOpen(StageTag::PurchaseSuccess)) << "nothing was bought";
 
     game.Drag({950, 420}, {250, 420}, 1);
-    game.Wait(1);
+    AwaitScrollingStopped(game, 0);
     const Point place = FindPictures("head05").back()->worldBounds().center() - Point(0, 160);
     game.Tap(place);
     game.Await(StageTag::AvatarDetail);
@@ -147,8 +147,7 @@ TEST_F(Profile, AvatarIsUnlockedChosenAndShown) {
     game.Await([this] { return game.Stack().front() == StageTag::AvatarChoice; });
 
     game.Tap(place);
-    game.Wait(0.2f);
-    EXPECT_EQ(Player().HeadIcon(), 1005);
+    game.Await([this] { return Player().HeadIcon() == 1005; });
     EXPECT_EQ(FindLabel("已选择"), nullptr) << "the list is rebuilt from its start, far from the last avatar";
     CloseDialog(game);
     const auto shownAt = [](Point point) {

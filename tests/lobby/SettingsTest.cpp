@@ -27,7 +27,7 @@ TEST_F(Settings, GiftCodeRowFollowsItsKey) {
     game.TapPicture("txt_playset03");
     game.Await(StageTag::GiftCode);
     game.Tap({50, 50});
-    game.Wait(0.2f);
+    game.Await([&] { return !game.IsOpen(StageTag::GiftCode); });
     CloseDialog(game);
 
     g_TableMng->keys.at("SHOW_EXC_BTN").number = 0;

@@ -176,7 +176,7 @@ TEST_F(TableLists, BloodListOpenedAtATableAsksForAFurtherSeat) {
     EnterHall(game);
     Ignore(MessageId::TakeSeat);
     CZunLyrPlayBlood2::create2()->inTable = true;
-    game.Wait(0.2f);
+    game.Wait(0.2f);  // for the VIP tables, from the server
     game.Tap(kMiddleTable);
     EXPECT_TRUE(Shows("正在进入血战贵宾桌 ..."));
     EXPECT_EQ(Received<TakeSeatBody>().at(0).kind, JoinKind::AddVipTable);

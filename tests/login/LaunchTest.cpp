@@ -32,7 +32,7 @@ void DismissBox(Driver& game) {
 
 void AwaitMainState(Driver& game) {
     game.Await([] { return g_in_gm; });
-    game.Wait(2);
+    game.Await(StageTag::Hall);
 }
 
 void CreateRoleNamed(Driver& game, std::string_view name) {
@@ -238,7 +238,7 @@ TEST(Launch, TheSwitchesOfferAServerAndAGuestLoginThatIsRemembered) {
     g_switches.serverList = g_switches.multiLogin = true;
     Driver game;
     ReachLogin(game);
-    game.Wait(2);
+    game.Await([] { return !g_GmNet2->Servers().empty() && Shows(g_GmNet2->Servers().front().name); });
     const std::string server = g_GmNet2->Servers().front().name;
     game.Tap(server);
     EXPECT_EQ(GetZunInt(setting::kLastServer), 101);
@@ -268,8 +268,7 @@ TEST(Launch, TheSeveralButtonsWorkAgainAfterARefusalAndAfterALinkLostOnTheRoleSc
     game.StopServer();
     game.Tap("确定");
     ReachLogin(game);
-    game.Wait(2);
-    EXPECT_TRUE(ShowsPicture("txt_quick"));
+    game.AwaitPicture("txt_quick");
 }
 
 TEST(Launch, AScriptPlaysTheGameAndFailsAtItsLine) {

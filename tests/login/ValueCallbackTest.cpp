@@ -32,14 +32,12 @@ TEST(ValueCallback, ANewCardFaceOrBackRedrawsTheOpenTable) {
     ASSERT_TRUE(ShowsPicture("Cards/one_"));
 
     server::SetValue(game.Server(), Me(game), CZnVType::CardFace, itemOfStyle(CZnItmT::CardFace, 2));
-    game.Wait(0.1f);
-    EXPECT_TRUE(ShowsPicture("Cards/two_"));
+    game.AwaitPicture("Cards/two_");
 
     PlayStreet(game);
     game.AwaitPicture("bkg_playboard01");
     server::SetValue(game.Server(), Me(game), CZnVType::CardBack, itemOfStyle(CZnItmT::CardBack, 102));
-    game.Wait(0.1f);
-    EXPECT_TRUE(ShowsPicture("bkg_playboard02"));
+    game.AwaitPicture("bkg_playboard02");
 }
 
 }  // namespace

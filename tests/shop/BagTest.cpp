@@ -28,17 +28,15 @@ TEST_F(BagTest, UsingAnItemUpdatesTheOpenBag) {
     OpenWith({{item::kCoinRain, 2}});
     UseItem(game, "ImgItem/coinRain");
     UseItem(game, "ImgItem/coinRain");
-    game.Wait(0.5f);
+    game.Await("获得5000游戏币");
     EXPECT_EQ(me.Coins(), 55'000) << "a double tap uses one";
-    EXPECT_TRUE(Shows("获得5000游戏币"));
 
     UseItem(game, "ImgItem/coinRain");
     game.Await("您还没有道具，快到商城购买吧~");
     EXPECT_FALSE(ShowsPicture("ImgItem/coinRain"));
 
     server::GiveItem(game.Server(), me, item::kHorn, 1);
-    game.Wait(0.5f);
-    EXPECT_FALSE(Shows("您还没有道具"));
+    game.Await([] { return !Shows("您还没有道具"); });
     UseItem(game, "ImgItem/horn");
     EXPECT_EQ(Received<UseBagItemBody>().size(), 2) << "a horn cannot be used here";
 }
@@ -68,7 +66,7 @@ TEST_F(BagTest, APostedPrizeNeedsEveryField) {
 TEST_F(BagTest, OtherPrizesAskForWhatTheirKindNeeds) {
     OpenWith({{item::kPhoneCredit, 2}, {item::kRedPacket, 1}, {item::kPrizeMoney, 1}});
     const auto begin = [&](std::string_view picture) {
-        game.Wait(0.5f);
+        game.Await([&] { return game.Stack().front() == StageTag::Bag; });  // the last claim's form has gone
         UseItem(game, picture);
         FillNameAndPhone();
     };

@@ -1,4 +1,5 @@
 #include "protocol/client/ShopSenders.h"
+#include "screens/shop/gift/FriendGift.h"
 #include "tests/shop/ShopTest.h"
 #include "tools/server/World.h"
 
@@ -53,7 +54,7 @@ TEST_F(GiftTest, TwoItemsAndPackedCoinsReachTheFriend) {
     Put("ImgItem/horn", "1");
     Put("ImgItem/egg", "3");
     Pack("12345");
-    game.Wait(3);
+    game.Await([] { return IsStill(*Topmost<CZunLyrfndGift>()); });  // the coins have flown into their slot
     EXPECT_EQ(Balance(), "3p76w");
     EXPECT_THAT(Counts(), testing::Contains("12345")) << "the packed coins are shown to the last coin";
     game.TapPicture("btn_addnum.png");

@@ -26,12 +26,11 @@ protected:
 TEST_F(CalendarTest, TodaysRewardIsClaimedOnce) {
     EXPECT_TRUE(ShowsPicture("imgTxtDay01b") && ShowsPicture("imgTxtDay02.png"));
     game.Tap("立即领取");
-    game.Wait(0.3f);
+    game.Await([&] { return game.IsOpen(StageTag::RewardPopup); });
     EXPECT_THAT(game.Stack(), ElementsAre(StageTag::RewardPopup, StageTag::Hall));
     EXPECT_TRUE(ShowsPicture("ImgItem/flower"));
     EXPECT_EQ(me.CountOf(item::kRose), 5);
-    game.Wait(2.3f);
-    EXPECT_FALSE(FindScreen(StageTag::RewardPopup));
+    game.Await([] { return !FindScreen(StageTag::RewardPopup); });  // it goes by itself
 
     game.Restart();
     EnterHall(game);
@@ -65,7 +64,7 @@ TEST_F(ShopTest, AMailsCoinsTakeAFreePlaceInTheRewardPopupAndATouchEndsIt) {
     CZunLyrGetItem::create2({.itemIds = {item::kHorn, item::kRose, item::kEgg}, .itemCounts = {1, 1, 1}, .coins = 5});
     EXPECT_FALSE(ShowsPicture("imgActivity01"));
     game.TapPicture("GongYong_shangcheng01");
-    game.Wait(0.2f);
+    game.Await([] { return !FindScreen(StageTag::RewardPopup); });
     EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Hall));
     EXPECT_FALSE(FindScreen(StageTag::RewardPopup));
 
@@ -83,8 +82,7 @@ TEST_F(ShopTest, AGiftCodeArrivesInUpperCaseAndWorksOnce) {
         game.Tap("请输入兑换码");
         game.Type("\nlucky 888\n");
         game.Await(answer);
-        game.Wait(4);
-        EXPECT_FALSE(game.IsOpen(StageTag::GiftCode));
+        game.Await([&] { return !game.IsOpen(StageTag::GiftCode); });
         CloseDialog(game);
     }
     EXPECT_THAT(Received<RedeemCodeBody>(), ElementsAre(FieldsAre("LUCKY888"), FieldsAre("LUCKY888")));
@@ -106,7 +104,7 @@ TEST_P(ActivityTest, LeadsToItsTarget) {
     const std::string icon = GetImgRes(GetActiveIni(GetParam().activityId)->icon);
     if (GetParam().activityId > 4) {
         game.Drag({280, 80}, {280, 500});
-        game.Wait(2);
+        AwaitScrollingStopped(game, 0);
     }
     game.Tap(FindPictures(icon).at(0));
     game.Tap("立即参与");
@@ -145,7 +143,7 @@ TEST_F(ShopTest, UnlockingAnAvatarSpendsItsCardBeforeCoins) {
         EXPECT_TRUE(Shows(question));
         game.Tap("确定");
         game.AwaitPicture("imgTxtSuccessUnLock");
-        game.Wait(2.5f);
+        game.Await([] { return !ShowsPicture("imgTxtSuccessUnLock"); });
     };
     unlock("ImgHead/head05", "需要使用头像道具");
     EXPECT_THAT(me.bag, IsEmpty());
@@ -194,9 +192,10 @@ TEST_F(ShopTest, TheFullAvatarDetailBuysAtOnceWithTheCardBeforeCoins) {
         CZunLyrIconDetail::create(*GetIconInI(avatar));
         game.Await(StageTag::AvatarDetail);
         EXPECT_TRUE(Shows("售价："));
+        const size_t asked = Received<IconOpBody>().size();
         game.Tap("购  买");
         EXPECT_FALSE(Shows("是否确认解锁"));
-        game.Wait(0.3f);
+        game.Await([&] { return Received<IconOpBody>().size() > asked; });
         EXPECT_EQ(me.Coins(), withCard ? 50'000 : 30'000);
         EXPECT_EQ(Received<IconOpBody>().back().op, withCard ? IconOp::BuyIconWithItem : IconOp::BuyIconWithCoins);
     }
@@ -208,7 +207,7 @@ protected:
         CZunLyrTask::create();
         game.Await(StageTag::Tasks);
         game.Drag({500, 80}, {500, 440});
-        game.Wait(2);
+        AwaitScrollingStopped(game, 0);
     }
     void PressButtonOf(std::string_view task) { game.Tap(Point(930, FindLabel(task)->worldBounds().center().y - 17)); }
 };

@@ -27,6 +27,11 @@ protected:
         return game.Server().controls.Received<Body>();
     }
 
+    /// Until no balance line rolls its reels towards a new value.
+    void AwaitBalanceStill() {
+        game.Await([] { return !ShowsAnimation("choumad"); });
+    }
+
     /// What the topmost balance line spells in digit pictures, such as "1p2w".
     static std::string Balance() {
         const Node* line = Topmost<BalanceLine>();

@@ -48,8 +48,7 @@ TEST_F(StoreTest, ThePayPromptLeadsToAPurchaseThatADoubleTapPaysOnce) {
                 ElementsAre(StageTag::MessageBox, StageTag::PurchaseSuccess, StageTag::Store, StageTag::Hall));
     game.Tap("确定");
     game.AwaitPicture("imgTxtSuccessBuy");
-    game.Wait(2.5f);
-    EXPECT_EQ(game.Stack().front(), StageTag::Store);
+    game.Await([&] { return game.Stack().front() == StageTag::Store; });  // the celebration goes by itself
     EXPECT_EQ(me.Coins(), 63'000);
     EXPECT_EQ(Balance(), "6p3w");
 
@@ -73,7 +72,7 @@ TEST_F(StoreTest, TwoTapsOnThePacksPayTwiceOnlyWhenHalfASecondApart) {
         game.Server().LinkOf(me)->stalled = false;
         game.Wait(1);
         for (int box = 0; box < 2 && game.IsOpen(StageTag::MessageBox); ++box) game.Tap("确定");
-        game.Wait(2.5f);
+        game.Await([&] { return game.Stack().front() == StageTag::Store; });
     };
     tapTwice(0.3f);
     EXPECT_EQ(me.Coins(), 63'000);
@@ -136,7 +135,7 @@ TEST_F(StoreTest, ACardStyleIsPaidForOnce) {
     SetCoins(100'000);
     OpenTab("道  具");
     for (int i = 0; i < 3; ++i) game.Drag({400, 100}, {400, 440});
-    game.Wait(2);
+    AwaitScrollingStopped(game, 0);
     game.Tap("典雅牌面");
     const auto tryToBuy = [&](std::string_view answer) {
         game.Tap("购    买");
@@ -189,13 +188,13 @@ TEST_F(StoreTest, PlusStopsAtTheLimitOnBothShopsAndTheLimitIsWhatIsBought) {
         game.TapPicture(kPlus);
         EXPECT_TRUE(Shows("亲，只能购买这么多了")) << tab;
         EXPECT_TRUE(Reads("999")) << tab;
-        game.Wait(3.5f);
+        game.Await([] { return !Shows("亲，只能购买这么多了"); });
 
         Buy();
         ASSERT_FALSE(Received<BuyBody>().empty());
         EXPECT_EQ(Received<BuyBody>().back().count, 999) << tab;
         game.TapPicture("btn_BackNew");
-        game.Wait(0.5f);
+        game.Await([] { return !FindScreen(StageTag::Store); });
     }
 }
 
@@ -222,7 +221,7 @@ TEST_F(StoreTest, AnExchangeCostsTheTotalThatItShows) {
     EXPECT_TRUE(Reads("3") && Reads("60")) << "choosing the same entry again keeps the quantity and its total";
 
     Buy();
-    game.Wait(1);
+    game.Await([] { return Balance() == "10"; });
     EXPECT_EQ(me.Value(CZnVType::FantasyBeans), 10);
     EXPECT_EQ(Balance(), "10");
 
@@ -235,7 +234,7 @@ TEST_F(StoreTest, AnExchangeCostsTheTotalThatItShows) {
     TypeNumber(game, "107");
     EXPECT_TRUE(Reads("10165")) << "the total is what is paid, not a shortened 1.01万";
     Buy();
-    game.Wait(1);
+    game.Await([&] { return me.Value(CZnVType::FantasyBeans) != 20'000; });
     EXPECT_EQ(me.Value(CZnVType::FantasyBeans), 20'000 - 10'165);
 }
 
@@ -247,11 +246,9 @@ TEST_F(StoreTest, TheBalanceIsRightAfterTheExchangeTabAndAfterGettingShorter) {
     EXPECT_EQ(Balance(), "1234p56w");
 
     SetCoins(12'340'000);
-    game.Wait(0.3f);
-    EXPECT_TRUE(ShowsAnimation("choumadanghua01"));
+    game.Await([] { return ShowsAnimation("choumadanghua01"); });
     SetCoins(7);
-    game.Wait(1);
-    EXPECT_FALSE(ShowsAnimation("choumad"));
+    AwaitBalanceStill();
     EXPECT_EQ(Balance(), "7");
 }
 
@@ -269,17 +266,17 @@ TEST_F(StoreTest, TheCoinLineSpinsAReelForEachDigitAndOneForTheUnit) {
     };
     for (const auto [coins, digitReels, unitReels] : {Case{9999, 4, 0}, Case{10'000, 0, 1}, Case{12'345'678, 6, 1}}) {
         SetCoins(coins);
-        game.Wait(0.3f);
+        game.Await([&] { return reels("choumadonghua") + reels("choumadanghua01") > 0; });
         EXPECT_EQ(reels("choumadonghua"), digitReels) << coins;
         EXPECT_EQ(reels("choumadanghua01"), unitReels) << coins;
-        game.Wait(1);
+        AwaitBalanceStill();
     }
 }
 
 TEST_F(StoreTest, NoExchangeIsLeftBehind) {
     OpenTab("兑  换");
     game.TapPicture("btn_BackNew");
-    game.Wait(0.2f);
+    game.Await([] { return !FindScreen(StageTag::Store); });
     EXPECT_THAT(game.Stack(), ElementsAre(StageTag::Hall));
 
     OpenFantasyRewards(game);
@@ -297,7 +294,7 @@ TEST_F(StoreTest, NoExchangeIsLeftBehind) {
     OpenStore(game);
     game.Tap("兑  换");
     g_stage->PopAllIfNot(FindScreen(StageTag::Hall));
-    game.Wait(0.2f);
+    game.Await([] { return !FindScreen(StageTag::Store); });
     EXPECT_FALSE(FindScreen(StageTag::ScoreShop));
 }
 

@@ -3,6 +3,7 @@
 #include "screens/table/fantasy/FantasyLayer.h"
 #include "tests/table/TableTest.h"
 #include "tools/drive/FantasySteps.h"
+#include "tools/drive/Settling.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
 
     void DragTo(std::string_view card, engine::Point to) {
         Drag(PointOfFantasyCard(card), to);
-        Wait(0.2f);
+        Await(CardsAreStill);
     }
     size_t PicksReceived() { return Server().controls.Received<PickBody>().size(); }
 };

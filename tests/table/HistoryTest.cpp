@@ -6,6 +6,7 @@
 #include "screens/table/history/PlayedHand.h"
 #include "tests/table/TableTest.h"
 #include "tools/drive/LobbySteps.h"
+#include "tools/drive/Settling.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
     }
     void Turn(engine::Point button) {
         Tap(button);
-        Wait(0.3f);
+        AwaitScrollingStopped(*this, 0);
     }
 
     /// The own cards on the page that shows: the rows from the top, then the discards.

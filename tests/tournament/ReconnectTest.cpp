@@ -3,6 +3,7 @@
 #include "screens/table/seat/Seat.h"
 #include "screens/table/seat/SeatHead.h"
 #include "tests/tournament/TournamentTest.h"
+#include "tools/drive/Settling.h"
 
 using namespace drive;
 
@@ -20,7 +21,7 @@ TEST_F(TournamentTest, ALinkLostDuringTheBreakKeepsTheHandAndTheAddOn) {
 
     Server().LinkOf(Me(*this))->stalled = true;
     Await([&] { return Server().LinkOf(Me(*this)) && !Server().LinkOf(Me(*this))->stalled; }, 30);
-    Wait(1);
+    Await([] { return !ShowsBusyIndicator(); });  // the table has been given back
 
     EXPECT_EQ(CardsIn(kHandRow), hand);
     EXPECT_EQ(SeatAt().Head().Chips(), seat.chips);

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/Settling.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(Control, TheSwitchTogglesAtATapAndStaysWhereADragEnds) {
         // The face slides by its keyed tween, which tells each step in the log.
         const LogCapture log;
         Tap(control);
-        Wait(0.3f);
+        Await([&] { return drive::IsStill(*control); });
         EXPECT_TRUE(std::ranges::any_of(log.lines, [](const std::string& line) {
             return line.find("key = sliderXPosition, value = ") != std::string::npos;
         }));
@@ -126,7 +127,7 @@ TEST_F(Control, TheSwitchTogglesAtATapAndStaysWhereADragEnds) {
     Drag({260, 300}, {290, 300});
     EXPECT_FALSE(control->isOn());
     Drag({260, 300}, {310, 300});
-    Wait(0.3f);
+    Await([&] { return drive::IsStill(*control); });
     EXPECT_FLOAT_EQ(thumb->worldBounds().right(), control->worldBounds().right());
 
     control->setEnabled(false);

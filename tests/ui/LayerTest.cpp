@@ -1,5 +1,6 @@
 #include "GavoCtrl/helpers/HitTest.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/Settling.h"
 
 namespace {
 
@@ -75,11 +76,11 @@ TEST_F(Layers, AButtonFiresOnlyWhenReleasedInside) {
     CZunButton* button = screen_->Add(Button(kNormal, kSelected)).CenterAt(200, 150).Grows().OnClick(Note("tap"));
 
     Press(kOnProbe);
-    Wait(0.2f);
+    Await([&] { return drive::IsStill(*button); });  // it has grown
     EXPECT_THAT(Look(), ElementsAre(kSelected));
     EXPECT_FLOAT_EQ(button->scaleX(), 1.06f);
     Release({600, 400});
-    Wait(0.2f);
+    Await([&] { return drive::IsStill(*button); });  // it has shrunk back
     EXPECT_THAT(Look(), ElementsAre(kNormal));
     EXPECT_FLOAT_EQ(button->scaleX(), 1);
     EXPECT_THAT(Heard(), IsEmpty());

@@ -3,6 +3,7 @@
 #include "protocol/wire/AccountRequests.h"
 #include "stage/prompts/Notice.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/Settling.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(Prompts, TheBoxShakesAtATouchOutsideAndLetsNothingThrough) {
 
     Tap(kOnProbe);
     EXPECT_TRUE(Until([&] { return box->position() != rest; }, 1));
-    Wait(0.5f);
+    Await([&] { return drive::IsStill(*box); });  // the shake is over
     EXPECT_EQ(box->position(), rest);
     Tap("问题");
     EXPECT_THAT(Heard(), IsEmpty());
@@ -43,7 +44,7 @@ TEST_F(Prompts, APromptRaisedAsTheBoxClosesGetsANewBox) {
 
     FindScreen<CZunMessageBox>(StageTag::MessageBox)->Callfunc(BoxButton::Middle);
     g_stage->ShowNetErMsg();
-    Wait(1);
+    Await([] { return !Shows("二"); });  // the old box has gone
     EXPECT_THAT(drive::Texts(), ElementsAre("网络异常请重新登陆", "确定"));
 }
 
@@ -143,12 +144,15 @@ TEST_F(Prompts, TheAnnouncementTakesItsPageAlongHoweverItIsClosed) {
     for (const auto& [way, close] : ways) {
         ShowNotice("旧消息");
         screen_->Add(CGavoNotice::create()).Z(1000).Priority(-1);
-        Wait(0.1f);
+        Await([] {
+            const auto* notice = drive::Topmost<CGavoNotice>();
+            return notice && !notice->IsBlocked();
+        });
         Tap(kOnProbe);
         ASSERT_NE(FMLayerWebView::Current(), nullptr) << way;
 
         close();
-        Wait(0.3f);
+        Await([] { return !drive::Topmost<CGavoNotice>() && !FMLayerWebView::Current(); });
         EXPECT_EQ(FMLayerWebView::Current(), nullptr) << way;
         EXPECT_THAT(drive::Texts(), IsEmpty()) << way;
         EXPECT_FALSE(drive::ShowsPicture("bkgNotice")) << way;

@@ -4,6 +4,7 @@
 #include "GavoCtrl/scroll/Vertical.h"
 #include "GavoCtrl/scroll/ViewLRCenter.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/Settling.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
         Move(from + way - last);
         Move(from + way);
         Release(from + way);
-        Wait(1.5f);
+        drive::AwaitScrollingStopped(*this, 0);
     }
 
     /// A finger that the root would refuse while another is down, so it goes to the list directly.
@@ -128,7 +129,7 @@ TEST_F(Scroll, EachLiftedFingerEndsAVerticalDragAndOnlyTheLastAHorizontalOne) {
         list->touchEnded(Finger(3, tap));
         list->touchEnded(Finger(1, dragged));
         EXPECT_EQ(std::exchange(tapped_, {}), tapped) << (list == column ? "vertical" : "horizontal");
-        Wait(1);
+        drive::AwaitScrollingStopped(*this, 0);
     }
 }
 
@@ -161,7 +162,7 @@ TEST_F(Scroll, AListCaughtBeyondItsEndStillSpringsBack) {
     EXPECT_LT(caught.y, -600);
     EXPECT_EQ(list->GetContainerPos(), caught);
     Release({200, 300});
-    Wait(0.5f);
+    drive::AwaitScrollingStopped(*this, 0);
     EXPECT_EQ(list->GetContainerPos(), Point(0, -600));
 }
 
@@ -171,7 +172,7 @@ TEST_F(Scroll, ShortContentResistsAndRestsAtTheTopOrTheLeft) {
     Move({200, 350});
     EXPECT_EQ(list->GetContainerPos().y, 200 - 25);
     Release({200, 350});
-    Wait(0.5f);
+    drive::AwaitScrollingStopped(*this, 0);
     EXPECT_EQ(list->GetContainerPos().y, 200);
 
     CZunViewLR* row = screen_->Add(CZunViewLR::create({500, 100})).At(500, 100);
@@ -193,7 +194,7 @@ TEST_F(Scroll, RowsSlideInCloseUpAfterARemovalAndMayEmptyTheirOwnList) {
     EXPECT_EQ(list->GetCellByUDTi(4)->x(), 0);
 
     list->PopCellByUDTi2(0);
-    Wait(1);
+    Await([&] { return drive::IsStill(*list); });  // the rows have closed up
     EXPECT_EQ(list->GetFrontCell()->worldBounds(), Rect(100, 500 - 10 - 101, 300, 101));
     EXPECT_EQ(list->GetCellByUDTi(5)->y(), 0);
 
@@ -232,7 +233,7 @@ TEST_F(Scroll, TheGallerySnapsToThePageWhoseMiddleIsInSight) {
     gallery->touchLock = true;
     Pull({150, 300}, {400, 0});
     gallery->ActivePage(9);
-    Wait(0.3f);
+    drive::AwaitScrollingStopped(*this, 0);
     EXPECT_TRUE(Shows("03/03"));
     EXPECT_FALSE(gallery->GetPage(1)->isVisible());
     EXPECT_EQ(switched_, (std::vector<int64_t>{1, 2, 3}));
@@ -246,7 +247,7 @@ TEST_F(Scroll, TheHalfPageOptionCentresANarrowPageAfterItsSnapAndCountsIt) {
     for (int id = 1; id <= 4; ++id) gallery->AddPage(Cell({200, 100}, id));
     gallery->AddGalleryInf();
     gallery->ActivePage(3);
-    Wait(0.6f);
+    drive::AwaitScrollingStopped(*this, 0);
     EXPECT_EQ(gallery->GetPage(3)->worldBounds().center().x, 200);
     EXPECT_EQ(gallery->CurrentPageNumber(), 3);
     EXPECT_TRUE(Shows("03/04"));

@@ -25,7 +25,7 @@ TEST_F(Stage, OnlyTheTopScreenReactsAndNotWhileItEnters) {
     EXPECT_THAT(Heard(), ElementsAre("upper"));
 
     g_stage->PopLayer();
-    Wait(0.2f);
+    Await([] { return FindScreen(StageTag::Mail) == nullptr; });
     Tap(kOnProbe);
     EXPECT_THAT(Heard(), ElementsAre("lower"));
     EXPECT_EQ(FindScreen(StageTag::Mail), nullptr);

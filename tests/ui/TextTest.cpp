@@ -94,8 +94,7 @@ TEST_F(Text, OverTheTablesTheBannerRollsOnlyAnAnnouncementAndThatOnce) {
     g_stage->ShowRollText(true);
     Await("甲");
     PushScreen<CZunLayer>(StageTag::Tables);
-    Wait(0.1f);
-    EXPECT_THAT(drive::Texts(), IsEmpty());
+    Await([] { return drive::Texts().empty(); });
 
     g_TableMng->tips.insert(g_TableMng->tips.begin(), "急");
     g_stage->ResetRoll();
@@ -110,8 +109,7 @@ TEST_F(Text, AfterTheTablesTheBannerGoesOnWithTheTipThatTheyCut) {
     Await("乙");
     Await([] { return !Shows("甲"); });
     CZunLayer* tables = PushScreen<CZunLayer>(StageTag::Tables);
-    Wait(0.1f);
-    EXPECT_THAT(drive::Texts(), IsEmpty());
+    Await([] { return drive::Texts().empty(); });
 
     tables->removeFromParent();
     Await([] { return !drive::Texts().empty(); });

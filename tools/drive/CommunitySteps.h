@@ -4,6 +4,7 @@
 
 #include "tools/drive/Journeys.h"
 #include "tools/drive/LobbySteps.h"
+#include "tools/drive/Settling.h"
 
 namespace drive {
 
@@ -21,12 +22,12 @@ inline void OpenMail(Driver& game) {
 inline void OpenRanks(Driver& game) {
     game.TapPicture("down_btm01");
     game.AwaitPicture("imgRank_Black");
-    game.Wait(1.2f);
+    game.AwaitAtPace([] { return !ShowsBusyIndicator(); }, 1.2f);  // the list has come, or is given up
 }
 
 inline void ShowRanking(Driver& game, std::string_view tab) {
     game.Tap(tab);
-    game.Wait(1.2f);
+    game.AwaitAtPace([] { return !ShowsBusyIndicator(); }, 1.2f);
 }
 
 /// The middle of a row of the friend list or the search results, from 0.
@@ -50,7 +51,7 @@ inline void SearchPlayers(Driver& game, std::string_view text) {
 inline void Say(Driver& game, const std::string& text) {
     game.Tap({720, 100});
     game.Type(text + "\n");
-    game.Wait(0.2f);
+    game.Pace(0.2f);
 }
 
 /// Replaces the own friends by that many house players who are online.
@@ -66,7 +67,7 @@ inline void BefriendHousePlayers(Driver& game, size_t count) {
 inline void OpenInvitation(Driver& game) {
     game.Tap("邀请入座");
     game.Await(StageTag::InviteFriends);
-    game.Wait(0.6f);
+    game.AwaitAtPace([] { return !ShowsBusyIndicator(); }, 0.6f);  // the friends are listed
 }
 
 }  // namespace drive

@@ -149,6 +149,16 @@ void Driver::AwaitPicture(std::string_view name, float seconds) {
     if (!Until([name] { return ShowsPicture(name); }, seconds)) Fail("no picture \"" + std::string(name) + "\"");
 }
 
+void Driver::AwaitAtPace(const std::function<bool()>& condition, float pace) {
+    const double start = engine::clock::steadySeconds();
+    Await(condition);
+    if (options_.keepPace) Wait(static_cast<float>(start + pace - engine::clock::steadySeconds()));
+}
+
+void Driver::Pace(float seconds) {
+    if (options_.keepPace) Wait(seconds);
+}
+
 void Driver::Settle() {
     Wait(kSettleSeconds);
     engine::collectFrame();

@@ -28,6 +28,9 @@ struct Options {
     uint32_t seed = 1;
     /// The stepped clock's start, in seconds since 1970. 0 is a Monday at 20:00, local time.
     int64_t startTime = 0;
+    /// Steps that have become quicker still take the time they once did, so that pictures taken along the way stay
+    /// as they were. The tour keeps this pace; tests go on as soon as what they wait for has happened.
+    bool keepPace = false;
 };
 
 /// Something that a step needed did not come. The message says what was on the screen instead.
@@ -56,6 +59,10 @@ public:
     void Await(std::string_view text, float seconds = kPatience);
     void Await(StageTag screen, float seconds = kPatience);
     void AwaitPicture(std::string_view name, float seconds = kPatience);
+    /// As Await; with Options::keepPace it goes on until `pace` seconds after the call, the time the step once took.
+    void AwaitAtPace(const std::function<bool()>& condition, float pace);
+    /// Waits only with Options::keepPace: the time that a step once took for nothing that a test needs.
+    void Pace(float seconds);
 
     // Touches and keys. A gesture ends with a short wait, after which the game takes the next one.
 

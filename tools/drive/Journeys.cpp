@@ -35,7 +35,7 @@ void EnterHall(Driver& game) {
     ReachLogin(game);
     TapLoginButton(game);
     game.Await(StageTag::Hall);
-    game.Wait(0.1f);  // for the top list, whose first look at its data falls on the same moment
+    game.Pace(0.1f);
 }
 
 }  // namespace drive

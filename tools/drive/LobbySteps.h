@@ -4,6 +4,7 @@
 
 #include "stage/Screens.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Settling.h"
 
 namespace drive {
 
@@ -28,7 +29,7 @@ inline void LeaveTableList(Driver& game) {
 /// Turns a list's carousel to its next card.
 inline void TurnCarousel(Driver& game) {
     game.Drag({880, 480}, {200, 480});
-    game.Wait(0.3f);
+    AwaitScrollingStopped(game, 0.3f);
 }
 
 /// Through the first activity.
@@ -37,7 +38,7 @@ inline void OpenFriendRooms(Driver& game) {
     game.Await(StageTag::Activities);
     game.Tap("立即参与");
     game.Await(StageTag::FriendRooms);
-    game.Wait(0.5f);
+    game.Pace(0.5f);
 }
 
 inline void OpenOwnCard(Driver& game) {
@@ -60,13 +61,13 @@ inline void OpenAvatarChoice(Driver& game) {
 inline void OpenSettingsMenu(Driver& game) {
     game.TapPicture("down_btm11");
     game.Await(StageTag::SettingsMenu);
-    game.Wait(0.4f);
+    game.Pace(0.4f);
 }
 
 /// Brings the last rows of the settings menu into view.
 inline void ScrollSettingsMenu(Driver& game) {
     game.Drag({750, 120}, {750, 480});
-    game.Wait(1);
+    AwaitScrollingStopped(game, 1);
 }
 
 inline void OpenSystemSettings(Driver& game) {

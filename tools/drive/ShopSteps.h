@@ -7,6 +7,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Journeys.h"
 #include "tools/drive/LobbySteps.h"
+#include "tools/drive/Settling.h"
 #include "tools/drive/Sight.h"
 
 namespace drive {
@@ -59,7 +60,7 @@ inline void OpenFantasyRewards(Driver& game) {
 inline void OpenPricedAvatars(Driver& game) {
     OpenAvatarChoice(game);
     game.Drag({950, 420}, {250, 420}, 1);
-    game.Wait(1);
+    AwaitScrollingStopped(game, 1);
 }
 
 /// For the richest player.

@@ -1,5 +1,7 @@
 #include "tools/drive/TableSteps.h"
 
+#include <algorithm>
+
 #include "config/Lookups.h"
 #include "model/table/Join.h"
 #include "protocol/wire/TournamentMessages.h"
@@ -103,7 +105,7 @@ void AwaitTable(Driver& game) {
         if (!manager || !manager->isVisible() || manager->IsBlocked() || !manager->GetActiveTable()) return false;
         return game.Stack().front() == StageTag::Tables && !manager->GetActiveTable()->IsBlocked();
     });
-    game.Wait(0.2f);  // for the screen that gave way
+    game.Pace(0.2f);
 }
 
 void JoinTable(Driver& game) {
@@ -116,7 +118,7 @@ void AddTable(Driver& game) {
     game.TapPicture("btnTableAdd01");
     game.TapPicture("imgLabelBZ");
     game.Await(StageTag::StandardTables);
-    game.Wait(0.5f);
+    game.Pace(0.5f);
     game.Tap(engine::kDesignSize.center());
     game.Await([&] { return TableManager().GetTableNum() > before; });
     AwaitTable(game);
@@ -182,7 +184,13 @@ void AwaitOwnTurn(Driver& game) {
             return OwnJoinHas(JoinFlag::Dealt) && movable > 0 && SeatAt().IsAllTurned();
         },
         kTurnPatience);
-    game.Wait(0.25f);  // the last card swings into place
+    // Until the last card has swung into place.
+    game.AwaitAtPace(
+        [] {
+            const auto moving = [](const CZunCardNd* card) { return card->hasActions(); };
+            return std::ranges::none_of(SeatAt().GetPokerNd(kHandRow).GetCrdNds(), moving);
+        },
+        0.25f);
 }
 
 engine::Point PointOfCard(std::string_view card) {

@@ -30,7 +30,7 @@ void HearAtTable(Driver& game, const server::Account& speaker, std::string_view 
 void OpenPlayerPopup(Driver& game, CZnSeatId seat) {
     game.Tap({seat == CZnSeatId::Left ? 52 : 1082, 350});
     game.AwaitPicture("btnUserInfo");
-    game.Wait(0.6f);  // the seat takes no touches for a while
+    game.AwaitAtPace([seat] { return !SeatAt(seat).IsLocked(); }, 0.6f);  // the seat takes no touches for a while
 }
 
 void SeeThrow(Driver& game, int32_t itemId, CZnSeatId from, CZnSeatId to) {

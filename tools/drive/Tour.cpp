@@ -29,8 +29,17 @@ std::map<std::string, std::function<void()>>& Openers() {
 
 }  // namespace
 
+namespace {
+
+Options AtTourPace(Options options) {
+    options.keepPace = true;
+    return options;
+}
+
+}  // namespace
+
 Tour::Tour(std::string name, std::filesystem::path folder, Options options)
-    : Driver(std::move(options)), name_(std::move(name)), folder_(std::move(folder)) {}
+    : Driver(AtTourPace(std::move(options))), name_(std::move(name)), folder_(std::move(folder)) {}
 
 void Tour::Show(const std::string& view, const engine::Node* modal) {
     if (folder_.empty()) {

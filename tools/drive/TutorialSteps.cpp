@@ -29,7 +29,7 @@ void ReachWelcome(Driver& game) {
     ReachLogin(game);
     TapLoginButton(game);
     game.Await(StageTag::TutorialWelcome);
-    game.Wait(0.2f);
+    game.Pace(0.2f);
 }
 
 void OpenRulesViewer(Driver& game) {

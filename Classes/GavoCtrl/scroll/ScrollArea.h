@@ -25,6 +25,8 @@ public:
     void SetContainerSize(Size size) { container_->setSize(size); }
     void setContentOffset(Point offset, bool animated = false);
     void setContentOffsetInDuration(Point offset, float seconds);
+    /// Whether the container is on its way to a resting place: springing back, turning a page or sliding there.
+    bool IsSliding() const { return container_->hasActions(); }
 
     /// Follows every move of the container.
     virtual void UpdateContent() {}

@@ -44,8 +44,8 @@ const TourStop kTableLists("lists", [](Tour& tour) {
 const TourStop kPagedList("lists-paged", [](Tour& tour) {
     EnterHall(tour);
     CZunLyrPlaybz::create();
-    TurnCarousel(tour);
-    tour.Wait(1);
+    tour.Drag({880, 480}, {200, 480});  // the carousel's turn, at the pace its picture was taken at
+    tour.Wait(1.3f);
     tour.Show("turned");
 });
 

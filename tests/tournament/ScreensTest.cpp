@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "config/Lookups.h"
+#include "engine/services/Audio.h"
 #include "screens/table/tournament/TimeLeft.h"
 #include "screens/table/tournament/list/TournamentCard.h"
 #include "screens/table/tournament/panels/AntePanel.h"
@@ -81,6 +84,13 @@ TEST_F(TournamentTest, ADoubleClickSendsOneRequest) {
     Tap(kSignUp);
     EXPECT_TRUE(Shows("点的太快了"));
     EXPECT_EQ(Requests<ChampSignUpBody>(), 1);
+}
+
+TEST_F(TournamentTest, ACardTapClicksOnceAsItsDetailsOpen) {
+    OpenTournaments(*this, "Coins");
+    engine::audio::takeRecentEffects();
+    OpenTournamentDetail(*this, kMasterChamp);
+    EXPECT_EQ(std::ranges::count(engine::audio::takeRecentEffects(), "Sound/Click.mp3"), 1);
 }
 
 TEST_F(TournamentTest, TheBottomBarsButtonsComeBeforeTheCards) {

@@ -67,6 +67,8 @@ void CZunGameInfojb::InitChampInfor(bool fromTable, const CZnChampItm* champ) {
     refresher_ = Replace(kRefresher, CZunLyrChmpInf::create()).At(146, 415).Z(5).Hidden();
     refresher_->InitChmpInf(fromTable, champ);
     AddDetailsPage();
+    // Opening on the details tab clicks as a tap on it does.
+    NtfPlayDefBtnSnd();
     tabs_->Open(0);
     NtfBeginWait("", 1);
 }

@@ -43,6 +43,23 @@ TEST_F(Profile, SignatureIsSentOnClosingWhenItIsNewAndFits) {
     EXPECT_TRUE(Shows(longest));
 }
 
+TEST_F(Profile, SignatureWithABlockedWordIsNotSent) {
+    EnterHall(game);
+    OpenOwnCard(game);
+    TypeAt(kSignatureField, "我是客服");
+    CloseDialog(game);
+    EXPECT_TRUE(Shows("输入内容含有不合法字符，请重新输入"));
+    EXPECT_TRUE(Received<ChangeSignatureBody>().empty());
+}
+
+TEST_F(Profile, OwnCardFollowsTheOwnPurseWhileItIsOpen) {
+    EnterHall(game);
+    OpenOwnCard(game);
+    SetValue(CZnVType::Coins, 4321);
+    SetValue(CZnVType::FantasyBeans, 876);
+    EXPECT_THAT(CoinDigits(), testing::EndsWith("4321876")) << "the card's coins, then its beans";
+}
+
 TEST_F(Profile, StrangerBecomesAFriendAndIsRemoved) {
     Player().contacts.clear();
     Player().offlineChat.clear();

@@ -1,4 +1,6 @@
 #include "engine/scene/Progress.h"
+#include "model/player/Player.h"
+#include "model/store/DataStore.h"
 #include "screens/lobby/profile/ViewPlayer.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/drive/TableSteps.h"
@@ -83,6 +85,19 @@ TEST_F(Profile, OwnCardLeadsToItsScreensAndBack) {
         CloseDialog(game);
     }
     EXPECT_EQ(game.Stack().front(), StageTag::PlayerCard);
+}
+
+TEST_F(Profile, HandHistoryOpensOnlyOnceATableWasPlayed) {
+    EnterHall(game);
+    for (const bool played : {false, true}) {
+        if (played) g_pDTMng->history.push_back({.tableId = 1, .rounds = {{{.accountId = GetMasterID()}}}});
+        OpenOwnCard(game);
+        game.Tap("历史牌局");
+        game.Wait(0.3f);
+        EXPECT_EQ(game.IsOpen(StageTag::HistoryList), played);
+        if (played) CloseDialog(game);
+        CloseDialog(game);
+    }
 }
 
 TEST_F(Profile, AnothersCardLeadsToHisTable) {

@@ -1,4 +1,6 @@
 #include "engine/scene/Progress.h"
+#include "model/player/Player.h"
+#include "model/store/DataStore.h"
 #include "screens/lobby/profile/ViewPlayer.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/drive/TableSteps.h"
@@ -43,6 +45,23 @@ TEST_F(Profile, SignatureIsSentOnClosingWhenItIsNewAndFits) {
     EXPECT_TRUE(Shows(longest));
 }
 
+TEST_F(Profile, SignatureWithABlockedWordIsNotSent) {
+    EnterHall(game);
+    OpenOwnCard(game);
+    TypeAt(kSignatureField, "我是客服");
+    CloseDialog(game);
+    EXPECT_TRUE(Shows("输入内容含有不合法字符，请重新输入"));
+    EXPECT_TRUE(Received<ChangeSignatureBody>().empty());
+}
+
+TEST_F(Profile, OwnCardFollowsTheOwnPurseWhileItIsOpen) {
+    EnterHall(game);
+    OpenOwnCard(game);
+    SetValue(CZnVType::Coins, 4321);
+    SetValue(CZnVType::FantasyBeans, 876);
+    EXPECT_THAT(CoinDigits(), testing::EndsWith("4321876")) << "the card's coins, then its beans";
+}
+
 TEST_F(Profile, StrangerBecomesAFriendAndIsRemoved) {
     Player().contacts.clear();
     Player().offlineChat.clear();
@@ -66,6 +85,19 @@ TEST_F(Profile, OwnCardLeadsToItsScreensAndBack) {
         CloseDialog(game);
     }
     EXPECT_EQ(game.Stack().front(), StageTag::PlayerCard);
+}
+
+TEST_F(Profile, HandHistoryOpensOnlyOnceATableWasPlayed) {
+    EnterHall(game);
+    for (const bool played : {false, true}) {
+        if (played) g_pDTMng->history.push_back({.tableId = 1, .rounds = {{{.accountId = GetMasterID()}}}});
+        OpenOwnCard(game);
+        game.Tap("历史牌局");
+        game.Wait(0.3f);
+        EXPECT_EQ(game.IsOpen(StageTag::HistoryList), played);
+        if (played) CloseDialog(game);
+        CloseDialog(game);
+    }
 }
 
 TEST_F(Profile, AnothersCardLeadsToHisTable) {

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/animation/Skeleton.h"
+#include "engine/services/Audio.h"
+#include "model/player/CardPictures.h"
 #include "tests/table/TableTest.h"
 
 namespace {
@@ -178,6 +180,21 @@ TEST_F(RoundTest, ASpectatorSeesBacksAndThenSitsDownAtTheBottom) {
     EXPECT_EQ(SeatAt(CZnSeatId::Left).UserId(), neighbour);
     EXPECT_TRUE(Shows("邀请入座") && Shows("下局离开"));
     EXPECT_FALSE(Shows("坐  下"));
+    PlayStreet(*this);
+}
+
+TEST_F(RoundTest, ADealLiesInAPileAndIsHeardAtOnceBeforeItsCardsLeave) {
+    Deal({kFlush, kFoul});
+    engine::audio::takeRecentEffects();
+    size_t heard = 0;
+    Await([&] {
+        heard = static_cast<size_t>(std::ranges::count(engine::audio::takeRecentEffects(), "Sound/Licensing.mp3"));
+        return heard > 0;
+    });
+    // The first deal is one seat's five cards, all of them in sight from its first frame.
+    EXPECT_EQ(heard, 5u);
+    EXPECT_EQ(FindPictures(GetCrdBkgA()).size(), 5u);
+    AwaitOwnTurn(*this);
     PlayStreet(*this);
 }
 

@@ -198,4 +198,22 @@ TEST_F(RoundTest, ADealLiesInAPileAndIsHeardAtOnceBeforeItsCardsLeave) {
     PlayStreet(*this);
 }
 
+TEST_F(RoundTest, AnOwnFoulIsHeardAtItsRevealAndTheDefeatShowsTwoSecondsIntoTheRoundsEnd) {
+    const auto heard = [](std::string_view sound) {
+        return std::ranges::count(engine::audio::takeRecentEffects(), std::string(sound));
+    };
+    Deal({kFoul, kFlush});
+    for (int street = 0; street < 4; ++street) PlayStreet(*this);
+    heard("Sound/daopei.mp3");
+    PlayStreet(*this);
+    AwaitPicture("bkg_dapei_00");
+    EXPECT_EQ(heard("Sound/daopei.mp3"), 1);
+    EXPECT_EQ(FindPictures("bkg_daopei_01").at(0)->parent(), &SeatAt());
+
+    AwaitRoundOver(*this);
+    EXPECT_FALSE(Until([] { return ShowsPicture("Bkg_lose"); }, 1.9f));
+    EXPECT_TRUE(Until([] { return ShowsPicture("Bkg_lose"); }, 0.3f));
+    EXPECT_EQ(heard("Sound/Failure.mp3"), 1);
+}
+
 }  // namespace

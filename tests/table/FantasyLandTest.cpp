@@ -182,4 +182,15 @@ TEST_F(FantasyLandTest, SwipedAwayItShowsOnTheSeatAndComesBackUnchanged) {
     EXPECT_EQ(FantasyCards(kHandRow), hand);
 }
 
+TEST_F(FantasyLandTest, EarningItAtTheTableInSightGlowsBeforeTheRoundsOutcome) {
+    Deal({"As Js 8s 4s 2s  Kh Kd 2d  9h 9d 3c  Qh 5c 3d  Qd 6d 4h", kFoul});
+    for (int street = 0; street < 3; ++street) PlayStreet(*this);
+    PlayStreet(*this, {"Qh", "5c", ""});
+    PlayStreet(*this);
+    AwaitRoundOver(*this);
+    EXPECT_TRUE(Until([] { return ShowsPicture("A_bkgFantasyW") && !ShowsPicture("Bkg_Win"); }, 1.5f));
+    EXPECT_FALSE(Until([] { return ShowsPicture("Bkg_Win"); }, 1));
+    EXPECT_TRUE(Until([] { return ShowsPicture("Bkg_Win"); }, 1));
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/animation/Skeleton.h"
+#include "engine/services/Audio.h"
+#include "model/player/CardPictures.h"
 #include "tests/table/TableTest.h"
 
 namespace {
@@ -179,6 +181,39 @@ TEST_F(RoundTest, ASpectatorSeesBacksAndThenSitsDownAtTheBottom) {
     EXPECT_TRUE(Shows("邀请入座") && Shows("下局离开"));
     EXPECT_FALSE(Shows("坐  下"));
     PlayStreet(*this);
+}
+
+TEST_F(RoundTest, ADealLiesInAPileAndIsHeardAtOnceBeforeItsCardsLeave) {
+    Deal({kFlush, kFoul});
+    engine::audio::takeRecentEffects();
+    size_t heard = 0;
+    Await([&] {
+        heard = static_cast<size_t>(std::ranges::count(engine::audio::takeRecentEffects(), "Sound/Licensing.mp3"));
+        return heard > 0;
+    });
+    // The first deal is one seat's five cards, all of them in sight from its first frame.
+    EXPECT_EQ(heard, 5u);
+    EXPECT_EQ(FindPictures(GetCrdBkgA()).size(), 5u);
+    AwaitOwnTurn(*this);
+    PlayStreet(*this);
+}
+
+TEST_F(RoundTest, AnOwnFoulIsHeardAtItsRevealAndTheDefeatShowsTwoSecondsIntoTheRoundsEnd) {
+    const auto heard = [](std::string_view sound) {
+        return std::ranges::count(engine::audio::takeRecentEffects(), std::string(sound));
+    };
+    Deal({kFoul, kFlush});
+    for (int street = 0; street < 4; ++street) PlayStreet(*this);
+    heard("Sound/daopei.mp3");
+    PlayStreet(*this);
+    AwaitPicture("bkg_dapei_00");
+    EXPECT_EQ(heard("Sound/daopei.mp3"), 1);
+    EXPECT_EQ(FindPictures("bkg_daopei_01").at(0)->parent(), &SeatAt());
+
+    AwaitRoundOver(*this);
+    EXPECT_FALSE(Until([] { return ShowsPicture("Bkg_lose"); }, 1.9f));
+    EXPECT_TRUE(Until([] { return ShowsPicture("Bkg_lose"); }, 0.3f));
+    EXPECT_EQ(heard("Sound/Failure.mp3"), 1);
 }
 
 }  // namespace

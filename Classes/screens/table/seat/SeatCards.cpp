@@ -66,17 +66,18 @@ void CZunLyrSeat::FlyBacks(const CZunJoin& join) {
                                          : (count < 4 ? Point(480, 15) : Point(150, 40));
         return first + Point(70 * step, 0);
     };
+    // The backs wait in a pile where the cards come from, and leave it one after the other.
     for (int i = 0; i < count; ++i) {
         const std::optional<Point> to = landing(i);
         if (!to) break;
+        NtfPlayLicensing();
         auto back = AddTo(flying_backs_, Picture(GetCrdBkgA()))
                         .At(layout_.dealSource, anchor::kLowerLeft)
                         .Stretch(layout_.card)
-                        .Z(IsBottom() ? i : 0)
-                        .Hidden();
+                        .Z(IsBottom() ? i : 0);
         if (!IsBottom() && count == kFirstDealCards) back.Rotate(kFanDegrees.at(static_cast<size_t>(i)));
-        back.Run(act::sequence({act::delay(kSecondsBetweenCards * static_cast<float>(i)), act::show(),
-                                act::call([] { NtfPlayLicensing(); }), act::moveTo(kFlightSeconds, *to)}));
+        back.Run(act::sequence(
+            {act::delay(kSecondsBetweenCards * static_cast<float>(i)), act::moveTo(kFlightSeconds, *to)}));
     }
     scheduleOnce(&CZunLyrSeat::ShowHandCard, kSecondsBetweenCards * static_cast<float>(count - 1));
 }

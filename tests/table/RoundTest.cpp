@@ -132,6 +132,17 @@ TEST_F(RoundTest, LeavingInMidHandAsksFirst) {
     EXPECT_EQ(FindTableManager(), nullptr);
 }
 
+TEST_F(RoundTest, APlayerFreeToLeaveGoesWithoutBeingAsked) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    ServerTable(*this).SetFlag(MySeat(), JoinFlag::LeaveFreely, true);
+    Await([] { return ActiveTable().GetJoinSelf()->Has(JoinFlag::LeaveFreely); });
+    TapTableMenu(*this, "btnSetB01");
+    EXPECT_FALSE(Shows("退出牌桌后将由系统托管"));
+    EXPECT_EQ(Operations(PlayOp::Leave).size(), 1u);
+    Await(StageTag::Hall);
+}
+
 TEST_F(RoundTest, LeaveAfterTheRoundIsThrottledAndThenHonoured) {
     Deal({kFlush, kFoul});
     const int seconds = (AwaitOwnTurn(*this), SeatAt().Timer().SecondsLeft());

@@ -104,8 +104,12 @@ void CZunLyrTable::OnClickLeaveBtn() {
     if (SelfHas(JoinFlag::LeaveFreely) && !GetTable()->IsChamp() && !GetTable()->IsAnti()) return LeaveTable(table_id_);
 
     CZunMessageBox* box = ZunShowMsgBoxA("退出提示", "退出牌桌后将由系统托管\n是否退出？", BoxStyle::TwoButtons);
-    box->SetBtnTextA(BoxButton::Left, "确定", {this, [this] { LeaveTable(table_id_); }});
+    box->SetBtnTextA(BoxButton::Left, "确定", {this, &CZunLyrTable::OnClickSure});
     box->SetBtnTextA(BoxButton::Right, "取消");
+}
+
+void CZunLyrTable::OnClickSure() {
+    LeaveTable(table_id_);
 }
 
 void CZunLyrTable::OnClickQuickChangeBtn() {

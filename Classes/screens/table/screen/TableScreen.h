@@ -275,6 +275,7 @@ private:
     void OnClickSubmit();
     void OnClickQuickCard() { AutoPlaceCards(); }
     void OnClickLeaveBtn();
+    void OnClickSure();
     void OnClickQuickChangeBtn();
     void OnClickNextLeave();
     void OnClickAutoIn();

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "GavoUtil/Clock.h"
 #include "engine/animation/Skeleton.h"
 #include "tests/table/TableTest.h"
 
@@ -155,6 +156,18 @@ TEST_F(RoundTest, LeaveAfterTheRoundIsThrottledAndThenHonoured) {
     EXPECT_EQ(FindPictures("img_Select").size(), 2u);
     PlayHand(*this);
     Await(StageTag::Hall);
+}
+
+TEST_F(RoundTest, TheToggleThrottleHoldsWhenTheServerSetsTheClockBack) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    Tap("下局离开");
+    Await([this] { return MySeat().Has(JoinFlag::LeaveAfterRound); });
+    RefSCTmDif(GetCurTM() - 5);
+    Tap("下局离开");
+    RefSCTmDif(GetCurTM() + 5);
+    EXPECT_TRUE(Shows("点的太快了"));
+    EXPECT_EQ(Operations(PlayOp::ToggleLeaveAfterRound).size(), 1u);
 }
 
 TEST_F(RoundTest, ABrokePlayerMayBuyInAgain) {

@@ -101,4 +101,11 @@ TEST_F(PanelsTest, TheInformationPanelTellsTheTimePlayed) {
     }
 }
 
+TEST_F(PanelsTest, TheActivityFigureOpensTheActivities) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    Tap(engine::Point(325 + 28, 4 + 32));
+    Await(StageTag::Activities);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "GavoUtil/Clock.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/services/Audio.h"
 #include "model/player/CardPictures.h"
@@ -134,6 +135,17 @@ TEST_F(RoundTest, LeavingInMidHandAsksFirst) {
     EXPECT_EQ(FindTableManager(), nullptr);
 }
 
+TEST_F(RoundTest, APlayerFreeToLeaveGoesWithoutBeingAsked) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    ServerTable(*this).SetFlag(MySeat(), JoinFlag::LeaveFreely, true);
+    Await([] { return ActiveTable().GetJoinSelf()->Has(JoinFlag::LeaveFreely); });
+    TapTableMenu(*this, "btnSetB01");
+    EXPECT_FALSE(Shows("退出牌桌后将由系统托管"));
+    EXPECT_EQ(Operations(PlayOp::Leave).size(), 1u);
+    Await(StageTag::Hall);
+}
+
 TEST_F(RoundTest, LeaveAfterTheRoundIsThrottledAndThenHonoured) {
     Deal({kFlush, kFoul});
     const int seconds = (AwaitOwnTurn(*this), SeatAt().Timer().SecondsLeft());
@@ -146,6 +158,18 @@ TEST_F(RoundTest, LeaveAfterTheRoundIsThrottledAndThenHonoured) {
     EXPECT_EQ(FindPictures("img_Select").size(), 2u);
     PlayHand(*this);
     Await(StageTag::Hall);
+}
+
+TEST_F(RoundTest, TheToggleThrottleHoldsWhenTheServerSetsTheClockBack) {
+    Deal({kFlush, kFoul});
+    AwaitOwnTurn(*this);
+    Tap("下局离开");
+    Await([this] { return MySeat().Has(JoinFlag::LeaveAfterRound); });
+    RefSCTmDif(GetCurTM() - 5);
+    Tap("下局离开");
+    RefSCTmDif(GetCurTM() + 5);
+    EXPECT_TRUE(Shows("点的太快了"));
+    EXPECT_EQ(Operations(PlayOp::ToggleLeaveAfterRound).size(), 1u);
 }
 
 TEST_F(RoundTest, ABrokePlayerMayBuyInAgain) {

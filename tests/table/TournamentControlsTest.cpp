@@ -37,6 +37,16 @@ TEST_F(TournamentControlsTest, AReadyPlayersTipFollowsTheWaitForOtherTables) {
     EXPECT_FALSE(ShowsPicture("txt_OtherPlayer"));
 }
 
+TEST_F(TournamentControlsTest, LeavingWithCardsInPlayIsAlwaysAsked) {
+    table_->SetFlag(MySeat(), JoinFlag::InHand, true);
+    table_->SetFlag(MySeat(), JoinFlag::LeaveFreely, true);
+    Await([] { return ActiveTable().GetJoinSelf()->Has(JoinFlag::LeaveFreely); });
+    TapTableMenu(*this, "btnSetB01");
+    Await("退出牌桌后将由系统托管");
+    Tap("取消");
+    EXPECT_TRUE(Operations(PlayOp::Leave).empty());
+}
+
 TEST_F(TournamentControlsTest, ARebuyIsConfirmedFirst) {
     table_->SetFlag(MySeat(), JoinFlag::CanRebuy, true);
     Tap("立 即 加 购");

@@ -104,8 +104,12 @@ void CZunLyrTable::OnClickLeaveBtn() {
     if (SelfHas(JoinFlag::LeaveFreely) && !GetTable()->IsChamp() && !GetTable()->IsAnti()) return LeaveTable(table_id_);
 
     CZunMessageBox* box = ZunShowMsgBoxA("退出提示", "退出牌桌后将由系统托管\n是否退出？", BoxStyle::TwoButtons);
-    box->SetBtnTextA(BoxButton::Left, "确定", {this, [this] { LeaveTable(table_id_); }});
+    box->SetBtnTextA(BoxButton::Left, "确定", {this, &CZunLyrTable::OnClickSure});
     box->SetBtnTextA(BoxButton::Right, "取消");
+}
+
+void CZunLyrTable::OnClickSure() {
+    LeaveTable(table_id_);
 }
 
 void CZunLyrTable::OnClickQuickChangeBtn() {
@@ -117,7 +121,8 @@ void CZunLyrTable::OnClickQuickChangeBtn() {
 
 bool CZunLyrTable::MayToggle(Toggle& toggle) {
     CloseSomeLyr();
-    if (GetCurTM() == toggle.lastClick) {
+    // The clock counts whole seconds, and may be set back when the server's time arrives.
+    if (GetCurTM() - toggle.lastClick < 1) {
         ShowRedTip("点的太快了，歇一会吧。");
         return false;
     }
@@ -169,7 +174,7 @@ void CZunLyrTable::RecvLevelUp() {
 }
 
 Node* CZunLyrTable::AddTipsW(std::string_view text, float seconds) {
-    Node* tip = Add(OutlinedText(text, 24)).At(width() / 2, 490, anchor::kBottom).Z(1500);
+    Node* tip = Add(PlainText(text, 24)).At(width() / 2, 490, anchor::kBottom).Z(1500);
     NtfRunFadeOut2(tip, seconds, 0.4f);
     tip->runAction(act::sequence({act::delay(seconds), act::moveBy(0.8f, {0, 200}), act::delay(1), act::remove()}));
     return tip;

@@ -108,7 +108,7 @@ void CZunLyrTable::AddBtnNextLeave() {
 
 void CZunLyrTable::AddBTNMatchDetail() {
     match_detail_ =
-        AddControl(Button("BtnImg/imgBtnDetail.png"), {12, 9}, 30).OnClick({this, &CZunLyrTable::OnClickMatchDetail});
+        AddControl(Button("BtnImg/imgBtnDetail.png"), {12, 9}, 30).OnTap({this, &CZunLyrTable::OnClickMatchDetail});
     place_text_ = AddLabelAndFigure(match_detail_, "比赛详情", color::kOrangeOutline, 22);
     RefTableBaseInf();
     RecvMyRankNum();
@@ -121,7 +121,7 @@ void CZunLyrTable::AddRebuyBtn() {
 }
 
 void CZunLyrTable::AddAddonBtn() {
-    add_on_ = AddControl(Button("BtnImg/btn_rebuy02.png"), {12, 81}, 100).OnClick({this, &CZunLyrTable::OnClickAddon});
+    add_on_ = AddControl(Button("BtnImg/btn_rebuy02.png"), {12, 81}, 100).OnTap({this, &CZunLyrTable::OnClickAddon});
     add_on_time_ = AddLabelAndFigure(add_on_, "增       购", kAmberOutline, 24);
     const CZnChmpInf* detail = GetTable() ? GetTable()->GetChmpDetail() : nullptr;
     ShowAddonSeconds(detail && detail->state == ChampState::AtBreak ? std::max(0, detail->secondsToBreak) : 0);
@@ -131,7 +131,7 @@ void CZunLyrTable::AddAddonBtn() {
 // The buttons that open something
 
 void CZunLyrTable::AddBtnActiv() {
-    CZunButton* button = AddControl(Button({56, 65}), {325, 4}).OnClick({this, &CZunLyrTable::OnClickActivBtn});
+    CZunButton* button = AddControl(Button({56, 65}), {325, 4}).OnTap({this, &CZunLyrTable::OnClickActivBtn});
     AddTo(button, Animation("huodong", Skeleton::Loop::Forever)).Centered().Z(10);
 }
 

@@ -136,6 +136,12 @@ void CZunLyrTable::ClearAllSeat() {
     for (CZunLyrSeat* seat : seats_) seat->ResetSeatLyr();
 }
 
+void CZunLyrTable::ClearSeatExcept(int32_t accountId) {
+    for (CZunLyrSeat* seat : seats_) {
+        if (seat->UserId() != accountId) seat->ResetSeatLyr();
+    }
+}
+
 void CZunLyrTable::ClearSeatScoreEff() {
     for (CZunLyrSeat* seat : seats_) seat->ClearScoreEff();
 }

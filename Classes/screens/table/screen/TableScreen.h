@@ -216,6 +216,8 @@ private:
     CZunLyrSeat& OwnSeat() const { return *seats_.back(); }
     void ShowAllJoins();
     void ClearAllSeat();
+    /// Empties every seat but the one of this account.
+    void ClearSeatExcept(int32_t accountId);
     void ClearSeatScoreEff();
     void RefSeat(CZunLyrSeat& seat, bool forced);
     void RefOwnSeat(CZunJoin& join, bool forced);
@@ -273,6 +275,7 @@ private:
     void OnClickSubmit();
     void OnClickQuickCard() { AutoPlaceCards(); }
     void OnClickLeaveBtn();
+    void OnClickSure();
     void OnClickQuickChangeBtn();
     void OnClickNextLeave();
     void OnClickAutoIn();

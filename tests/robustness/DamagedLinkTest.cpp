@@ -97,41 +97,61 @@ TEST(DamagedLink, ABodyThatNeverComesEndsTheLoginWithTheErrorBox) {
     game.Await(StageTag::Hall);
 }
 
+void DamageAtOnce(Driver& game) {
+    game.Server().LinkOf(Me(game))->SendBytes(kLongHeader);
+}
+
+/// The header follows the notice that begins the main state, in the same read, before the hall has asked for anything.
+void EnterHallOverAStalledLink(Driver& game) {
+    Me(game);
+    game.Server().controls.damageNewLinks = [sent = false](MessageId id, std::string& frame) mutable {
+        if (id == NotificationBody::kId && !std::exchange(sent, true)) frame += kLongHeader;
+    };
+    ReachLogin(game);
+    TapLoginButton(game);
+    game.Await([] { return g_in_gm; });
+    game.Server().controls.damageNewLinks = {};
+}
+
+void EnterHallAndDamage(Driver& game) {
+    EnterHall(game);
+    DamageAtOnce(game);
+}
+
+void ReachOwnTurnAndDamage(Driver& game) {
+    EnterHall(game);
+    JoinTable(game);
+    AwaitOwnTurn(game);
+    DamageAtOnce(game);
+}
+
 struct State {
     const char* name;
-    void (*reach)(Driver&);
+    void (*reachAndDamage)(Driver&);
+    StageTag screen;
 };
 
 class BodyNeverComes : public testing::TestWithParam<State> {};
 
 TEST_P(BodyNeverComes, EndsTheLinkWhenTheHeartbeatsAnswerIsDueAndTheGameGoesOn) {
     Driver game;
-    GetParam().reach(game);
     const auto resumed = [&game] { return game.Server().controls.Received<ResumeBody>().size(); };
+    GetParam().reachAndDamage(game);
     ASSERT_EQ(resumed(), 0u);
 
-    game.Server().LinkOf(Me(game))->SendBytes(kLongHeader);
-    game.Await([&] { return resumed() == 1; }, 10);
+    // A header that comes just after the accept is found out last: the first heartbeat goes 8 s after the accept,
+    // and its answer is due 3 s later.
+    game.Await([&] { return resumed() == 1; }, 12);
     game.Await([] { return !Shows("正在返回游戏 ..."); });
     EXPECT_TRUE(g_in_gm);
+    EXPECT_TRUE(game.IsOpen(GetParam().screen));
     EXPECT_FALSE(game.IsOpen(StageTag::MessageBox));
 }
 
-// A damaged header that comes within two frames of the hall's opening leaves the game trying to reconnect for good,
-// which this case does not cover: it is about a stall once the hall has settled.
-void ReachSettledHall(Driver& game) {
-    EnterHall(game);
-    game.Wait(0.1f);
-}
-
-void ReachOwnTurn(Driver& game) {
-    EnterHall(game);
-    JoinTable(game);
-    AwaitOwnTurn(game);
-}
-
 INSTANTIATE_TEST_SUITE_P(DamagedLink, BodyNeverComes,
-                         testing::Values(State{"Hall", ReachSettledHall}, State{"Table", ReachOwnTurn}),
+                         testing::Values(State{"MainStateBegins", EnterHallOverAStalledLink, StageTag::Hall},
+                                         State{"Hall", EnterHallAndDamage, StageTag::Hall},
+                                         State{"Table", ReachOwnTurnAndDamage, StageTag::Tables}),
                          [](const auto& state) { return state.param.name; });
 
 }  // namespace

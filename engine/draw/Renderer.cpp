@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
 
 namespace engine {
 namespace {
@@ -50,6 +52,93 @@ Rect cutBand(Rect seen, const Rect& cover) {
 
 std::array<Point, 4> cornersOf(const Rect& rect) {
     return {rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}};
+}
+
+/// An opaque box smaller than this, in pixels, saves less drawing than the pieces cut around it cost.
+constexpr float kLeastHole = 2048;
+/// A quad is cut into at most so many pieces; a box that would need more is left alone.
+constexpr size_t kMostPieces = 40;
+
+/// The part of a convex polygon where `side(point)` is at most zero; `side` is linear.
+template <class Side>
+std::vector<Point> clipPolygon(const std::vector<Point>& polygon, Side side) {
+    std::vector<Point> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point from = polygon[i];
+        const Point to = polygon[(i + 1) % polygon.size()];
+        const float a = side(from);
+        const float b = side(to);
+        if (a <= 0) kept.push_back(from);
+        if ((a < 0 && b > 0) || (a > 0 && b < 0)) {
+            const float t = a / (a - b);
+            kept.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+    }
+    return kept;
+}
+
+float areaOf(const std::vector<Point>& polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// What is left of convex polygons when `hole` is cut out of them, as convex polygons again, or nothing when that
+/// would make too many. The parts left and right of the hole, then those below and above it.
+std::optional<std::vector<std::vector<Point>>> cutOut(const std::vector<std::vector<Point>>& pieces, const Rect& hole) {
+    if (isEmpty(hole)) return std::nullopt;
+    const auto leftOf = [&](Point p) { return p.x - hole.left(); };
+    const auto rightOf = [&](Point p) { return hole.right() - p.x; };
+    const auto below = [&](Point p) { return p.y - hole.bottom(); };
+    const auto above = [&](Point p) { return hole.top() - p.y; };
+    std::vector<std::vector<Point>> left;
+    bool cut = false;
+    for (const auto& piece : pieces) {
+        const auto middle =
+            clipPolygon(clipPolygon(piece, [&](Point p) { return -leftOf(p); }), [&](Point p) { return -rightOf(p); });
+        const auto inside =
+            clipPolygon(clipPolygon(middle, [&](Point p) { return -below(p); }), [&](Point p) { return -above(p); });
+        if (inside.size() < 3 || areaOf(inside) < kLeastHole) {
+            left.push_back(piece);
+            continue;
+        }
+        cut = true;
+        for (auto part : {clipPolygon(piece, leftOf), clipPolygon(piece, rightOf), clipPolygon(middle, below),
+                          clipPolygon(middle, above)}) {
+            if (part.size() >= 3 && areaOf(part) > 0) left.push_back(std::move(part));
+        }
+    }
+    if (!cut || left.size() > kMostPieces) return std::nullopt;
+    return left;
+}
+
+/// A corner that spans the quad's plane with its first two, or none when the quad is flattened to a line.
+std::optional<size_t> thirdCorner(std::span<const Renderer::Vertex, 4> quad) {
+    const Point a = quad[1].position - quad[0].position;
+    for (const size_t corner : {2, 3}) {
+        const Point b = quad[corner].position - quad[0].position;
+        if (std::abs(a.x * b.y - a.y * b.x) > 1e-3f) return corner;
+    }
+    return std::nullopt;
+}
+
+/// The corners of a part of a quad, whose texture and mask coordinates follow its position as over the quad.
+Renderer::Vertex pointOf(std::span<const Renderer::Vertex, 4> quad, size_t third, Point place) {
+    const Point a = quad[1].position - quad[0].position;
+    const Point b = quad[third].position - quad[0].position;
+    const Point d = place - quad[0].position;
+    const float determinant = a.x * b.y - a.y * b.x;
+    const float u = (d.x * b.y - d.y * b.x) / determinant;
+    const float w = (a.x * d.y - a.y * d.x) / determinant;
+    const auto along = [&](Point Renderer::Vertex::*attribute) {
+        const Point from = quad[0].*attribute;
+        return from + (quad[1].*attribute - from) * u + (quad[third].*attribute - from) * w;
+    };
+    return {place, along(&Renderer::Vertex::texture), along(&Renderer::Vertex::mask), quad[0].color};
 }
 
 /// An unscaled, upright picture is moved onto whole pixels, where it stays sharp.
@@ -126,10 +215,13 @@ void Renderer::leaveOutHidden() {
     // Smaller covers save less than a batch of their own costs.
     const float leastCover = viewport_.size.width * viewport_.size.height / 50;
     std::vector<size_t> covers;
+    std::vector<size_t> holes;
     for (size_t quad = 0; quad < reaches_.size(); ++quad) {
-        if (areaOf(reaches_[quad].hiding) >= leastCover) covers.push_back(quad);
+        const float area = areaOf(reaches_[quad].hiding);
+        if (area >= leastCover) covers.push_back(quad);
+        if (area >= kLeastHole) holes.push_back(quad);
     }
-    if (covers.empty()) return;
+    if (holes.empty() && covers.empty()) return;
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
@@ -147,15 +239,44 @@ void Renderer::leaveOutHidden() {
             Batch wanted = batch;
             wanted.quads = 0;
             if (areaOf(before) - areaOf(seen) >= leastCover) wanted.scissor = seen;
+
+            // A picture is cut around the opaque boxes that later quads draw over it, which spares drawing pixels
+            // that no one would see. Flat colours cost too little to be worth it.
+            const std::span<const Vertex, 4> corners(vertices_.begin() + static_cast<ptrdiff_t>(quad * 4), 4);
+            std::optional<std::vector<std::vector<Point>>> parts;
+            const std::optional<size_t> third = batch.texture ? thirdCorner(corners) : std::nullopt;
+            if (third) {
+                std::vector<std::vector<Point>> left(1);
+                for (const Vertex& corner : corners) {
+                    if (left[0].empty() || corner.position != left[0].back()) left[0].push_back(corner.position);
+                }
+                for (auto hole = std::ranges::upper_bound(holes, quad); hole != holes.end(); ++hole) {
+                    if (auto cut = cutOut(left, overlap(reaches_[*hole].hiding, seen))) parts = left = std::move(*cut);
+                }
+                if (parts && parts->empty()) continue;
+            }
+
             const Batch* last = batches.empty() ? nullptr : &batches.back();
             if (!last || last->texture != wanted.texture || last->gray != wanted.gray ||
                 last->blended != wanted.blended || last->scissor != wanted.scissor || !(last->mask == wanted.mask)) {
                 batches.push_back(wanted);
             }
-            ++batches.back().quads;
-            vertices.insert(vertices.end(), vertices_.begin() + static_cast<ptrdiff_t>(quad * 4),
-                            vertices_.begin() + static_cast<ptrdiff_t>(quad * 4 + 4));
-            reaches.push_back(reaches_[quad]);
+            if (!parts) {
+                ++batches.back().quads;
+                vertices.insert(vertices.end(), corners.begin(), corners.end());
+                reaches.push_back(reaches_[quad]);
+                continue;
+            }
+            // Each part is convex, so a fan of quads from its first corner covers it, each pixel once.
+            for (const std::vector<Point>& part : *parts) {
+                const size_t final = part.size() - 1;
+                for (size_t next = 1; next < final; next += 2) {
+                    for (const size_t corner : {size_t{0}, next, next + 1, std::min(next + 2, final)})
+                        vertices.push_back(pointOf(corners, *third, part[corner]));
+                    ++batches.back().quads;
+                    reaches.push_back(reaches_[quad]);
+                }
+            }
         }
     }
     vertices_ = std::move(vertices);

@@ -32,6 +32,7 @@ struct PlaceInAtlas {
     std::string atlas;
     Rect area;
     Rect inked;
+    Rect hiding;
     bool opaque = false;
     size_t length = 0;
     uint64_t fingerprint = 0;
@@ -49,13 +50,21 @@ const PlaceInAtlas* findInAtlas(std::string_view file) {
     if (!atlasIndex) {
         atlasIndex.emplace();
         std::istringstream lines(files::read(kAtlasIndex).value_or(""));
-        std::string name;
-        PlaceInAtlas place;
-        float x, y, width, height, inkX, inkY, inkWidth, inkHeight;
-        while (lines >> name >> place.atlas >> x >> y >> width >> height >> inkX >> inkY >> inkWidth >> inkHeight >>
-               place.opaque >> place.length >> std::hex >> place.fingerprint >> std::dec) {
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string name;
+            PlaceInAtlas place;
+            float x, y, width, height, inkX, inkY, inkWidth, inkHeight;
+            if (!(words >> name >> place.atlas >> x >> y >> width >> height >> inkX >> inkY >> inkWidth >> inkHeight >>
+                  place.opaque >> place.length >> std::hex >> place.fingerprint >> std::dec)) {
+                continue;
+            }
             place.area = {x, y, width, height};
             place.inked = {inkX, inkY, inkWidth, inkHeight};
+            // An index without hiding boxes hides nothing.
+            if (float hideX, hideY, hideWidth, hideHeight; words >> hideX >> hideY >> hideWidth >> hideHeight) {
+                place.hiding = {hideX, hideY, hideWidth, hideHeight};
+            }
             (*atlasIndex)[name] = place;
         }
     }
@@ -168,12 +177,11 @@ void keepLargestOnRow(const std::vector<int>& heights, int y, LargestRect& large
 }
 
 /// The largest rectangle of wholly opaque pixels, less one pixel on each side that lies inside the picture, whose
-/// smoothing would mix in a neighbour. Only for bars as wide as the screen, which cover a band of what lies under
-/// them; in others the search would cost the decoding more than it saves.
+/// smoothing would mix in a neighbour. The packer finds the same box for the pictures that it puts in atlases.
 Rect hidingAreaOf(const std::vector<uint8_t>& pixels, int width, int height) {
-    constexpr int kLeastWidth = 1024;
-    constexpr int kLeastArea = 1024 * 16;
-    if (width < kLeastWidth) return {};
+    // A smaller box saves less drawing than the cut around it costs.
+    constexpr int kLeastArea = 8192;
+    if (width * height < kLeastArea) return {};
     std::vector<int> opaqueAbove(static_cast<size_t>(width) + 1, 0);
     LargestRect largest;
     for (int y = 0; y < height; ++y) {
@@ -241,11 +249,12 @@ Texture::Texture(int side)
       coverage_(true),
       content_{std::vector<uint8_t>(static_cast<size_t>(side * side)), {0, 0, side, side}} {}
 
-Texture::Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque)
+Texture::Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque,
+                 const Rect& hiding)
     : name_(std::move(name)),
       width_(static_cast<int>(size.width)),
       height_(static_cast<int>(size.height)),
-      content_{{}, inked, opaque},
+      content_{{}, inked, opaque, {}, opaque ? Rect({}, size) : hiding},
       atlas_(std::move(atlas)),
       place_(place) {}
 
@@ -268,8 +277,9 @@ Texture* Texture::load(std::string_view file) {
     const PlaceInAtlas* place = findInAtlas(file);
     if (place && place->length == bytes->size() && place->fingerprint == fingerprintOf(*bytes)) {
         if (Texture* atlas = load(place->atlas)) {
-            return cache[std::string(file)] = make<Texture>(std::string(file), place->area.size, atlas,
-                                                            place->area.origin, place->inked, place->opaque);
+            return cache[std::string(file)] =
+                       make<Texture>(std::string(file), place->area.size, atlas, place->area.origin, place->inked,
+                                     place->opaque, place->hiding);
         }
     }
     if (const auto size = Image::sizeOfPng(*bytes); size && size->width * size->height > kPixelsWorthAThread) {

@@ -20,7 +20,8 @@ public:
     /// An empty sheet of coverage values, for glyphs.
     explicit Texture(int side);
     /// A picture that the pack put into a shared atlas, with what the pack knows of its pixels.
-    Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque);
+    Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque,
+            const Rect& hiding = {});
     ~Texture() override;
 
     /// The cached texture of a file, or of a name given to add(); null, with one log line, when there is none.

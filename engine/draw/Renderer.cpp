@@ -195,8 +195,10 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, con
                            inked.size.width / whole.width, -inked.size.height / whole.height);
     const size_t before = reaches_.size();
     addRect(frame.texture, local, coordinates, placed, paint);
-    const Rect hiding = overlap(frame.area, frame.texture->hidingArea());
-    if (reaches_.size() > before && !isEmpty(hiding) && hides(nullptr, paint)) {
+    if (reaches_.size() == before || !hides(nullptr, paint)) return;
+    for (const Rect& area : frame.texture->hidingAreas()) {
+        const Rect hiding = overlap(frame.area, area);
+        if (isEmpty(hiding)) continue;
         markHiding({{hiding.left() - frame.area.left(), frame.area.top() - hiding.top()}, hiding.size},
                    snapped(worldToPixels_ * placed));
     }
@@ -208,19 +210,21 @@ void Renderer::markHiding(const Rect& local, const Transform& toPixels) {
     const Rect pixels = toPixels.apply(local);
     const Point corner(std::ceil(pixels.left() - 0.5f), std::ceil(pixels.bottom() - 0.5f));
     const Rect whole(corner, {std::ceil(pixels.right() - 0.5f) - corner.x, std::ceil(pixels.top() - 0.5f) - corner.y});
-    reaches_.back().hiding = overlap(whole, scissor_);
+    const Rect hiding = overlap(whole, scissor_);
+    if (isEmpty(hiding)) return;
+    // The first, and largest, also hides bands of what lies under it.
+    if (isEmpty(reaches_.back().hiding)) reaches_.back().hiding = hiding;
+    if (areaOf(hiding) >= kLeastHole) holes_.push_back({reaches_.size() - 1, hiding});
 }
 
 void Renderer::leaveOutHidden() {
     // Smaller covers save less than a batch of their own costs.
     const float leastCover = viewport_.size.width * viewport_.size.height / 50;
     std::vector<size_t> covers;
-    std::vector<size_t> holes;
     for (size_t quad = 0; quad < reaches_.size(); ++quad) {
-        const float area = areaOf(reaches_[quad].hiding);
-        if (area >= leastCover) covers.push_back(quad);
-        if (area >= kLeastHole) holes.push_back(quad);
+        if (areaOf(reaches_[quad].hiding) >= leastCover) covers.push_back(quad);
     }
+    const std::vector<Hole> holes = std::exchange(holes_, {});
     if (holes.empty() && covers.empty()) return;
 
     std::vector<Vertex> vertices;
@@ -250,8 +254,8 @@ void Renderer::leaveOutHidden() {
                 for (const Vertex& corner : corners) {
                     if (left[0].empty() || corner.position != left[0].back()) left[0].push_back(corner.position);
                 }
-                for (auto hole = std::ranges::upper_bound(holes, quad); hole != holes.end(); ++hole) {
-                    if (auto cut = cutOut(left, overlap(reaches_[*hole].hiding, seen))) parts = left = std::move(*cut);
+                for (auto hole = std::ranges::upper_bound(holes, quad, {}, &Hole::quad); hole != holes.end(); ++hole) {
+                    if (auto cut = cutOut(left, overlap(hole->pixels, seen))) parts = left = std::move(*cut);
                 }
                 if (parts && parts->empty()) continue;
             }
@@ -347,6 +351,7 @@ void Renderer::addRect(Texture* texture, const Rect& local, const Rect& coordina
         vertices_.clear();
         batches_.clear();
         reaches_.clear();
+        holes_.clear();
         covered_ = true;
     }
     std::array<Point, 4> pixels = cornersOf(local);

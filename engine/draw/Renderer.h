@@ -107,6 +107,11 @@ private:
         Rect bounds;  ///< The pixels that the quad may touch.
         Rect hiding;  ///< Whole pixels that it surely overwrites; empty for most quads.
     };
+    /// A rectangle of whole pixels that a quad surely overwrites, large enough to cut out of the quads before it.
+    struct Hole {
+        size_t quad;
+        Rect pixels;
+    };
 
     Transform worldToPixels_;
     Rect viewport_;
@@ -116,6 +121,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Reach> reaches_;
+    std::vector<Hole> holes_;
 };
 
 }  // namespace engine

@@ -176,28 +176,40 @@ void keepLargestOnRow(const std::vector<int>& heights, int y, LargestRect& large
     }
 }
 
-/// The largest rectangle of wholly opaque pixels, less one pixel on each side that lies inside the picture, whose
-/// smoothing would mix in a neighbour. The packer finds the same box for the pictures that it puts in atlases.
-Rect hidingAreaOf(const std::vector<uint8_t>& pixels, int width, int height) {
-    // A smaller box saves less drawing than the cut around it costs.
+/// The largest rectangles of wholly opaque pixels, largest first, each less one pixel on each side that lies inside
+/// the picture, whose smoothing would mix in a neighbour. Each is the largest of what the ones before leave. The
+/// packer finds the first of them for the pictures that it puts in atlases.
+std::vector<Rect> hidingAreasOf(const std::vector<uint8_t>& pixels, int width, int height) {
+    // A smaller box saves less drawing than the cut around it costs; a person standing in a picture, such as the
+    // hall's hostess, needs a few boxes.
     constexpr int kLeastArea = 8192;
-    if (width * height < kLeastArea) return {};
-    std::vector<int> opaqueAbove(static_cast<size_t>(width) + 1, 0);
-    LargestRect largest;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool opaque = pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255;
-            opaqueAbove[x] = opaque ? opaqueAbove[x] + 1 : 0;
+    constexpr size_t kMostAreas = 3;
+    std::vector<Rect> areas;
+    if (width * height < kLeastArea) return areas;
+    std::vector<uint8_t> opaque(static_cast<size_t>(width) * height);
+    for (size_t at = 0; at < opaque.size(); ++at) opaque[at] = pixels[at * 4 + 3] == 255;
+    while (areas.size() < kMostAreas) {
+        std::vector<int> opaqueAbove(static_cast<size_t>(width) + 1, 0);
+        LargestRect largest;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                opaqueAbove[x] = opaque[static_cast<size_t>(y) * width + x] ? opaqueAbove[x] + 1 : 0;
+            }
+            keepLargestOnRow(opaqueAbove, y, largest);
         }
-        keepLargestOnRow(opaqueAbove, y, largest);
+        if (largest.area < kLeastArea) break;
+        const Rect& best = largest.rect;
+        for (auto y = static_cast<int>(best.bottom()); y < static_cast<int>(best.top()); ++y) {
+            std::fill_n(opaque.begin() + y * width + static_cast<int>(best.left()), static_cast<int>(best.size.width),
+                        0);
+        }
+        const float left = best.left() > 0 ? best.left() + 1 : 0;
+        const float top = best.bottom() > 0 ? best.bottom() + 1 : 0;
+        const float right = best.right() < width ? best.right() - 1 : best.right();
+        const float bottom = best.top() < height ? best.top() - 1 : best.top();
+        if (right > left && bottom > top) areas.emplace_back(left, top, right - left, bottom - top);
     }
-    if (largest.area < kLeastArea) return {};
-    const Rect& best = largest.rect;
-    const float left = best.left() > 0 ? best.left() + 1 : 0;
-    const float top = best.bottom() > 0 ? best.bottom() + 1 : 0;
-    const float right = best.right() < width ? best.right() - 1 : best.right();
-    const float bottom = best.top() < height ? best.top() - 1 : best.top();
-    return right > left && bottom > top ? Rect(left, top, right - left, bottom - top) : Rect();
+    return areas;
 }
 
 }  // namespace
@@ -229,8 +241,8 @@ Texture::Content Texture::Content::of(Image image) {
                       std::min(right + 1, image.width) - std::max(left - 1, 0),
                       std::min(bottom + 1, image.height) - std::max(top - 1, 0));
     if (right > 0) content.outline = outlineOf(inside, diagonals);
-    content.hiding = content.opaque ? Rect(0, 0, image.width, image.height)
-                                    : hidingAreaOf(content.pixels, image.width, image.height);
+    content.hiding = content.opaque ? std::vector{Rect(0, 0, image.width, image.height)}
+                                    : hidingAreasOf(content.pixels, image.width, image.height);
     return content;
 }
 
@@ -254,9 +266,13 @@ Texture::Texture(std::string name, Size size, Ref<Texture> atlas, Point place, c
     : name_(std::move(name)),
       width_(static_cast<int>(size.width)),
       height_(static_cast<int>(size.height)),
-      content_{{}, inked, opaque, {}, opaque ? Rect({}, size) : hiding},
+      content_{{}, inked, opaque, {}, {}},
       atlas_(std::move(atlas)),
-      place_(place) {}
+      place_(place) {
+    const Rect hides = opaque ? Rect({}, size) : hiding;
+    if (!(hides.size.width > 0 && hides.size.height > 0)) return;
+    content_.hiding.push_back(hides);
+}
 
 void Texture::finishDecoding() {
     content_ = std::exchange(decoding_, nullptr)->result.get();

@@ -403,14 +403,22 @@ TEST_F(Drawing, WhatLaterOpaqueCardsCoverIsCutOutOfUprightAndTurnedPicturesAndTh
     turned->setPosition(500, 320);
     turned->setRotation(12);
     for (const Point place : {Point(420, 300), Point(640, 360)}) Add<Sprite>("card.png")->setPosition(place);
+    // Two opaque blocks with a gap between them, as a person's arm and body.
+    Image pair{300, 100, {}};
+    for (int i = 0; i < 300 * 100; ++i)
+        pair.rgba.insert(pair.rgba.end(), {255, 90, 0, uint8_t(i % 300 / 60 == 2 ? 0 : 255)});
+    WriteFile("pair.png", pair.encodePng());
+    Add<Sprite>("pair.png")->setPosition(568, 585);
 
     Renderer whole(designToWindow(), {{}, kDesignSize});
     scene()->visit(whole, {});
     const Renderer cut = collectFrame();
     EXPECT_EQ(cut.batches().size(), whole.batches().size());
     EXPECT_GT(cut.vertices().size(), whole.vertices().size());
-    // The cards' opaque middles, 188 x 138 each, are left out of the floor and the panel under them.
-    EXPECT_LT(CoveredPixels(cut), CoveredPixels(whole) - 4 * 188 * 138 + 1);
+    // The cards' opaque middles, 188 x 138 each, are left out of the floor and the panel under them, and the blocks,
+    // 119 x 100 each, out of the floor.
+    ASSERT_EQ(Texture::find("pair.png")->hidingAreas().size(), 2u);
+    EXPECT_LT(CoveredPixels(cut), CoveredPixels(whole) - 4 * 188 * 138 - 2 * 119 * 100 + 1);
     // The pieces' texture coordinates round a little differently, which is at most one step of a channel.
     EXPECT_LE(LargestDifference(renderWindowToImage(), renderToImage(*scene(), 1136, 640)), 1);
 }

@@ -249,16 +249,26 @@ void Renderer::leaveOutHidden() {
             const std::span<const Vertex, 4> corners(vertices_.begin() + static_cast<ptrdiff_t>(quad * 4), 4);
             std::optional<std::vector<std::vector<Point>>> parts;
             const std::optional<size_t> third = batch.texture ? thirdCorner(corners) : std::nullopt;
-            if (third) {
-                std::vector<std::vector<Point>> left(1);
-                for (const Vertex& corner : corners) {
-                    if (left[0].empty() || corner.position != left[0].back()) left[0].push_back(corner.position);
+            bool cut = false;
+            for (auto hole = std::ranges::upper_bound(holes, quad, {}, &Hole::quad); third && hole != holes.end();
+                 ++hole) {
+                const Rect hidden = overlap(hole->pixels, seen);
+                if (areaOf(hidden) < kLeastHole) continue;
+                if (!parts) {
+                    parts.emplace(1);
+                    for (const Vertex& corner : corners) {
+                        if (parts->front().empty() || corner.position != parts->front().back())
+                            parts->front().push_back(corner.position);
+                    }
                 }
-                for (auto hole = std::ranges::upper_bound(holes, quad, {}, &Hole::quad); hole != holes.end(); ++hole) {
-                    if (auto cut = cutOut(left, overlap(hole->pixels, seen))) parts = left = std::move(*cut);
+                if (auto left = cutOut(*parts, hidden)) {
+                    parts = std::move(*left);
+                    cut = true;
                 }
-                if (parts && parts->empty()) continue;
+                if (parts->empty()) break;
             }
+            if (!cut) parts.reset();
+            if (parts && parts->empty()) continue;
 
             const Batch* last = batches.empty() ? nullptr : &batches.back();
             if (!last || last->texture != wanted.texture || last->gray != wanted.gray ||

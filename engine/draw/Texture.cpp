@@ -177,36 +177,64 @@ void keepLargestOnRow(const std::vector<int>& heights, int y, LargestRect& large
 }
 
 /// The largest rectangles of wholly opaque pixels, largest first, each less one pixel on each side that lies inside
-/// the picture, whose smoothing would mix in a neighbour. Each is the largest of what the ones before leave. The
-/// packer finds the first of them for the pictures that it puts in atlases.
+/// the picture, whose smoothing would mix in a neighbour. Each is the largest of what the ones before leave. They are
+/// sought among blocks of 4 x 4 pixels, which is many times quicker than pixel by pixel, and then grown to the opaque
+/// pixels beside them; the packer seeks the first of them pixel by pixel for the pictures that it puts in atlases.
 std::vector<Rect> hidingAreasOf(const std::vector<uint8_t>& pixels, int width, int height) {
     // A smaller box saves less drawing than the cut around it costs; a person standing in a picture, such as the
     // hall's hostess, needs a few boxes.
     constexpr int kLeastArea = 8192;
     constexpr size_t kMostAreas = 3;
+    constexpr int kBlock = 4;
     std::vector<Rect> areas;
     if (width * height < kLeastArea) return areas;
-    std::vector<uint8_t> opaque(static_cast<size_t>(width) * height);
-    for (size_t at = 0; at < opaque.size(); ++at) opaque[at] = pixels[at * 4 + 3] == 255;
+    const int columns = width / kBlock;
+    const int rows = height / kBlock;
+    std::vector<uint8_t> opaque(static_cast<size_t>(columns) * rows, 1);
+    for (int y = 0; y < rows * kBlock; ++y) {
+        const uint8_t* alpha = pixels.data() + static_cast<size_t>(y) * width * 4 + 3;
+        uint8_t* block = opaque.data() + static_cast<size_t>(y / kBlock) * columns;
+        for (int x = 0; x < columns * kBlock; ++x) block[x / kBlock] &= alpha[x * 4] == 255;
+    }
     while (areas.size() < kMostAreas) {
-        std::vector<int> opaqueAbove(static_cast<size_t>(width) + 1, 0);
+        std::vector<int> opaqueAbove(static_cast<size_t>(columns) + 1, 0);
         LargestRect largest;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                opaqueAbove[x] = opaque[static_cast<size_t>(y) * width + x] ? opaqueAbove[x] + 1 : 0;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                opaqueAbove[x] = opaque[static_cast<size_t>(y) * columns + x] ? opaqueAbove[x] + 1 : 0;
             }
             keepLargestOnRow(opaqueAbove, y, largest);
         }
-        if (largest.area < kLeastArea) break;
+        if (largest.area * kBlock * kBlock < kLeastArea) break;
         const Rect& best = largest.rect;
         for (auto y = static_cast<int>(best.bottom()); y < static_cast<int>(best.top()); ++y) {
-            std::fill_n(opaque.begin() + y * width + static_cast<int>(best.left()), static_cast<int>(best.size.width),
+            std::fill_n(opaque.begin() + y * columns + static_cast<int>(best.left()), static_cast<int>(best.size.width),
                         0);
         }
-        const float left = best.left() > 0 ? best.left() + 1 : 0;
-        const float top = best.bottom() > 0 ? best.bottom() + 1 : 0;
-        const float right = best.right() < width ? best.right() - 1 : best.right();
-        const float bottom = best.top() < height ? best.top() - 1 : best.top();
+        // The box of whole blocks grows by the rows and columns of opaque pixels beside it.
+        int x0 = static_cast<int>(best.left()) * kBlock, x1 = static_cast<int>(best.right()) * kBlock;
+        int y0 = static_cast<int>(best.bottom()) * kBlock, y1 = static_cast<int>(best.top()) * kBlock;
+        const auto isOpaque = [&](int x, int y) { return pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255; };
+        const auto rowIsOpaque = [&](int y) {
+            for (int x = x0; x < x1; ++x) {
+                if (!isOpaque(x, y)) return false;
+            }
+            return true;
+        };
+        const auto columnIsOpaque = [&](int x) {
+            for (int y = y0; y < y1; ++y) {
+                if (!isOpaque(x, y)) return false;
+            }
+            return true;
+        };
+        while (y0 > 0 && rowIsOpaque(y0 - 1)) --y0;
+        while (y1 < height && rowIsOpaque(y1)) ++y1;
+        while (x0 > 0 && columnIsOpaque(x0 - 1)) --x0;
+        while (x1 < width && columnIsOpaque(x1)) ++x1;
+        const int left = x0 > 0 ? x0 + 1 : 0;
+        const int top = y0 > 0 ? y0 + 1 : 0;
+        const int right = x1 < width ? x1 - 1 : x1;
+        const int bottom = y1 < height ? y1 - 1 : y1;
         if (right > left && bottom > top) areas.emplace_back(left, top, right - left, bottom - top);
     }
     return areas;

@@ -116,6 +116,20 @@ std::optional<std::vector<std::vector<Point>>> cutOut(const std::vector<std::vec
     return left;
 }
 
+/// Adds the quads of a fan over each part of a quad; each part is convex, so that the fan from its first corner
+/// covers it, each pixel once. Gives the number of quads.
+size_t addFans(std::span<const Renderer::Vertex, 4> quad, size_t third, const std::vector<std::vector<Point>>& parts,
+               std::vector<Renderer::Vertex>& vertices);
+
+/// Adds a quad's batch to the batches, or joins the last when it draws alike.
+void joinOrStart(std::vector<Renderer::Batch>& batches, const Renderer::Batch& wanted) {
+    const Renderer::Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (!last || last->texture != wanted.texture || last->gray != wanted.gray || last->blended != wanted.blended ||
+        last->scissor != wanted.scissor || !(last->mask == wanted.mask)) {
+        batches.push_back(wanted);
+    }
+}
+
 /// A corner that spans the quad's plane with its first two, or none when the quad is flattened to a line.
 std::optional<size_t> thirdCorner(std::span<const Renderer::Vertex, 4> quad) {
     const Point a = quad[1].position - quad[0].position;
@@ -139,6 +153,19 @@ Renderer::Vertex pointOf(std::span<const Renderer::Vertex, 4> quad, size_t third
         return from + (quad[1].*attribute - from) * u + (quad[third].*attribute - from) * w;
     };
     return {place, along(&Renderer::Vertex::texture), along(&Renderer::Vertex::mask), quad[0].color};
+}
+
+size_t addFans(std::span<const Renderer::Vertex, 4> quad, size_t third, const std::vector<std::vector<Point>>& parts,
+               std::vector<Renderer::Vertex>& vertices) {
+    size_t quads = 0;
+    for (const std::vector<Point>& part : parts) {
+        const size_t last = part.size() - 1;
+        for (size_t next = 1; next < last; next += 2, ++quads) {
+            for (const size_t corner : {size_t{0}, next, next + 1, std::min(next + 2, last)})
+                vertices.push_back(pointOf(quad, third, part[corner]));
+        }
+    }
+    return quads;
 }
 
 /// An unscaled, upright picture is moved onto whole pixels, where it stays sharp.
@@ -217,6 +244,30 @@ void Renderer::markHiding(const Rect& local, const Transform& toPixels) {
     if (areaOf(hiding) >= kLeastHole) holes_.push_back({reaches_.size() - 1, hiding});
 }
 
+std::optional<std::vector<std::vector<Point>>> Renderer::partsSeen(std::span<const Vertex, 4> corners,
+                                                                   std::span<const Hole> later, const Rect& seen) {
+    std::optional<std::vector<std::vector<Point>>> parts;
+    bool cut = false;
+    for (const Hole& hole : later) {
+        const Rect hidden = overlap(hole.pixels, seen);
+        if (areaOf(hidden) < kLeastHole) continue;
+        if (!parts) {
+            parts.emplace(1);
+            for (const Vertex& corner : corners) {
+                if (parts->front().empty() || corner.position != parts->front().back())
+                    parts->front().push_back(corner.position);
+            }
+        }
+        if (auto left = cutOut(*parts, hidden)) {
+            parts = std::move(*left);
+            cut = true;
+        }
+        if (parts->empty()) break;
+    }
+    if (!cut) parts.reset();
+    return parts;
+}
+
 void Renderer::leaveOutHidden() {
     // Smaller covers save less than a batch of their own costs.
     const float leastCover = viewport_.size.width * viewport_.size.height / 50;
@@ -247,50 +298,16 @@ void Renderer::leaveOutHidden() {
             // A picture is cut around the opaque boxes that later quads draw over it, which spares drawing pixels
             // that no one would see. Flat colours cost too little to be worth it.
             const std::span<const Vertex, 4> corners(vertices_.begin() + static_cast<ptrdiff_t>(quad * 4), 4);
-            std::optional<std::vector<std::vector<Point>>> parts;
             const std::optional<size_t> third = batch.texture ? thirdCorner(corners) : std::nullopt;
-            bool cut = false;
-            for (auto hole = std::ranges::upper_bound(holes, quad, {}, &Hole::quad); third && hole != holes.end();
-                 ++hole) {
-                const Rect hidden = overlap(hole->pixels, seen);
-                if (areaOf(hidden) < kLeastHole) continue;
-                if (!parts) {
-                    parts.emplace(1);
-                    for (const Vertex& corner : corners) {
-                        if (parts->front().empty() || corner.position != parts->front().back())
-                            parts->front().push_back(corner.position);
-                    }
-                }
-                if (auto left = cutOut(*parts, hidden)) {
-                    parts = std::move(*left);
-                    cut = true;
-                }
-                if (parts->empty()) break;
-            }
-            if (!cut) parts.reset();
+            const auto later = std::ranges::upper_bound(holes, quad, {}, &Hole::quad);
+            const auto parts = third ? partsSeen(corners, {later, holes.end()}, seen) : std::nullopt;
             if (parts && parts->empty()) continue;
 
-            const Batch* last = batches.empty() ? nullptr : &batches.back();
-            if (!last || last->texture != wanted.texture || last->gray != wanted.gray ||
-                last->blended != wanted.blended || last->scissor != wanted.scissor || !(last->mask == wanted.mask)) {
-                batches.push_back(wanted);
-            }
-            if (!parts) {
-                ++batches.back().quads;
-                vertices.insert(vertices.end(), corners.begin(), corners.end());
-                reaches.push_back(reaches_[quad]);
-                continue;
-            }
-            // Each part is convex, so a fan of quads from its first corner covers it, each pixel once.
-            for (const std::vector<Point>& part : *parts) {
-                const size_t final = part.size() - 1;
-                for (size_t next = 1; next < final; next += 2) {
-                    for (const size_t corner : {size_t{0}, next, next + 1, std::min(next + 2, final)})
-                        vertices.push_back(pointOf(corners, *third, part[corner]));
-                    ++batches.back().quads;
-                    reaches.push_back(reaches_[quad]);
-                }
-            }
+            joinOrStart(batches, wanted);
+            const size_t quads = parts ? addFans(corners, *third, *parts, vertices) : 1;
+            if (!parts) vertices.insert(vertices.end(), corners.begin(), corners.end());
+            batches.back().quads += quads;
+            reaches.insert(reaches.end(), quads, reaches_[quad]);
         }
     }
     vertices_ = std::move(vertices);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -112,6 +113,10 @@ private:
         size_t quad;
         Rect pixels;
     };
+    /// What is left to see of a quad, as convex parts, once the holes of later quads are cut out of it; nothing when
+    /// none of them is cut out.
+    static std::optional<std::vector<std::vector<Point>>> partsSeen(std::span<const Vertex, 4> corners,
+                                                                    std::span<const Hole> later, const Rect& seen);
 
     Transform worldToPixels_;
     Rect viewport_;

@@ -176,18 +176,11 @@ void keepLargestOnRow(const std::vector<int>& heights, int y, LargestRect& large
     }
 }
 
-/// The largest rectangles of wholly opaque pixels, largest first, each less one pixel on each side that lies inside
-/// the picture, whose smoothing would mix in a neighbour. Each is the largest of what the ones before leave. They are
-/// sought among blocks of 4 x 4 pixels, which is many times quicker than pixel by pixel, and then grown to the opaque
-/// pixels beside them; the packer seeks the first of them pixel by pixel for the pictures that it puts in atlases.
-std::vector<Rect> hidingAreasOf(const std::vector<uint8_t>& pixels, int width, int height) {
-    // A smaller box saves less drawing than the cut around it costs; a person standing in a picture, such as the
-    // hall's hostess, needs a few boxes.
-    constexpr int kLeastArea = 8192;
-    constexpr size_t kMostAreas = 3;
-    constexpr int kBlock = 4;
-    std::vector<Rect> areas;
-    if (width * height < kLeastArea) return areas;
+/// Pictures are searched for opaque boxes among blocks of so many pixels a side.
+constexpr int kBlock = 4;
+
+/// Whether each whole block of a picture is wholly opaque, row by row from the top.
+std::vector<uint8_t> opaqueBlocks(const std::vector<uint8_t>& pixels, int width, int height) {
     const int columns = width / kBlock;
     const int rows = height / kBlock;
     std::vector<uint8_t> opaque(static_cast<size_t>(columns) * rows, 1);
@@ -196,41 +189,70 @@ std::vector<Rect> hidingAreasOf(const std::vector<uint8_t>& pixels, int width, i
         uint8_t* block = opaque.data() + static_cast<size_t>(y / kBlock) * columns;
         for (int x = 0; x < columns * kBlock; ++x) block[x / kBlock] &= alpha[x * 4] == 255;
     }
-    while (areas.size() < kMostAreas) {
-        std::vector<int> opaqueAbove(static_cast<size_t>(columns) + 1, 0);
-        LargestRect largest;
-        for (int y = 0; y < rows; ++y) {
-            for (int x = 0; x < columns; ++x) {
-                opaqueAbove[x] = opaque[static_cast<size_t>(y) * columns + x] ? opaqueAbove[x] + 1 : 0;
-            }
-            keepLargestOnRow(opaqueAbove, y, largest);
+    return opaque;
+}
+
+/// The largest rectangle of blocks that are marked.
+Rect largestOf(const std::vector<uint8_t>& marked, int columns, int rows) {
+    std::vector<int> markedAbove(static_cast<size_t>(columns) + 1, 0);
+    LargestRect largest;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            markedAbove[x] = marked[static_cast<size_t>(y) * columns + x] ? markedAbove[x] + 1 : 0;
         }
-        if (largest.area * kBlock * kBlock < kLeastArea) break;
-        const Rect& best = largest.rect;
+        keepLargestOnRow(markedAbove, y, largest);
+    }
+    return largest.rect;
+}
+
+/// A box of whole blocks grown by the rows and columns of opaque pixels beside it, in pixels: left, top, right and
+/// bottom.
+std::array<int, 4> grownToPixels(const Rect& blocks, const std::vector<uint8_t>& pixels, int width, int height) {
+    int x0 = static_cast<int>(blocks.left()) * kBlock;
+    int y0 = static_cast<int>(blocks.bottom()) * kBlock;
+    int x1 = static_cast<int>(blocks.right()) * kBlock;
+    int y1 = static_cast<int>(blocks.top()) * kBlock;
+    const auto isOpaque = [&](int x, int y) { return pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255; };
+    const auto rowIsOpaque = [&](int y) {
+        for (int x = x0; x < x1; ++x) {
+            if (!isOpaque(x, y)) return false;
+        }
+        return true;
+    };
+    const auto columnIsOpaque = [&](int x) {
+        for (int y = y0; y < y1; ++y) {
+            if (!isOpaque(x, y)) return false;
+        }
+        return true;
+    };
+    while (y0 > 0 && rowIsOpaque(y0 - 1)) --y0;
+    while (y1 < height && rowIsOpaque(y1)) ++y1;
+    while (x0 > 0 && columnIsOpaque(x0 - 1)) --x0;
+    while (x1 < width && columnIsOpaque(x1)) ++x1;
+    return {x0, y0, x1, y1};
+}
+
+/// The largest rectangles of wholly opaque pixels, largest first, each less one pixel on each side that lies inside
+/// the picture, whose smoothing would mix in a neighbour. Each is the largest of what the ones before leave. They are
+/// sought among blocks, which is many times quicker than pixel by pixel, and then grown to the opaque pixels beside
+/// them; the packer seeks the first of them pixel by pixel for the pictures that it puts in atlases.
+std::vector<Rect> hidingAreasOf(const std::vector<uint8_t>& pixels, int width, int height) {
+    // A smaller box saves less drawing than the cut around it costs; a person standing in a picture, such as the
+    // hall's hostess, needs a few boxes.
+    constexpr int kLeastArea = 8192;
+    constexpr size_t kMostAreas = 3;
+    std::vector<Rect> areas;
+    if (width * height < kLeastArea) return areas;
+    const int columns = width / kBlock;
+    std::vector<uint8_t> opaque = opaqueBlocks(pixels, width, height);
+    while (areas.size() < kMostAreas) {
+        const Rect best = largestOf(opaque, columns, height / kBlock);
+        if (best.size.width * best.size.height * kBlock * kBlock < kLeastArea) break;
         for (auto y = static_cast<int>(best.bottom()); y < static_cast<int>(best.top()); ++y) {
             std::fill_n(opaque.begin() + y * columns + static_cast<int>(best.left()), static_cast<int>(best.size.width),
                         0);
         }
-        // The box of whole blocks grows by the rows and columns of opaque pixels beside it.
-        int x0 = static_cast<int>(best.left()) * kBlock, x1 = static_cast<int>(best.right()) * kBlock;
-        int y0 = static_cast<int>(best.bottom()) * kBlock, y1 = static_cast<int>(best.top()) * kBlock;
-        const auto isOpaque = [&](int x, int y) { return pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255; };
-        const auto rowIsOpaque = [&](int y) {
-            for (int x = x0; x < x1; ++x) {
-                if (!isOpaque(x, y)) return false;
-            }
-            return true;
-        };
-        const auto columnIsOpaque = [&](int x) {
-            for (int y = y0; y < y1; ++y) {
-                if (!isOpaque(x, y)) return false;
-            }
-            return true;
-        };
-        while (y0 > 0 && rowIsOpaque(y0 - 1)) --y0;
-        while (y1 < height && rowIsOpaque(y1)) ++y1;
-        while (x0 > 0 && columnIsOpaque(x0 - 1)) --x0;
-        while (x1 < width && columnIsOpaque(x1)) ++x1;
+        const auto [x0, y0, x1, y1] = grownToPixels(best, pixels, width, height);
         const int left = x0 > 0 ? x0 + 1 : 0;
         const int top = y0 > 0 ? y0 + 1 : 0;
         const int right = x1 < width ? x1 - 1 : x1;

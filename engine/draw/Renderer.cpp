@@ -54,8 +54,9 @@ std::array<Point, 4> cornersOf(const Rect& rect) {
     return {rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}};
 }
 
-/// An opaque box smaller than this, in pixels, saves less drawing than the pieces cut around it cost.
-constexpr float kLeastHole = 2048;
+/// An opaque box smaller than this, in pixels, saves less drawing than the pieces cut around it cost: a quad costs
+/// the renderer a few microseconds before any thread shades it, and a box adds up to four.
+constexpr float kLeastHole = 4096;
 /// A quad is cut into at most so many pieces; a box that would need more is left alone.
 constexpr size_t kMostPieces = 40;
 
@@ -128,6 +129,14 @@ void joinOrStart(std::vector<Renderer::Batch>& batches, const Renderer::Batch& w
         last->scissor != wanted.scissor || !(last->mask == wanted.mask)) {
         batches.push_back(wanted);
     }
+}
+
+/// Whether a quad is an upright rectangle, whose parts cut along rows and columns of pixels keep its edges exactly:
+/// a part of a turned quad has edges that round a little differently, which may take in or leave out a pixel there.
+bool isUpright(std::span<const Renderer::Vertex, 4> quad) {
+    const auto at = [&quad](size_t corner) { return quad[corner].position; };
+    return (at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x) ||
+           (at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y);
 }
 
 /// A corner that spans the quad's plane with its first two, or none when the quad is flattened to a line.
@@ -295,10 +304,11 @@ void Renderer::leaveOutHidden() {
             wanted.quads = 0;
             if (areaOf(before) - areaOf(seen) >= leastCover) wanted.scissor = seen;
 
-            // A picture is cut around the opaque boxes that later quads draw over it, which spares drawing pixels
-            // that no one would see. Flat colours cost too little to be worth it.
+            // An upright picture is cut around the opaque boxes that later quads draw over it, which spares drawing
+            // pixels that no one would see. Flat colours cost too little to be worth it.
             const std::span<const Vertex, 4> corners(vertices_.begin() + static_cast<ptrdiff_t>(quad * 4), 4);
-            const std::optional<size_t> third = batch.texture ? thirdCorner(corners) : std::nullopt;
+            const std::optional<size_t> third =
+                batch.texture && isUpright(corners) ? thirdCorner(corners) : std::nullopt;
             const auto later = std::ranges::upper_bound(holes, quad, {}, &Hole::quad);
             const auto parts = third ? partsSeen(corners, {later, holes.end()}, seen) : std::nullopt;
             if (parts && parts->empty()) continue;

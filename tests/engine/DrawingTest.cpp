@@ -368,7 +368,7 @@ float CoveredPixels(const Renderer& frame) {
     return pixels;
 }
 
-TEST_F(Drawing, WhatLaterOpaqueCardsCoverIsCutOutOfUprightAndTurnedPicturesAndTheFrameStaysTheSame) {
+TEST_F(Drawing, WhatLaterOpaqueCardsCoverIsCutOutOfUprightPicturesAndTheFrameStaysTheSame) {
     // An opaque floor under the whole window, and a see-through panel.
     Image floor{1136, 640, {}};
     for (int y = 0; y < floor.height; ++y) {
@@ -415,12 +415,12 @@ TEST_F(Drawing, WhatLaterOpaqueCardsCoverIsCutOutOfUprightAndTurnedPicturesAndTh
     const Renderer cut = collectFrame();
     EXPECT_EQ(cut.batches().size(), whole.batches().size());
     EXPECT_GT(cut.vertices().size(), whole.vertices().size());
-    // The cards' opaque middles, 188 x 138 each, are left out of the floor and the panel under them, and the blocks,
-    // 119 x 100 each, out of the floor.
+    // The cards' opaque middles, 188 x 138 each, are left out of the floor and the panel under them, and the blocks
+    // out of the floor; the turned beam is drawn whole.
     ASSERT_EQ(Texture::find("pair.png")->hidingAreas().size(), 2u);
-    EXPECT_LT(CoveredPixels(cut), CoveredPixels(whole) - 4 * 188 * 138 - 2 * 119 * 100 + 1);
-    // The pieces' texture coordinates round a little differently, which is at most one step of a channel.
-    EXPECT_LE(LargestDifference(renderWindowToImage(), renderToImage(*scene(), 1136, 640)), 1);
+    EXPECT_LT(CoveredPixels(cut), CoveredPixels(whole) - 4 * 188 * 138);
+    EXPECT_EQ(cut.batches()[2].quads, whole.batches()[2].quads);
+    EXPECT_EQ(LargestDifference(renderWindowToImage(), renderToImage(*scene(), 1136, 640)), 0);
 }
 
 }  // namespace

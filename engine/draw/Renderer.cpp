@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
 
 namespace engine {
 namespace {
@@ -50,6 +52,129 @@ Rect cutBand(Rect seen, const Rect& cover) {
 
 std::array<Point, 4> cornersOf(const Rect& rect) {
     return {rect.origin, {rect.right(), rect.bottom()}, {rect.right(), rect.top()}, {rect.left(), rect.top()}};
+}
+
+/// An opaque box smaller than this, in pixels, saves less drawing than the pieces cut around it cost: a quad costs
+/// the renderer a few microseconds before any thread shades it, and a box adds up to four.
+constexpr float kLeastHole = 4096;
+/// A quad is cut into at most so many pieces; a box that would need more is left alone.
+constexpr size_t kMostPieces = 40;
+
+/// The part of a convex polygon where `side(point)` is at most zero; `side` is linear.
+template <class Side>
+std::vector<Point> clipPolygon(const std::vector<Point>& polygon, Side side) {
+    std::vector<Point> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point from = polygon[i];
+        const Point to = polygon[(i + 1) % polygon.size()];
+        const float a = side(from);
+        const float b = side(to);
+        if (a <= 0) kept.push_back(from);
+        if ((a < 0 && b > 0) || (a > 0 && b < 0)) {
+            const float t = a / (a - b);
+            kept.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        }
+    }
+    return kept;
+}
+
+float areaOf(const std::vector<Point>& polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// What is left of convex polygons when `hole` is cut out of them, as convex polygons again, or nothing when that
+/// would make too many. The parts left and right of the hole, then those below and above it.
+std::optional<std::vector<std::vector<Point>>> cutOut(const std::vector<std::vector<Point>>& pieces, const Rect& hole) {
+    if (isEmpty(hole)) return std::nullopt;
+    const auto leftOf = [&](Point p) { return p.x - hole.left(); };
+    const auto rightOf = [&](Point p) { return hole.right() - p.x; };
+    const auto below = [&](Point p) { return p.y - hole.bottom(); };
+    const auto above = [&](Point p) { return hole.top() - p.y; };
+    std::vector<std::vector<Point>> left;
+    bool cut = false;
+    for (const auto& piece : pieces) {
+        const auto middle =
+            clipPolygon(clipPolygon(piece, [&](Point p) { return -leftOf(p); }), [&](Point p) { return -rightOf(p); });
+        const auto inside =
+            clipPolygon(clipPolygon(middle, [&](Point p) { return -below(p); }), [&](Point p) { return -above(p); });
+        if (inside.size() < 3 || areaOf(inside) < kLeastHole) {
+            left.push_back(piece);
+            continue;
+        }
+        cut = true;
+        for (auto part : {clipPolygon(piece, leftOf), clipPolygon(piece, rightOf), clipPolygon(middle, below),
+                          clipPolygon(middle, above)}) {
+            if (part.size() >= 3 && areaOf(part) > 0) left.push_back(std::move(part));
+        }
+    }
+    if (!cut || left.size() > kMostPieces) return std::nullopt;
+    return left;
+}
+
+/// Adds the quads of a fan over each part of a quad; each part is convex, so that the fan from its first corner
+/// covers it, each pixel once. Gives the number of quads.
+size_t addFans(std::span<const Renderer::Vertex, 4> quad, size_t third, const std::vector<std::vector<Point>>& parts,
+               std::vector<Renderer::Vertex>& vertices);
+
+/// Adds a quad's batch to the batches, or joins the last when it draws alike.
+void joinOrStart(std::vector<Renderer::Batch>& batches, const Renderer::Batch& wanted) {
+    const Renderer::Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (!last || last->texture != wanted.texture || last->gray != wanted.gray || last->blended != wanted.blended ||
+        last->scissor != wanted.scissor || !(last->mask == wanted.mask)) {
+        batches.push_back(wanted);
+    }
+}
+
+/// Whether a quad is an upright rectangle, whose parts cut along rows and columns of pixels keep its edges exactly:
+/// a part of a turned quad has edges that round a little differently, which may take in or leave out a pixel there.
+bool isUpright(std::span<const Renderer::Vertex, 4> quad) {
+    const auto at = [&quad](size_t corner) { return quad[corner].position; };
+    return (at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x) ||
+           (at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y);
+}
+
+/// A corner that spans the quad's plane with its first two, or none when the quad is flattened to a line.
+std::optional<size_t> thirdCorner(std::span<const Renderer::Vertex, 4> quad) {
+    const Point a = quad[1].position - quad[0].position;
+    for (const size_t corner : {2, 3}) {
+        const Point b = quad[corner].position - quad[0].position;
+        if (std::abs(a.x * b.y - a.y * b.x) > 1e-3f) return corner;
+    }
+    return std::nullopt;
+}
+
+/// The corners of a part of a quad, whose texture and mask coordinates follow its position as over the quad.
+Renderer::Vertex pointOf(std::span<const Renderer::Vertex, 4> quad, size_t third, Point place) {
+    const Point a = quad[1].position - quad[0].position;
+    const Point b = quad[third].position - quad[0].position;
+    const Point d = place - quad[0].position;
+    const float determinant = a.x * b.y - a.y * b.x;
+    const float u = (d.x * b.y - d.y * b.x) / determinant;
+    const float w = (a.x * d.y - a.y * d.x) / determinant;
+    const auto along = [&](Point Renderer::Vertex::*attribute) {
+        const Point from = quad[0].*attribute;
+        return from + (quad[1].*attribute - from) * u + (quad[third].*attribute - from) * w;
+    };
+    return {place, along(&Renderer::Vertex::texture), along(&Renderer::Vertex::mask), quad[0].color};
+}
+
+size_t addFans(std::span<const Renderer::Vertex, 4> quad, size_t third, const std::vector<std::vector<Point>>& parts,
+               std::vector<Renderer::Vertex>& vertices) {
+    size_t quads = 0;
+    for (const std::vector<Point>& part : parts) {
+        const size_t last = part.size() - 1;
+        for (size_t next = 1; next < last; next += 2, ++quads) {
+            for (const size_t corner : {size_t{0}, next, next + 1, std::min(next + 2, last)})
+                vertices.push_back(pointOf(quad, third, part[corner]));
+        }
+    }
+    return quads;
 }
 
 /// An unscaled, upright picture is moved onto whole pixels, where it stays sharp.
@@ -106,8 +231,10 @@ void Renderer::drawFrame(const SpriteFrame& frame, const Transform& toWorld, con
                            inked.size.width / whole.width, -inked.size.height / whole.height);
     const size_t before = reaches_.size();
     addRect(frame.texture, local, coordinates, placed, paint);
-    const Rect hiding = overlap(frame.area, frame.texture->hidingArea());
-    if (reaches_.size() > before && !isEmpty(hiding) && hides(nullptr, paint)) {
+    if (reaches_.size() == before || !hides(nullptr, paint)) return;
+    for (const Rect& area : frame.texture->hidingAreas()) {
+        const Rect hiding = overlap(frame.area, area);
+        if (isEmpty(hiding)) continue;
         markHiding({{hiding.left() - frame.area.left(), frame.area.top() - hiding.top()}, hiding.size},
                    snapped(worldToPixels_ * placed));
     }
@@ -119,7 +246,35 @@ void Renderer::markHiding(const Rect& local, const Transform& toPixels) {
     const Rect pixels = toPixels.apply(local);
     const Point corner(std::ceil(pixels.left() - 0.5f), std::ceil(pixels.bottom() - 0.5f));
     const Rect whole(corner, {std::ceil(pixels.right() - 0.5f) - corner.x, std::ceil(pixels.top() - 0.5f) - corner.y});
-    reaches_.back().hiding = overlap(whole, scissor_);
+    const Rect hiding = overlap(whole, scissor_);
+    if (isEmpty(hiding)) return;
+    // The first, and largest, also hides bands of what lies under it.
+    if (isEmpty(reaches_.back().hiding)) reaches_.back().hiding = hiding;
+    if (areaOf(hiding) >= kLeastHole) holes_.push_back({reaches_.size() - 1, hiding});
+}
+
+std::optional<std::vector<std::vector<Point>>> Renderer::partsSeen(std::span<const Vertex, 4> corners,
+                                                                   std::span<const Hole> later, const Rect& seen) {
+    std::optional<std::vector<std::vector<Point>>> parts;
+    bool cut = false;
+    for (const Hole& hole : later) {
+        const Rect hidden = overlap(hole.pixels, seen);
+        if (areaOf(hidden) < kLeastHole) continue;
+        if (!parts) {
+            parts.emplace(1);
+            for (const Vertex& corner : corners) {
+                if (parts->front().empty() || corner.position != parts->front().back())
+                    parts->front().push_back(corner.position);
+            }
+        }
+        if (auto left = cutOut(*parts, hidden)) {
+            parts = std::move(*left);
+            cut = true;
+        }
+        if (parts->empty()) break;
+    }
+    if (!cut) parts.reset();
+    return parts;
 }
 
 void Renderer::leaveOutHidden() {
@@ -129,7 +284,8 @@ void Renderer::leaveOutHidden() {
     for (size_t quad = 0; quad < reaches_.size(); ++quad) {
         if (areaOf(reaches_[quad].hiding) >= leastCover) covers.push_back(quad);
     }
-    if (covers.empty()) return;
+    const std::vector<Hole> holes = std::exchange(holes_, {});
+    if (holes.empty() && covers.empty()) return;
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
@@ -147,15 +303,21 @@ void Renderer::leaveOutHidden() {
             Batch wanted = batch;
             wanted.quads = 0;
             if (areaOf(before) - areaOf(seen) >= leastCover) wanted.scissor = seen;
-            const Batch* last = batches.empty() ? nullptr : &batches.back();
-            if (!last || last->texture != wanted.texture || last->gray != wanted.gray ||
-                last->blended != wanted.blended || last->scissor != wanted.scissor || !(last->mask == wanted.mask)) {
-                batches.push_back(wanted);
-            }
-            ++batches.back().quads;
-            vertices.insert(vertices.end(), vertices_.begin() + static_cast<ptrdiff_t>(quad * 4),
-                            vertices_.begin() + static_cast<ptrdiff_t>(quad * 4 + 4));
-            reaches.push_back(reaches_[quad]);
+
+            // An upright picture is cut around the opaque boxes that later quads draw over it, which spares drawing
+            // pixels that no one would see. Flat colours cost too little to be worth it.
+            const std::span<const Vertex, 4> corners(vertices_.begin() + static_cast<ptrdiff_t>(quad * 4), 4);
+            const std::optional<size_t> third =
+                batch.texture && isUpright(corners) ? thirdCorner(corners) : std::nullopt;
+            const auto later = std::ranges::upper_bound(holes, quad, {}, &Hole::quad);
+            const auto parts = third ? partsSeen(corners, {later, holes.end()}, seen) : std::nullopt;
+            if (parts && parts->empty()) continue;
+
+            joinOrStart(batches, wanted);
+            const size_t quads = parts ? addFans(corners, *third, *parts, vertices) : 1;
+            if (!parts) vertices.insert(vertices.end(), corners.begin(), corners.end());
+            batches.back().quads += quads;
+            reaches.insert(reaches.end(), quads, reaches_[quad]);
         }
     }
     vertices_ = std::move(vertices);
@@ -226,6 +388,7 @@ void Renderer::addRect(Texture* texture, const Rect& local, const Rect& coordina
         vertices_.clear();
         batches_.clear();
         reaches_.clear();
+        holes_.clear();
         covered_ = true;
     }
     std::array<Point, 4> pixels = cornersOf(local);

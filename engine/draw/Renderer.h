@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -107,6 +108,15 @@ private:
         Rect bounds;  ///< The pixels that the quad may touch.
         Rect hiding;  ///< Whole pixels that it surely overwrites; empty for most quads.
     };
+    /// A rectangle of whole pixels that a quad surely overwrites, large enough to cut out of the quads before it.
+    struct Hole {
+        size_t quad;
+        Rect pixels;
+    };
+    /// What is left to see of a quad, as convex parts, once the holes of later quads are cut out of it; nothing when
+    /// none of them is cut out.
+    static std::optional<std::vector<std::vector<Point>>> partsSeen(std::span<const Vertex, 4> corners,
+                                                                    std::span<const Hole> later, const Rect& seen);
 
     Transform worldToPixels_;
     Rect viewport_;
@@ -116,6 +126,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Reach> reaches_;
+    std::vector<Hole> holes_;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ struct PlaceInAtlas {
     std::string atlas;
     Rect area;
     Rect inked;
+    Rect hiding;
     bool opaque = false;
     size_t length = 0;
     uint64_t fingerprint = 0;
@@ -49,13 +50,21 @@ const PlaceInAtlas* findInAtlas(std::string_view file) {
     if (!atlasIndex) {
         atlasIndex.emplace();
         std::istringstream lines(files::read(kAtlasIndex).value_or(""));
-        std::string name;
-        PlaceInAtlas place;
-        float x, y, width, height, inkX, inkY, inkWidth, inkHeight;
-        while (lines >> name >> place.atlas >> x >> y >> width >> height >> inkX >> inkY >> inkWidth >> inkHeight >>
-               place.opaque >> place.length >> std::hex >> place.fingerprint >> std::dec) {
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string name;
+            PlaceInAtlas place;
+            float x, y, width, height, inkX, inkY, inkWidth, inkHeight;
+            if (!(words >> name >> place.atlas >> x >> y >> width >> height >> inkX >> inkY >> inkWidth >> inkHeight >>
+                  place.opaque >> place.length >> std::hex >> place.fingerprint >> std::dec)) {
+                continue;
+            }
             place.area = {x, y, width, height};
             place.inked = {inkX, inkY, inkWidth, inkHeight};
+            // An index without hiding boxes hides nothing.
+            if (float hideX, hideY, hideWidth, hideHeight; words >> hideX >> hideY >> hideWidth >> hideHeight) {
+                place.hiding = {hideX, hideY, hideWidth, hideHeight};
+            }
             (*atlasIndex)[name] = place;
         }
     }
@@ -167,29 +176,90 @@ void keepLargestOnRow(const std::vector<int>& heights, int y, LargestRect& large
     }
 }
 
-/// The largest rectangle of wholly opaque pixels, less one pixel on each side that lies inside the picture, whose
-/// smoothing would mix in a neighbour. Only for bars as wide as the screen, which cover a band of what lies under
-/// them; in others the search would cost the decoding more than it saves.
-Rect hidingAreaOf(const std::vector<uint8_t>& pixels, int width, int height) {
-    constexpr int kLeastWidth = 1024;
-    constexpr int kLeastArea = 1024 * 16;
-    if (width < kLeastWidth) return {};
-    std::vector<int> opaqueAbove(static_cast<size_t>(width) + 1, 0);
-    LargestRect largest;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool opaque = pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255;
-            opaqueAbove[x] = opaque ? opaqueAbove[x] + 1 : 0;
-        }
-        keepLargestOnRow(opaqueAbove, y, largest);
+/// Pictures are searched for opaque boxes among blocks of so many pixels a side.
+constexpr int kBlock = 4;
+
+/// Whether each whole block of a picture is wholly opaque, row by row from the top.
+std::vector<uint8_t> opaqueBlocks(const std::vector<uint8_t>& pixels, int width, int height) {
+    const int columns = width / kBlock;
+    const int rows = height / kBlock;
+    std::vector<uint8_t> opaque(static_cast<size_t>(columns) * rows, 1);
+    for (int y = 0; y < rows * kBlock; ++y) {
+        const uint8_t* alpha = pixels.data() + static_cast<size_t>(y) * width * 4 + 3;
+        uint8_t* block = opaque.data() + static_cast<size_t>(y / kBlock) * columns;
+        for (int x = 0; x < columns * kBlock; ++x) block[x / kBlock] &= alpha[x * 4] == 255;
     }
-    if (largest.area < kLeastArea) return {};
-    const Rect& best = largest.rect;
-    const float left = best.left() > 0 ? best.left() + 1 : 0;
-    const float top = best.bottom() > 0 ? best.bottom() + 1 : 0;
-    const float right = best.right() < width ? best.right() - 1 : best.right();
-    const float bottom = best.top() < height ? best.top() - 1 : best.top();
-    return right > left && bottom > top ? Rect(left, top, right - left, bottom - top) : Rect();
+    return opaque;
+}
+
+/// The largest rectangle of blocks that are marked.
+Rect largestOf(const std::vector<uint8_t>& marked, int columns, int rows) {
+    std::vector<int> markedAbove(static_cast<size_t>(columns) + 1, 0);
+    LargestRect largest;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            markedAbove[x] = marked[static_cast<size_t>(y) * columns + x] ? markedAbove[x] + 1 : 0;
+        }
+        keepLargestOnRow(markedAbove, y, largest);
+    }
+    return largest.rect;
+}
+
+/// A box of whole blocks grown by the rows and columns of opaque pixels beside it, in pixels: left, top, right and
+/// bottom.
+std::array<int, 4> grownToPixels(const Rect& blocks, const std::vector<uint8_t>& pixels, int width, int height) {
+    int x0 = static_cast<int>(blocks.left()) * kBlock;
+    int y0 = static_cast<int>(blocks.bottom()) * kBlock;
+    int x1 = static_cast<int>(blocks.right()) * kBlock;
+    int y1 = static_cast<int>(blocks.top()) * kBlock;
+    const auto isOpaque = [&](int x, int y) { return pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] == 255; };
+    const auto rowIsOpaque = [&](int y) {
+        for (int x = x0; x < x1; ++x) {
+            if (!isOpaque(x, y)) return false;
+        }
+        return true;
+    };
+    const auto columnIsOpaque = [&](int x) {
+        for (int y = y0; y < y1; ++y) {
+            if (!isOpaque(x, y)) return false;
+        }
+        return true;
+    };
+    while (y0 > 0 && rowIsOpaque(y0 - 1)) --y0;
+    while (y1 < height && rowIsOpaque(y1)) ++y1;
+    while (x0 > 0 && columnIsOpaque(x0 - 1)) --x0;
+    while (x1 < width && columnIsOpaque(x1)) ++x1;
+    return {x0, y0, x1, y1};
+}
+
+/// The largest rectangles of wholly opaque pixels, largest first, each less one pixel on each side that lies inside
+/// the picture, whose smoothing would mix in a neighbour. Each is the largest of what the ones before leave. They are
+/// sought among blocks, which is many times quicker than pixel by pixel, and then grown to the opaque pixels beside
+/// them; the packer seeks the first of them pixel by pixel for the pictures that it puts in atlases.
+std::vector<Rect> hidingAreasOf(const std::vector<uint8_t>& pixels, int width, int height) {
+    // A smaller box saves less drawing than the cut around it costs; a person standing in a picture, such as the
+    // hall's hostess, needs a few boxes.
+    constexpr int kLeastArea = 8192;
+    constexpr size_t kMostAreas = 3;
+    std::vector<Rect> areas;
+    if (width * height < kLeastArea) return areas;
+    const int columns = width / kBlock;
+    std::vector<uint8_t> opaque = opaqueBlocks(pixels, width, height);
+    while (areas.size() < kMostAreas) {
+        const Rect best = largestOf(opaque, columns, height / kBlock);
+        if (best.size.width * best.size.height * kBlock * kBlock < kLeastArea) break;
+        for (auto y = static_cast<int>(best.bottom()); y < static_cast<int>(best.top()); ++y) {
+            std::fill_n(opaque.begin() + y * columns + static_cast<int>(best.left()), static_cast<int>(best.size.width),
+                        0);
+        }
+        const auto [x0, y0, x1, y1] = grownToPixels(best, pixels, width, height);
+        const int left = x0 > 0 ? x0 + 1 : 0;
+        const int top = y0 > 0 ? y0 + 1 : 0;
+        const int right = x1 < width ? x1 - 1 : x1;
+        const int bottom = y1 < height ? y1 - 1 : y1;
+        if (right > left && bottom > top) areas.emplace_back(left, top, right - left, bottom - top);
+    }
+    return areas;
 }
 
 }  // namespace
@@ -221,8 +291,8 @@ Texture::Content Texture::Content::of(Image image) {
                       std::min(right + 1, image.width) - std::max(left - 1, 0),
                       std::min(bottom + 1, image.height) - std::max(top - 1, 0));
     if (right > 0) content.outline = outlineOf(inside, diagonals);
-    content.hiding = content.opaque ? Rect(0, 0, image.width, image.height)
-                                    : hidingAreaOf(content.pixels, image.width, image.height);
+    content.hiding = content.opaque ? std::vector{Rect(0, 0, image.width, image.height)}
+                                    : hidingAreasOf(content.pixels, image.width, image.height);
     return content;
 }
 
@@ -241,13 +311,18 @@ Texture::Texture(int side)
       coverage_(true),
       content_{std::vector<uint8_t>(static_cast<size_t>(side * side)), {0, 0, side, side}} {}
 
-Texture::Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque)
+Texture::Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque,
+                 const Rect& hiding)
     : name_(std::move(name)),
       width_(static_cast<int>(size.width)),
       height_(static_cast<int>(size.height)),
-      content_{{}, inked, opaque},
+      content_{{}, inked, opaque, {}, {}},
       atlas_(std::move(atlas)),
-      place_(place) {}
+      place_(place) {
+    const Rect hides = opaque ? Rect({}, size) : hiding;
+    if (!(hides.size.width > 0 && hides.size.height > 0)) return;
+    content_.hiding.push_back(hides);
+}
 
 void Texture::finishDecoding() {
     content_ = std::exchange(decoding_, nullptr)->result.get();
@@ -268,8 +343,9 @@ Texture* Texture::load(std::string_view file) {
     const PlaceInAtlas* place = findInAtlas(file);
     if (place && place->length == bytes->size() && place->fingerprint == fingerprintOf(*bytes)) {
         if (Texture* atlas = load(place->atlas)) {
-            return cache[std::string(file)] = make<Texture>(std::string(file), place->area.size, atlas,
-                                                            place->area.origin, place->inked, place->opaque);
+            return cache[std::string(file)] =
+                       make<Texture>(std::string(file), place->area.size, atlas, place->area.origin, place->inked,
+                                     place->opaque, place->hiding);
         }
     }
     if (const auto size = Image::sizeOfPng(*bytes); size && size->width * size->height > kPixelsWorthAThread) {

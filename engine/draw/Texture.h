@@ -20,7 +20,8 @@ public:
     /// An empty sheet of coverage values, for glyphs.
     explicit Texture(int side);
     /// A picture that the pack put into a shared atlas, with what the pack knows of its pixels.
-    Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque);
+    Texture(std::string name, Size size, Ref<Texture> atlas, Point place, const Rect& inked, bool opaque,
+            const Rect& hiding = {});
     ~Texture() override;
 
     /// The cached texture of a file, or of a name given to add(); null, with one log line, when there is none.
@@ -49,9 +50,11 @@ public:
     /// A convex outline of that part, from the upper left, when it is much smaller than the box: a slanted beam
     /// of light fills only a quarter of its box. Empty otherwise.
     const std::vector<Point>& inkedOutline() { return content().outline; }
-    /// A large rectangle, from the upper left, where the picture hides whatever lies under it, even when smoothed
-    /// at its edges; empty when there is none worth knowing.
-    const Rect& hidingArea() { return content().hiding; }
+    /// Large rectangles, from the upper left and largest first, where the picture hides whatever lies under it,
+    /// even when smoothed at its edges; none when there is none worth knowing.
+    const std::vector<Rect>& hidingAreas() { return content().hiding; }
+    /// The largest of them, or an empty one.
+    Rect hidingArea() { return hidingAreas().empty() ? Rect() : hidingAreas().front(); }
 
     /// The texture that holds the pixels: the shared atlas of a picture that lies in one, else this one.
     Texture* atlas() { return atlas_ ? atlas_.get() : this; }
@@ -69,7 +72,7 @@ private:
         Rect inked;
         bool opaque = false;
         std::vector<Point> outline;
-        Rect hiding;
+        std::vector<Rect> hiding;
 
         static Content of(Image image);
     };

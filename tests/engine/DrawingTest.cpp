@@ -352,5 +352,76 @@ TEST_F(Drawing, ABeamAlongADiagonalIsDrawnByItsOutlineWithTheSamePixels) {
     EXPECT_LE(LargestDifference(outlined, whole), 1);
 }
 
+/// The pixels that a frame's quads cover, counted by their corners.
+float CoveredPixels(const Renderer& frame) {
+    const auto& vertices = frame.vertices();
+    float pixels = 0;
+    for (size_t quad = 0; quad < vertices.size(); quad += 4) {
+        float twice = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const Point a = vertices[quad + i].position;
+            const Point b = vertices[quad + (i + 1) % 4].position;
+            twice += a.x * b.y - b.x * a.y;
+        }
+        pixels += std::abs(twice) / 2;
+    }
+    return pixels;
+}
+
+TEST_F(Drawing, WhatLaterOpaqueCardsCoverIsCutOutOfUprightPicturesAndTheFrameStaysTheSame) {
+    // An opaque floor under the whole window, and a see-through panel.
+    Image floor{1136, 640, {}};
+    for (int y = 0; y < floor.height; ++y) {
+        for (int x = 0; x < floor.width; ++x) floor.rgba.insert(floor.rgba.end(), {uint8_t(y), 40, uint8_t(x), 255});
+    }
+    WriteFile("floor.png", floor.encodePng());
+    Image ground{600, 400, {}};
+    for (int y = 0; y < ground.height; ++y) {
+        for (int x = 0; x < ground.width; ++x) ground.rgba.insert(ground.rgba.end(), {uint8_t(x), uint8_t(y), 90, 200});
+    }
+    WriteFile("panel.png", ground.encodePng());
+    // A card with a soft edge around an opaque middle.
+    Image card{200, 150, {}};
+    for (int y = 0; y < card.height; ++y) {
+        for (int x = 0; x < card.width; ++x) {
+            const int edge = std::min({x, y, card.width - 1 - x, card.height - 1 - y});
+            card.rgba.insert(card.rgba.end(), {uint8_t(x), 200, uint8_t(y), uint8_t(std::min(255, edge * 60))});
+        }
+    }
+    WriteFile("card.png", card.encodePng());
+    Image beam{400, 300, {}};
+    for (int y = 0; y < beam.height; ++y) {
+        for (int x = 0; x < beam.width; ++x) {
+            const int alpha = std::max(0, 200 - 2 * std::abs(x - y * 4 / 3));
+            beam.rgba.insert(beam.rgba.end(), {255, 200, uint8_t(x % 256), uint8_t(alpha)});
+        }
+    }
+    WriteFile("beam.png", beam.encodePng());
+    Add<Sprite>("floor.png")->setPosition(568, 320);
+    Add<Sprite>("panel.png")->setPosition(568, 320);
+    auto* turned = Add<Sprite>("beam.png");
+    turned->setPosition(500, 320);
+    turned->setRotation(12);
+    for (const Point place : {Point(420, 300), Point(640, 360)}) Add<Sprite>("card.png")->setPosition(place);
+    // Two opaque blocks with a gap between them, as a person's arm and body.
+    Image pair{300, 100, {}};
+    for (int i = 0; i < 300 * 100; ++i)
+        pair.rgba.insert(pair.rgba.end(), {255, 90, 0, uint8_t(i % 300 / 60 == 2 ? 0 : 255)});
+    WriteFile("pair.png", pair.encodePng());
+    Add<Sprite>("pair.png")->setPosition(568, 585);
+
+    Renderer whole(designToWindow(), {{}, kDesignSize});
+    scene()->visit(whole, {});
+    const Renderer cut = collectFrame();
+    EXPECT_EQ(cut.batches().size(), whole.batches().size());
+    EXPECT_GT(cut.vertices().size(), whole.vertices().size());
+    // The cards' opaque middles, 188 x 138 each, are left out of the floor and the panel under them, and the blocks
+    // out of the floor; the turned beam is drawn whole.
+    ASSERT_EQ(Texture::find("pair.png")->hidingAreas().size(), 2u);
+    EXPECT_LT(CoveredPixels(cut), CoveredPixels(whole) - 4 * 188 * 138);
+    EXPECT_EQ(cut.batches()[2].quads, whole.batches()[2].quads);
+    EXPECT_EQ(LargestDifference(renderWindowToImage(), renderToImage(*scene(), 1136, 640)), 0);
+}
+
 }  // namespace
 }  // namespace engine

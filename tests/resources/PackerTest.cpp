@@ -10,6 +10,7 @@
 
 #include "GavoUtil/formats/ResourcePack.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Texture.h"
 #include "tests/support/TempFolder.h"
 
 using testing::HasSubstr;
@@ -93,7 +94,7 @@ TEST_F(Packer, FollowsChangedDeletedAndOverridingFiles) {
 TEST_F(Packer, SmallPicturesShareAnAtlasInsideABorderOfTheirEdges) {
     Write("a.art",
           "a.png 6x4\n fill across(#FF0000,#0000FF)\n fill #00FF00 box=0,0,6,1\nb.png 5x5 fill #FFFFFF/50\n"
-          "large.png 400x300 fill\n");
+          "c.png 140x100\n fill #FFFFFF/50\n fill #FF0000 box=10,10,120,80\nlarge.png 400x300 fill\n");
     ASSERT_TRUE(Build()) << Errors();
     std::map<std::string, std::vector<std::string>> index;
     std::istringstream lines(Packed("Atlas/index.txt").value_or(""));
@@ -103,14 +104,24 @@ TEST_F(Packer, SmallPicturesShareAnAtlasInsideABorderOfTheirEdges) {
         words >> name;
         index[name] = {std::istream_iterator<std::string>(words), {}};
     }
-    ASSERT_EQ(index.size(), 2u);
-    ASSERT_TRUE(index.contains("a.png") && index.contains("b.png"));
-    // The index says where each lies, its ink, whether it is opaque, and which file it was made from.
+    ASSERT_EQ(index.size(), 3u);
+    ASSERT_TRUE(index.contains("a.png") && index.contains("b.png") && index.contains("c.png"));
+    // The index says where each lies, its ink, whether it is opaque, which file it was made from, and the box that
+    // hides what lies under it: the whole of an opaque picture, none of a small or see-through one.
     const std::vector<std::string>& a = index["a.png"];
-    ASSERT_EQ(a.size(), 12u);
+    ASSERT_EQ(a.size(), 16u);
     EXPECT_THAT(std::vector(a.begin() + 3, a.begin() + 11),
                 testing::ElementsAre("6", "4", "-1", "-1", "8", "6", "1", std::to_string(Packed("a.png")->size())));
+    EXPECT_THAT(std::vector(a.begin() + 12, a.end()), testing::ElementsAre("0", "0", "6", "4"));
     EXPECT_EQ(index["b.png"][9], "0");
+    EXPECT_THAT(std::vector(index["b.png"].begin() + 12, index["b.png"].end()),
+                testing::ElementsAre("0", "0", "0", "0"));
+    // For a picture with an opaque middle, the packer finds the box that the game finds in the picture's own file.
+    const std::vector<std::string>& c = index["c.png"];
+    const engine::Rect hiding =
+        engine::make<engine::Texture>(engine::Image::decode(Packed("c.png").value()).value())->hidingArea();
+    EXPECT_EQ(hiding, engine::Rect(11, 11, 118, 78));
+    EXPECT_EQ(engine::Rect(std::stof(c[12]), std::stof(c[13]), std::stof(c[14]), std::stof(c[15])), hiding);
 
     const engine::Image atlas = engine::Image::decode(Packed(a[0]).value()).value();
     const engine::Image alone = engine::Image::decode(Packed("a.png").value()).value();

@@ -5,11 +5,12 @@ and a file that an update replaces no longer matches the index, so the game take
 
 The index, `Atlas/index.txt`, has one line a picture:
 
-    NAME ATLAS X Y WIDTH HEIGHT INK_X INK_Y INK_WIDTH INK_HEIGHT OPAQUE LENGTH FNV
+    NAME ATLAS X Y WIDTH HEIGHT INK_X INK_Y INK_WIDTH INK_HEIGHT OPAQUE LENGTH FNV HIDE_X HIDE_Y HIDE_WIDTH HIDE_HEIGHT
 
 X and Y place the picture in the atlas from its upper left; the ink box counts from the picture's own upper left, with
 one transparent pixel around the visible part (empty when nothing shows); LENGTH and FNV (FNV-1a, 64 bits, in hex)
-describe the picture's own file.
+describe the picture's own file. The hiding box, from the picture's upper left too, is a large rectangle of wholly
+opaque pixels that hides whatever the picture is drawn over (empty when there is none worth knowing).
 """
 
 import struct
@@ -142,6 +143,41 @@ def _ink(lines, width):
     return box, opaque
 
 
+# A smaller hiding box saves less drawing than the cut around it costs.
+_LEAST_HIDING_AREA = 8192
+
+
+def _hiding(lines, width):
+    """The largest rectangle of wholly opaque pixels, as the game computes it for a picture of its own: less one pixel
+    on each side that lies inside the picture, whose smoothing would mix in a neighbour."""
+    height = len(lines)
+    if width * height < _LEAST_HIDING_AREA:
+        return (0, 0, 0, 0)
+    heights, best, best_area = [0] * (width + 1), (0, 0, 0, 0), 0
+    for y, line in enumerate(lines):
+        alpha = line[3::4]
+        if b"\xff" not in alpha:
+            heights = [0] * (width + 1)
+            continue
+        heights = [tall + 1 if value == 255 else 0 for tall, value in zip(heights, alpha)] + [0]
+        rising = []
+        for x, tall in enumerate(heights):
+            start = x
+            while rising and rising[-1][1] >= tall:
+                start, column = rising.pop()
+                if column * (x - start) > best_area:
+                    best_area, best = column * (x - start), (start, y + 1 - column, x - start, column)
+            rising.append((start, tall))
+    if best_area < _LEAST_HIDING_AREA:
+        return (0, 0, 0, 0)
+    x, y, w, h = best
+    left = x + 1 if x > 0 else 0
+    top = y + 1 if y > 0 else 0
+    right = x + w - 1 if x + w < width else x + w
+    bottom = y + h - 1 if y + h < height else y + h
+    return (left, top, right - left, bottom - top) if right > left and bottom > top else (0, 0, 0, 0)
+
+
 def _shelves(pictures, side):
     """Places (name, width, height) in a square atlas; None when they do not fit."""
     places, x, y, shelf = {}, 0, 0, 0
@@ -221,11 +257,12 @@ def atlases(pictures, manifests):
         files[atlas] = rewrite_job(place, png)
         for name, w, h in run:
             (ink_x, ink_y, ink_w, ink_h), opaque = _ink(lines[name], w)
+            hiding = (0, 0, w, h) if opaque else _hiding(lines[name], w)
             x, y = places[name]
             data = pictures[name]
             index.append(
                 f"{name} {atlas} {x} {y} {w} {h} {ink_x} {ink_y} {ink_w} {ink_h} {int(opaque)} {len(data)} "
-                f"{fnv(data):016x}\n"
+                f"{fnv(data):016x} {' '.join(map(str, hiding))}\n"
             )
     files[INDEX] = "".join(sorted(index)).encode()
     return files

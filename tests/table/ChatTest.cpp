@@ -89,6 +89,23 @@ TEST_F(ChatTest, LinesShowAtTheSeatAndInTheDrawerNewestLowest) {
     Await([] { return !ActiveTable().child(CZunLyrTable::kTableChat); });
 }
 
+TEST_F(ChatTest, TheDrawerKeepsTheNewestHundredAndOneLines) {
+    server::Table& table = ServerTable(*this);
+    const server::Account& neighbour = PlayerAt(*this, Left);
+    for (int line = 1; line <= 102; ++line)
+        table.Broadcast(
+            TableChatBody{{table.Id(), server::DescribeChat(neighbour, "第" + std::to_string(line) + "句")}});
+    Wait(0.3f);
+    AwaitBubblesGone();
+
+    const std::list<CZnChatTblShow>& log = ActiveTable().ChatLog();
+    ASSERT_EQ(log.size(), 101u);
+    EXPECT_EQ(log.front().chat.text.Str(), "第2句");
+    EXPECT_EQ(log.back().chat.text.Str(), "第102句");
+    OpenTableChat(*this);
+    EXPECT_TRUE(Shows("第102句"));
+}
+
 TEST_F(ChatTest, TheDrawerSendsOnlyWhatHasContent) {
     const std::string neighbour = PlayerAt(*this, Left).nickname;
     OpenTableChat(*this);

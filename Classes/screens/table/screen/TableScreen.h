@@ -170,6 +170,8 @@ public:
     void RecvUseItem(const CZnUsItmArg& thrown);
     void RecvJoinChat(const CZnChatA& chat);
     void RecvWorldChat(const CZnChatA& chat);
+    /// What the chat drawer lists when it opens, oldest first.
+    const std::list<CZnChatTblShow>& ChatLog() const { return chat_log_; }
 
     // Buying chips: TableRebuy.cpp.
 

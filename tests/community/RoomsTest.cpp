@@ -52,6 +52,26 @@ TEST_F(Rooms, AWrongPasswordLeavesTheDialogOpenAndTheRightOneSeats) {
     EXPECT_TRUE(Server().tables.Find(room)->SeatOf(Me()));
 }
 
+TEST_F(Rooms, AWatcherGivesThePasswordToo) {
+    EnterHall(*this);
+    const int32_t room = OpenRoom("abc");
+    ApplyFor("密室", "pangguan");
+    Await(StageTag::WatchRoom);
+    Tap("申请旁观");
+    Await("房间密码不正确");
+    EXPECT_EQ(Requests<RoomOpBody>().at(0).passwordDigest.View(), "");
+
+    Tap("请输入密码");
+    Type("abc");
+    Tap("申请旁观");
+    AwaitTable(*this);
+    const RoomOpBody sent = Requests<RoomOpBody>().at(1);
+    EXPECT_EQ(sent.roomId, room);
+    EXPECT_EQ(sent.op, RoomOp::Watch);
+    EXPECT_EQ(sent.passwordDigest.View(), ZunMD5("abc"));
+    EXPECT_EQ(Server().tables.Find(room)->Spectators(), std::vector{&Me()});
+}
+
 TEST_F(Rooms, AnOpenRoomIsWatchedWithoutAPasswordAndAnUnknownOneNotAtAll) {
     EnterHall(*this);
     CZunLyrApplySider::create(77);

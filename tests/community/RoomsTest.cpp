@@ -2,6 +2,7 @@
 #include "model/store/DataStore.h"
 #include "screens/community/rooms/RoomDialog.h"
 #include "tests/community/CommunityTest.h"
+#include "tools/drive/CommunitySteps.h"
 #include "tools/drive/TableSteps.h"
 
 namespace {
@@ -52,6 +53,26 @@ TEST_F(Rooms, AWrongPasswordLeavesTheDialogOpenAndTheRightOneSeats) {
     EXPECT_TRUE(Server().tables.Find(room)->SeatOf(Me()));
 }
 
+TEST_F(Rooms, AWatcherGivesThePasswordToo) {
+    EnterHall(*this);
+    const int32_t room = OpenRoom("abc");
+    ApplyFor("密室", "pangguan");
+    Await(StageTag::WatchRoom);
+    Tap("申请旁观");
+    Await("房间密码不正确");
+    EXPECT_EQ(Requests<RoomOpBody>().at(0).passwordDigest.View(), "");
+
+    Tap("请输入密码");
+    Type("abc");
+    Tap("申请旁观");
+    AwaitTable(*this);
+    const RoomOpBody sent = Requests<RoomOpBody>().at(1);
+    EXPECT_EQ(sent.roomId, room);
+    EXPECT_EQ(sent.op, RoomOp::Watch);
+    EXPECT_EQ(sent.passwordDigest.View(), ZunMD5("abc"));
+    EXPECT_EQ(Server().tables.Find(room)->Spectators(), std::vector{&Me()});
+}
+
 TEST_F(Rooms, AnOpenRoomIsWatchedWithoutAPasswordAndAnUnknownOneNotAtAll) {
     EnterHall(*this);
     CZunLyrApplySider::create(77);
@@ -66,6 +87,25 @@ TEST_F(Rooms, AnOpenRoomIsWatchedWithoutAPasswordAndAnUnknownOneNotAtAll) {
     Tap("申请旁观");
     AwaitTable(*this);
     EXPECT_EQ(ServerTable(*this).Spectators(), std::vector{&Me()});
+}
+
+TEST_F(Rooms, EachRowOfAFriendsTablesWatchesItsOwnTable) {
+    Peer busy = AddPeer("忙人");
+    Me().contacts = {{busy.account.id}};
+    EnterHall(*this);
+    for (const auto& [id, room] : g_pDTMng->rooms) {
+        busy.client->Send(RoomOpBody{{.roomId = id, .op = RoomOp::Join}});
+    }
+    Await([&] { return Server().tables.SeatedAt(busy.account).size() == 2U; });
+    const int32_t second = Server().tables.SeatedAt(busy.account).at(1)->Id();
+
+    OpenFriends(*this);
+    OpenPlayerPopup(*this, 0);
+    Tap("前往旁观");
+    Await([] { return FindPictures("btn_watch_normal").size() == 2U; });
+    Tap(FindPictures("btn_watch_normal").at(1));
+    AwaitTable(*this);
+    EXPECT_EQ(Server().tables.Find(second)->Spectators(), std::vector{&Me()});
 }
 
 TEST_F(Rooms, OnlyTheTickedFriendsOfThePageOnShowAreInvited) {

@@ -64,6 +64,23 @@ TEST_F(Lesson, ANewPlayerPlaysItTwiceIsPaidOnceAndReachesARealTable) {
     EXPECT_THAT(Reports(), ElementsAre(ValueChange::TutorialCompleted));
 }
 
+TEST_F(Lesson, APlayerWhoHasDoneItReplaysAndLeavesWithoutTellingTheServer) {
+    Tap("开始教学");
+    server::SetFlag(Server(), Me(*this), CAcf::TutorialPending, false);
+    Await([] { return g_pSelf->NoFlag(CAcf::TutorialPending); });
+    PlayThrough();
+    Tap("再来一次");
+    Await("我是程程");
+    PlayThrough();
+    EXPECT_THAT(Reports(), IsEmpty());
+    EXPECT_EQ(CoinsGained(), 0);
+
+    Tap("开始游戏");
+    AwaitTable(*this);
+    EXPECT_EQ(QuickStarts(), 1U);
+    EXPECT_THAT(Reports(), IsEmpty());
+}
+
 TEST_F(Lesson, WhatItTeachesIsTrueToTheRules) {
     const std::vector<CZnCard> sample = FixedCards(GetHelpChengCrdMap());
     ASSERT_EQ(sample.size(), kPlacedCardCount);

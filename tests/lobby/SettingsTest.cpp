@@ -163,6 +163,38 @@ TEST_F(Settings, BoughtBackAndPrivacySurviveANewLogin) {
     EXPECT_NEAR(FindPictures("btn_playseton02")[0]->worldBounds().center().y, 312, 20);
 }
 
+TEST_F(Settings, AnUnlockedFaceIsNotWornUntilChosen) {
+    constexpr Point kSecondFace{531, 334};
+    constexpr Point kThirdFace{691, 334};
+    SetValue(CZnVType::Coins, 30000);
+    SetValue(CZnVType::CardFace, 102);
+    EnterHall(game);
+    OpenSystemSettings(game);
+    game.Tap("选  牌");
+    // The face in use, pressed again, is no change.
+    game.Tap(kSecondFace);
+
+    game.Tap(kThirdFace);
+    game.Await("您将花费30000解锁新的牌样式，是否确认？");
+    game.Tap("取消");
+    game.Wait(0.5f);
+    EXPECT_FALSE(game.IsOpen(StageTag::PurchaseSuccess));
+    EXPECT_EQ(FindPictures("bkg_huisebacj").size(), 4U);
+
+    game.Tap(kThirdFace);
+    game.Await("您将花费30000解锁新的牌样式，是否确认？");
+    game.Tap("确定");
+    game.Await(StageTag::PurchaseSuccess);
+    game.Await([this] { return game.Stack().front() == StageTag::SystemSettings; });
+    EXPECT_EQ(FindPictures("bkg_huisebacj").size(), 3U);
+
+    game.TapPicture("btn_BackNew");
+    game.Await([&] { return !game.IsOpen(StageTag::SystemSettings); });
+    EXPECT_TRUE(Received<ChangeValueBody>().empty());
+    EXPECT_EQ(g_pSelf->GetValue(CZnVType::CardFace), 102);
+    EXPECT_EQ(g_pSelf->GetINT64(CZnVType::Coins), 0);
+}
+
 TEST_F(Settings, UnaffordableStyleStaysLocked) {
     EnterHall(game);
     SetValue(CZnVType::Coins, 59999);

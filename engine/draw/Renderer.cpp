@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "engine/draw/Polygon.h"
+
 namespace engine {
 namespace {
 
@@ -60,34 +62,6 @@ constexpr float kLeastHole = 4096;
 /// A quad is cut into at most so many pieces; a box that would need more is left alone.
 constexpr size_t kMostPieces = 40;
 
-/// The part of a convex polygon where `side(point)` is at most zero; `side` is linear.
-template <class Side>
-std::vector<Point> clipPolygon(const std::vector<Point>& polygon, Side side) {
-    std::vector<Point> kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Point from = polygon[i];
-        const Point to = polygon[(i + 1) % polygon.size()];
-        const float a = side(from);
-        const float b = side(to);
-        if (a <= 0) kept.push_back(from);
-        if ((a < 0 && b > 0) || (a > 0 && b < 0)) {
-            const float t = a / (a - b);
-            kept.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }
-    }
-    return kept;
-}
-
-float areaOf(const std::vector<Point>& polygon) {
-    float twice = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Point a = polygon[i];
-        const Point b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2;
-}
-
 /// What is left of convex polygons when `hole` is cut out of them, as convex polygons again, or nothing when that
 /// would make too many. The parts left and right of the hole, then those below and above it.
 std::optional<std::vector<std::vector<Point>>> cutOut(const std::vector<std::vector<Point>>& pieces, const Rect& hole) {
@@ -99,18 +73,18 @@ std::optional<std::vector<std::vector<Point>>> cutOut(const std::vector<std::vec
     std::vector<std::vector<Point>> left;
     bool cut = false;
     for (const auto& piece : pieces) {
-        const auto middle =
-            clipPolygon(clipPolygon(piece, [&](Point p) { return -leftOf(p); }), [&](Point p) { return -rightOf(p); });
-        const auto inside =
-            clipPolygon(clipPolygon(middle, [&](Point p) { return -below(p); }), [&](Point p) { return -above(p); });
-        if (inside.size() < 3 || areaOf(inside) < kLeastHole) {
+        const auto middle = polygon::clip(polygon::clip(piece, [&](Point p) { return -leftOf(p); }),
+                                          [&](Point p) { return -rightOf(p); });
+        const auto inside = polygon::clip(polygon::clip(middle, [&](Point p) { return -below(p); }),
+                                          [&](Point p) { return -above(p); });
+        if (inside.size() < 3 || polygon::area(inside) < kLeastHole) {
             left.push_back(piece);
             continue;
         }
         cut = true;
-        for (auto part : {clipPolygon(piece, leftOf), clipPolygon(piece, rightOf), clipPolygon(middle, below),
-                          clipPolygon(middle, above)}) {
-            if (part.size() >= 3 && areaOf(part) > 0) left.push_back(std::move(part));
+        for (auto part : {polygon::clip(piece, leftOf), polygon::clip(piece, rightOf), polygon::clip(middle, below),
+                          polygon::clip(middle, above)}) {
+            if (part.size() >= 3 && polygon::area(part) > 0) left.push_back(std::move(part));
         }
     }
     if (!cut || left.size() > kMostPieces) return std::nullopt;

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/draw/Polygon.h"
+
 #include "engine/services/Files.h"
 
 namespace engine {
@@ -101,34 +103,6 @@ struct Diagonals {
     }
 };
 
-/// The part of a convex polygon where `side(point)` is at most zero; `side` is linear.
-template <class Side>
-std::vector<Point> clip(const std::vector<Point>& polygon, Side side) {
-    std::vector<Point> kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Point from = polygon[i];
-        const Point to = polygon[(i + 1) % polygon.size()];
-        const float a = side(from);
-        const float b = side(to);
-        if (a <= 0) kept.push_back(from);
-        if ((a < 0 && b > 0) || (a > 0 && b < 0)) {
-            const float t = a / (a - b);
-            kept.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }
-    }
-    return kept;
-}
-
-float areaOf(const std::vector<Point>& polygon) {
-    float twice = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Point a = polygon[i];
-        const Point b = polygon[(i + 1) % polygon.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::abs(twice) / 2;
-}
-
 /// The ink box with its corners cut along the diagonals, when that saves enough to be worth a quad or two more.
 std::vector<Point> outlineOf(const Rect& box, const Diagonals& ink) {
     // Only large pictures: a small one costs more in quads than it saves in pixels.
@@ -143,11 +117,11 @@ std::vector<Point> outlineOf(const Rect& box, const Diagonals& ink) {
     const auto highDifference = static_cast<float>(ink.highDifference + 3);
     std::vector<Point> outline = {
         box.origin, {box.right(), box.bottom()}, {box.right(), box.top()}, {box.left(), box.top()}};
-    outline = clip(outline, [&](Point p) { return lowSum - (p.x + p.y); });
-    outline = clip(outline, [&](Point p) { return p.x + p.y - highSum; });
-    outline = clip(outline, [&](Point p) { return lowDifference - (p.x - p.y); });
-    outline = clip(outline, [&](Point p) { return p.x - p.y - highDifference; });
-    if (outline.size() < 3 || areaOf(outline) > kMostOfTheBox * box.size.width * box.size.height) return {};
+    outline = polygon::clip(outline, [&](Point p) { return lowSum - (p.x + p.y); });
+    outline = polygon::clip(outline, [&](Point p) { return p.x + p.y - highSum; });
+    outline = polygon::clip(outline, [&](Point p) { return lowDifference - (p.x - p.y); });
+    outline = polygon::clip(outline, [&](Point p) { return p.x - p.y - highDifference; });
+    if (outline.size() < 3 || polygon::area(outline) > kMostOfTheBox * box.size.width * box.size.height) return {};
     return outline;
 }
 

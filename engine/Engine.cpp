@@ -126,6 +126,7 @@ Renderer collectFrame() {
         if (root) root->visit(renderer, {});
     }
     renderer.leaveOutHidden();
+    renderer.joinAlike();
     state().statistics = {static_cast<int>(renderer.batches().size()),
                           static_cast<int>(renderer.vertices().size() / 4)};
     return renderer;

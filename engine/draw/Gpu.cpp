@@ -163,8 +163,8 @@ void pointAttributesAt(size_t firstQuad) {
     point(kMaskCoord, 2, GL_FLOAT, offsetof(Vertex, mask));
 }
 
-/// What the batch before left set, so that a batch changes only what differs: a frame of the hall has some 150
-/// batches, most of them one small picture.
+/// What the batch before left set, so that a batch changes only what differs: each change costs the software renderer
+/// several microseconds before it draws anything.
 struct DrawState {
     const Program* program = nullptr;
     std::optional<bool> blended;

@@ -58,7 +58,7 @@ std::array<Point, 4> cornersOf(const Rect& rect) {
 
 /// An opaque box smaller than this, in pixels, saves less drawing than the pieces cut around it cost: a quad costs
 /// the renderer a few microseconds before any thread shades it, and a box adds up to four.
-constexpr float kLeastHole = 4096;
+constexpr float kLeastHole = 16384;
 /// A quad is cut into at most so many pieces; a box that would need more is left alone.
 constexpr size_t kMostPieces = 40;
 
@@ -292,6 +292,106 @@ void Renderer::leaveOutHidden() {
             if (!parts) vertices.insert(vertices.end(), corners.begin(), corners.end());
             batches.back().quads += quads;
             reaches.insert(reaches.end(), quads, reaches_[quad]);
+        }
+    }
+    vertices_ = std::move(vertices);
+    batches_ = std::move(batches);
+    reaches_ = std::move(reaches);
+}
+
+void Renderer::joinAlike() {
+    // A small opaque quad looks the same blended, where it saves a change of state; a large one draws faster opaque.
+    const float leastOpaque = viewport_.size.width * viewport_.size.height / 50;
+    struct Group {
+        Batch state;
+        bool clipped = false;  ///< Whether a quad of it needs the scissor; else any scissor around them all serves.
+        Rect reach;            ///< Around the pixels of all its quads.
+        std::vector<size_t> quads;
+    };
+    std::vector<Group> groups;
+    std::vector<Rect> touched(vertices_.size() / 4);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+    };
+    const auto contains = [](const Rect& outer, const Rect& inner) {
+        return outer.left() <= inner.left() && outer.right() >= inner.right() && outer.bottom() <= inner.bottom() &&
+               outer.top() >= inner.top();
+    };
+    const auto sameState = [](const Batch& a, const Batch& b) {
+        return a.texture == b.texture && a.gray == b.gray && a.blended == b.blended &&
+               a.mask.texture == b.mask.texture && a.mask.gain == b.mask.gain && a.mask.bias == b.mask.bias;
+    };
+    constexpr size_t kFurthest = 64;
+    size_t quad = 0;
+    for (const Batch& batch : batches_) {
+        for (const size_t end = quad + batch.quads; quad < end; ++quad) {
+            Point low = vertices_[quad * 4].position;
+            Point high = low;
+            for (size_t corner = 1; corner < 4; ++corner) {
+                const Point at = vertices_[quad * 4 + corner].position;
+                low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+            }
+            const Rect whole = outward({low, {high.x - low.x, high.y - low.y}});
+            const Rect pixels = overlap(whole, batch.scissor);
+            touched[quad] = pixels;
+            const bool clipped = !contains(batch.scissor, whole);
+            const Batch& state = batch;
+            const bool mayBlend = !batch.blended && areaOf(pixels) < leastOpaque;
+
+            const auto accepts = [&](const Group& group) {
+                Batch wanted = state;
+                if (mayBlend) wanted.blended = group.state.blended;
+                if (!sameState(group.state, wanted)) return false;
+                if (group.clipped && clipped) return group.state.scissor == state.scissor;
+                if (group.clipped) return contains(group.state.scissor, pixels);
+                return !clipped || contains(state.scissor, group.reach);
+            };
+            const auto meets = [&](const Group& group) {
+                if (!overlaps(group.reach, pixels)) return false;
+                return std::ranges::any_of(group.quads, [&](size_t other) { return overlaps(touched[other], pixels); });
+            };
+            Group* target = nullptr;
+            for (size_t back = 0; back < std::min(groups.size(), kFurthest); ++back) {
+                Group& group = groups[groups.size() - 1 - back];
+                if (accepts(group)) target = &group;
+                if (meets(group)) break;
+            }
+            if (!target) {
+                target = &groups.emplace_back(Group{state, false, pixels, {}});
+            } else {
+                const Point from(std::min(target->reach.left(), pixels.left()),
+                                 std::min(target->reach.bottom(), pixels.bottom()));
+                const Point to(std::max(target->reach.right(), pixels.right()),
+                               std::max(target->reach.top(), pixels.top()));
+                target->reach = {from, {to.x - from.x, to.y - from.y}};
+            }
+            if (clipped && !target->clipped) {
+                target->state.scissor = state.scissor;
+                target->clipped = true;
+            }
+            target->quads.push_back(quad);
+        }
+    }
+
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    std::vector<Reach> reaches;
+    vertices.reserve(vertices_.size());
+    reaches.reserve(reaches_.size());
+    for (Group& group : groups) {
+        // A group that needs no clip keeps the one before it, which spares changing that too.
+        if (!group.clipped) {
+            group.state.scissor = batches.empty() || !contains(batches.back().scissor, group.reach)
+                                      ? viewport_
+                                      : batches.back().scissor;
+        }
+        group.state.quads = group.quads.size();
+        batches.push_back(group.state);
+        for (const size_t member : group.quads) {
+            vertices.insert(vertices.end(), vertices_.begin() + static_cast<ptrdiff_t>(member * 4),
+                            vertices_.begin() + static_cast<ptrdiff_t>(member * 4 + 4));
+            reaches.push_back(reaches_[member]);
         }
     }
     vertices_ = std::move(vertices);

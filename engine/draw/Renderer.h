@@ -91,6 +91,9 @@ public:
     /// Leaves out, by a smaller clip, the bands of quads that a later opaque bar covers across their whole width or
     /// height, and the quads that it covers whole. What is drawn stays the same to the pixel.
     void leaveOutHidden();
+    /// Draws a quad with an earlier batch that draws alike when nothing drawn in between touches its pixels, so that
+    /// the GPU changes its state less often. What is drawn stays the same to the pixel.
+    void joinAlike();
 
 private:
     void addRect(Texture* texture, const Rect& local, const Rect& coordinates, const Transform& toWorld,

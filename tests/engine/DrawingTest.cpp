@@ -404,11 +404,11 @@ TEST_F(Drawing, WhatLaterOpaqueCardsCoverIsCutOutOfUprightPicturesAndTheFrameSta
     turned->setRotation(12);
     for (const Point place : {Point(420, 300), Point(640, 360)}) Add<Sprite>("card.png")->setPosition(place);
     // Two opaque blocks with a gap between them, as a person's arm and body.
-    Image pair{300, 100, {}};
-    for (int i = 0; i < 300 * 100; ++i)
+    Image pair{300, 160, {}};
+    for (int i = 0; i < 300 * 160; ++i)
         pair.rgba.insert(pair.rgba.end(), {255, 90, 0, uint8_t(i % 300 / 60 == 2 ? 0 : 255)});
     WriteFile("pair.png", pair.encodePng());
-    Add<Sprite>("pair.png")->setPosition(568, 585);
+    Add<Sprite>("pair.png")->setPosition(568, 560);
 
     Renderer whole(designToWindow(), {{}, kDesignSize});
     scene()->visit(whole, {});
@@ -420,6 +420,37 @@ TEST_F(Drawing, WhatLaterOpaqueCardsCoverIsCutOutOfUprightPicturesAndTheFrameSta
     ASSERT_EQ(Texture::find("pair.png")->hidingAreas().size(), 2u);
     EXPECT_LT(CoveredPixels(cut), CoveredPixels(whole) - 4 * 188 * 138);
     EXPECT_EQ(cut.batches()[2].quads, whole.batches()[2].quads);
+    EXPECT_EQ(LargestDifference(renderWindowToImage(), renderToImage(*scene(), 1136, 640)), 0);
+}
+
+TEST_F(Drawing, PicturesAreDrawnWithAnEarlierBatchOfTheirTextureOnlyWhenNothingBetweenCoversThem) {
+    const auto square = [this](const char* file, uint8_t red, uint8_t alpha) {
+        Image image{40, 40, {}};
+        for (int i = 0; i < 40 * 40; ++i) image.rgba.insert(image.rgba.end(), {red, uint8_t(i % 40 * 6), 90, alpha});
+        WriteFile(file, image.encodePng());
+    };
+    square("a.png", 250, 180);
+    square("b.png", 20, 140);
+    Image floor{1136, 640, std::vector<uint8_t>(1136 * 640 * 4, 255)};
+    WriteFile("floor.png", floor.encodePng());
+    Add<Sprite>("floor.png")->setPosition(568, 320);
+    // Rows of one picture over its label, as the hall's lists draw them.
+    for (int row = 0; row < 4; ++row) {
+        Add<Sprite>("a.png")->setPosition(100 + 200 * row, 300);
+        Add<Sprite>("b.png")->setPosition(100 + 200 * row, 345);
+    }
+    // A pile where each picture lies over the one before: only the first joins its kind.
+    Add<Sprite>("a.png")->setPosition(500, 500);
+    Add<Sprite>("b.png")->setPosition(515, 510);
+    Add<Sprite>("a.png")->setPosition(530, 520);
+    // Clear of the pile, and so drawn with the first batch of its kind.
+    Add<Sprite>("a.png")->setPosition(900, 500);
+
+    const Renderer frame = collectFrame();
+    ASSERT_EQ(frame.batches().size(), 4u);
+    EXPECT_EQ(frame.batches()[1].quads, 6u);
+    EXPECT_EQ(frame.batches()[2].quads, 5u);
+    EXPECT_EQ(frame.batches()[3].quads, 1u);
     EXPECT_EQ(LargestDifference(renderWindowToImage(), renderToImage(*scene(), 1136, 640)), 0);
 }
 

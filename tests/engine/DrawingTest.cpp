@@ -452,6 +452,26 @@ TEST_F(Drawing, PicturesAreDrawnWithAnEarlierBatchOfTheirTextureOnlyWhenNothingB
     EXPECT_EQ(frame.batches()[2].quads, 5u);
     EXPECT_EQ(frame.batches()[3].quads, 1u);
     EXPECT_EQ(LargestDifference(renderWindowToImage(), renderToImage(*scene(), 1136, 640)), 0);
+
+    // In a clip, a picture that the clip cuts keeps its clip, and one wholly inside or outside it needs none.
+    Node* clip = Add();
+    clip->setSize({300, 60});
+    clip->setPosition(200, 40);
+    clip->setClipsToBounds(true);
+    for (const Point place : {Point(20, 30), Point(150, 30), Point(290, 50)}) {
+        for (const auto& [file, offset] : {std::pair("a.png", 0), {"b.png", 45}}) {
+            auto* picture = create<Sprite>(file);
+            picture->setPosition(place + Point(offset, 0));
+            clip->addChild(picture);
+        }
+    }
+    // Outside the clip, though partly over its rectangle.
+    Add<Sprite>("a.png")->setPosition(400, 200);
+    Add<Sprite>("a.png")->setPosition(450, 90);
+    Add<Sprite>("b.png")->setPosition(450, 125);
+    // Only the cut picture starts a batch of its own.
+    EXPECT_EQ(collectFrame().batches().size(), 5u);
+    EXPECT_EQ(LargestDifference(renderWindowToImage(), renderToImage(*scene(), 1136, 640)), 0);
 }
 
 }  // namespace

@@ -259,7 +259,10 @@ void Renderer::leaveOutHidden() {
         if (areaOf(reaches_[quad].hiding) >= leastCover) covers.push_back(quad);
     }
     const std::vector<Hole> holes = std::exchange(holes_, {});
-    if (holes.empty() && covers.empty()) return;
+    // Nothing lies under what the first quad covers, as under the floor of most screens.
+    const bool coversNothing = std::ranges::all_of(holes, [](const Hole& hole) { return hole.quad == 0; }) &&
+                               std::ranges::all_of(covers, [](size_t cover) { return cover == 0; });
+    if (coversNothing) return;
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;

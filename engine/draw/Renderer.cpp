@@ -259,7 +259,10 @@ void Renderer::leaveOutHidden() {
         if (areaOf(reaches_[quad].hiding) >= leastCover) covers.push_back(quad);
     }
     const std::vector<Hole> holes = std::exchange(holes_, {});
-    if (holes.empty() && covers.empty()) return;
+    // Nothing lies under what the first quad covers, as under the floor of most screens.
+    const bool coversNothing = std::ranges::all_of(holes, [](const Hole& hole) { return hole.quad == 0; }) &&
+                               std::ranges::all_of(covers, [](size_t cover) { return cover == 0; });
+    if (coversNothing) return;
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
@@ -299,75 +302,103 @@ void Renderer::leaveOutHidden() {
     reaches_ = std::move(reaches);
 }
 
+namespace {
+
+/// Whether two rectangles of whole pixels share one; touching edges share none.
+bool meet(const Rect& a, const Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return outer.left() <= inner.left() && outer.right() >= inner.right() && outer.bottom() <= inner.bottom() &&
+           outer.top() >= inner.top();
+}
+
+Rect around(const Rect& a, const Rect& b) {
+    const Point low(std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom()));
+    return {low, {std::max(a.right(), b.right()) - low.x, std::max(a.top(), b.top()) - low.y}};
+}
+
+/// The whole pixels around a quad.
+Rect pixelsAround(std::span<const Renderer::Vertex, 4> quad) {
+    Point low = quad[0].position;
+    Point high = low;
+    for (const Renderer::Vertex& corner : quad.subspan<1>()) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return outward({low, {high.x - low.x, high.y - low.y}});
+}
+
+/// Quads that are drawn together, in the order in which they join.
+struct Group {
+    Renderer::Batch state;
+    /// Whether a quad of it reaches out of the clip; else any clip around them all serves.
+    bool clipped = false;
+    Rect reach;  ///< Around the pixels of all its quads.
+    std::vector<size_t> quads;
+};
+
+/// A quad as the joining sees it.
+struct Joining {
+    const Renderer::Batch& batch;
+    Rect pixels;  ///< What it may touch, inside its clip.
+    bool clipped;
+    /// A small opaque quad looks the same blended, where it saves a change of state; a large one draws faster opaque.
+    bool mayBlend;
+
+    bool fits(const Group& group) const {
+        const Renderer::Batch& other = group.state;
+        // A mask's place lies in the vertices: only its picture and its ramp are set for the batch.
+        if (other.texture != batch.texture || other.gray != batch.gray || other.mask.texture != batch.mask.texture ||
+            other.mask.gain != batch.mask.gain || other.mask.bias != batch.mask.bias) {
+            return false;
+        }
+        if (other.blended != batch.blended && !mayBlend) return false;
+        if (group.clipped && clipped) return other.scissor == batch.scissor;
+        if (group.clipped) return encloses(other.scissor, pixels);
+        return !clipped || encloses(batch.scissor, group.reach);
+    }
+
+    bool meets(const Group& group, const std::vector<Rect>& touched) const {
+        return meet(group.reach, pixels) &&
+               std::ranges::any_of(group.quads, [&](size_t other) { return meet(touched[other], pixels); });
+    }
+};
+
+/// So many batches back at most does a quad look for one to join.
+constexpr size_t kFurthestJoin = 64;
+
+}  // namespace
+
 void Renderer::joinAlike() {
-    // A small opaque quad looks the same blended, where it saves a change of state; a large one draws faster opaque.
     const float leastOpaque = viewport_.size.width * viewport_.size.height / 50;
-    struct Group {
-        Batch state;
-        bool clipped = false;  ///< Whether a quad of it needs the scissor; else any scissor around them all serves.
-        Rect reach;            ///< Around the pixels of all its quads.
-        std::vector<size_t> quads;
-    };
     std::vector<Group> groups;
     std::vector<Rect> touched(vertices_.size() / 4);
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
-    };
-    const auto contains = [](const Rect& outer, const Rect& inner) {
-        return outer.left() <= inner.left() && outer.right() >= inner.right() && outer.bottom() <= inner.bottom() &&
-               outer.top() >= inner.top();
-    };
-    const auto sameState = [](const Batch& a, const Batch& b) {
-        return a.texture == b.texture && a.gray == b.gray && a.blended == b.blended &&
-               a.mask.texture == b.mask.texture && a.mask.gain == b.mask.gain && a.mask.bias == b.mask.bias;
-    };
-    constexpr size_t kFurthest = 64;
     size_t quad = 0;
     for (const Batch& batch : batches_) {
         for (const size_t end = quad + batch.quads; quad < end; ++quad) {
-            Point low = vertices_[quad * 4].position;
-            Point high = low;
-            for (size_t corner = 1; corner < 4; ++corner) {
-                const Point at = vertices_[quad * 4 + corner].position;
-                low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-                high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-            }
-            const Rect whole = outward({low, {high.x - low.x, high.y - low.y}});
+            const auto corners = vertices_.begin() + static_cast<ptrdiff_t>(quad * 4);
+            const Rect whole = pixelsAround(std::span<const Vertex, 4>(corners, 4));
             const Rect pixels = overlap(whole, batch.scissor);
             touched[quad] = pixels;
-            const bool clipped = !contains(batch.scissor, whole);
-            const Batch& state = batch;
-            const bool mayBlend = !batch.blended && areaOf(pixels) < leastOpaque;
+            const Joining joining{batch, pixels, !encloses(batch.scissor, whole),
+                                  !batch.blended && areaOf(pixels) < leastOpaque};
 
-            const auto accepts = [&](const Group& group) {
-                Batch wanted = state;
-                if (mayBlend) wanted.blended = group.state.blended;
-                if (!sameState(group.state, wanted)) return false;
-                if (group.clipped && clipped) return group.state.scissor == state.scissor;
-                if (group.clipped) return contains(group.state.scissor, pixels);
-                return !clipped || contains(state.scissor, group.reach);
-            };
-            const auto meets = [&](const Group& group) {
-                if (!overlaps(group.reach, pixels)) return false;
-                return std::ranges::any_of(group.quads, [&](size_t other) { return overlaps(touched[other], pixels); });
-            };
+            // The earliest group that it fits, back to the first whose pixels it shares.
             Group* target = nullptr;
-            for (size_t back = 0; back < std::min(groups.size(), kFurthest); ++back) {
-                Group& group = groups[groups.size() - 1 - back];
-                if (accepts(group)) target = &group;
-                if (meets(group)) break;
+            for (size_t back = 1; back <= std::min(groups.size(), kFurthestJoin); ++back) {
+                Group& group = groups[groups.size() - back];
+                if (joining.fits(group)) target = &group;
+                if (joining.meets(group, touched)) break;
             }
-            if (!target) {
-                target = &groups.emplace_back(Group{state, false, pixels, {}});
+            if (target) {
+                target->reach = around(target->reach, pixels);
             } else {
-                const Point from(std::min(target->reach.left(), pixels.left()),
-                                 std::min(target->reach.bottom(), pixels.bottom()));
-                const Point to(std::max(target->reach.right(), pixels.right()),
-                               std::max(target->reach.top(), pixels.top()));
-                target->reach = {from, {to.x - from.x, to.y - from.y}};
+                target = &groups.emplace_back(Group{batch, false, pixels, {}});
             }
-            if (clipped && !target->clipped) {
-                target->state.scissor = state.scissor;
+            if (joining.clipped && !target->clipped) {
+                target->state.scissor = batch.scissor;
                 target->clipped = true;
             }
             target->quads.push_back(quad);
@@ -382,15 +413,14 @@ void Renderer::joinAlike() {
     for (Group& group : groups) {
         // A group that needs no clip keeps the one before it, which spares changing that too.
         if (!group.clipped) {
-            group.state.scissor = batches.empty() || !contains(batches.back().scissor, group.reach)
-                                      ? viewport_
-                                      : batches.back().scissor;
+            const bool keeps = !batches.empty() && encloses(batches.back().scissor, group.reach);
+            group.state.scissor = keeps ? batches.back().scissor : viewport_;
         }
         group.state.quads = group.quads.size();
         batches.push_back(group.state);
         for (const size_t member : group.quads) {
-            vertices.insert(vertices.end(), vertices_.begin() + static_cast<ptrdiff_t>(member * 4),
-                            vertices_.begin() + static_cast<ptrdiff_t>(member * 4 + 4));
+            const auto first = vertices_.begin() + static_cast<ptrdiff_t>(member * 4);
+            vertices.insert(vertices.end(), first, first + 4);
             reaches.push_back(reaches_[member]);
         }
     }

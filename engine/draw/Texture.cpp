@@ -270,12 +270,25 @@ Texture::Content Texture::Content::of(Image image) {
     return content;
 }
 
+Texture::Content Texture::Content::ofSheet(Image image) {
+    Content content{std::move(image.rgba), {0, 0, image.width, image.height}, false};
+    for (auto pixel = content.pixels.begin(); pixel != content.pixels.end(); pixel += 4) {
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
+    }
+    return content;
+}
+
 Texture::Texture(Image image, std::string name)
     : name_(std::move(name)), width_(image.width), height_(image.height), content_(Content::of(std::move(image))) {}
 
-Texture::Texture(std::string png, Size size, std::string name)
+Texture::Texture(std::string png, Size size, std::string name, bool sheet)
     : name_(std::move(name)), width_(static_cast<int>(size.width)), height_(static_cast<int>(size.height)) {
-    auto decode = [png = std::move(png)] { return Content::of(Image::decode(png).value_or(Image())); };
+    auto decode = [png = std::move(png), sheet] {
+        Image image = Image::decode(png).value_or(Image());
+        return sheet ? Content::ofSheet(std::move(image)) : Content::of(std::move(image));
+    };
     decoding_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, std::move(decode))});
 }
 
@@ -310,20 +323,24 @@ Texture::~Texture() {
 }
 
 Texture* Texture::load(std::string_view file) {
+    return loadFile(file, false);
+}
+
+Texture* Texture::loadFile(std::string_view file, bool sheet) {
     if (Texture* cached = find(file)) return cached;
     auto bytes = files::readResource(file);
     if (!bytes) return nullptr;
     // A file that an update has replaced is no longer the one in the atlas.
     const PlaceInAtlas* place = findInAtlas(file);
     if (place && place->length == bytes->size() && place->fingerprint == fingerprintOf(*bytes)) {
-        if (Texture* atlas = load(place->atlas)) {
+        if (Texture* atlas = loadFile(place->atlas, true)) {
             return cache[std::string(file)] =
                        make<Texture>(std::string(file), place->area.size, atlas, place->area.origin, place->inked,
                                      place->opaque, place->hiding);
         }
     }
     if (const auto size = Image::sizeOfPng(*bytes); size && size->width * size->height > kPixelsWorthAThread) {
-        return cache[std::string(file)] = make<Texture>(std::move(*bytes), *size, std::string(file));
+        return cache[std::string(file)] = make<Texture>(std::move(*bytes), *size, std::string(file), sheet);
     }
     if (auto image = Image::decode(*bytes)) return add(file, std::move(*image));
     files::reportBadResource(file, kNotAPicture);

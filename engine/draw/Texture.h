@@ -15,8 +15,9 @@ namespace engine {
 class Texture final : public Object {
 public:
     explicit Texture(Image image, std::string name = {});
-    /// Decodes a PNG file of that size on another thread, and waits for it only when the pixels are needed.
-    Texture(std::string png, Size size, std::string name);
+    /// Decodes a PNG file of that size on another thread, and waits for it only when the pixels are needed. A sheet
+    /// holds other pictures, which say themselves where their ink lies, so its own is not sought.
+    Texture(std::string png, Size size, std::string name, bool sheet = false);
     /// An empty sheet of coverage values, for glyphs.
     explicit Texture(int side);
     /// A picture that the pack put into a shared atlas, with what the pack knows of its pixels.
@@ -75,6 +76,8 @@ private:
         std::vector<Rect> hiding;
 
         static Content of(Image image);
+        /// Only premultiplied: the whole of it counts as ink, and none of it as hiding.
+        static Content ofSheet(Image image);
     };
     struct Decoding;
 
@@ -83,6 +86,7 @@ private:
         return content_;
     }
     void finishDecoding();
+    static Texture* loadFile(std::string_view file, bool sheet);
 
     std::string name_;
     int width_;

@@ -260,9 +260,8 @@ void Renderer::leaveOutHidden() {
     }
     const std::vector<Hole> holes = std::exchange(holes_, {});
     // Nothing lies under what the first quad covers, as under the floor of most screens.
-    const bool coversNothing = std::ranges::all_of(holes, [](const Hole& hole) { return hole.quad == 0; }) &&
-                               std::ranges::all_of(covers, [](size_t cover) { return cover == 0; });
-    if (coversNothing) return;
+    const auto isFirst = [](size_t quad) { return quad == 0; };
+    if (std::ranges::all_of(holes, isFirst, &Hole::quad) && std::ranges::all_of(covers, isFirst)) return;
 
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;

@@ -1,7 +1,10 @@
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "config/TableMng.h"
 #include "engine/services/Audio.h"
+#include "engine/services/Files.h"
 #include "model/player/Player.h"
 #include "screens/lobby/settings/DropDownMenu.h"
 #include "screens/table/screen/TableScreen.h"
@@ -193,6 +196,29 @@ TEST_F(Settings, AnUnlockedFaceIsNotWornUntilChosen) {
     EXPECT_TRUE(Received<ChangeValueBody>().empty());
     EXPECT_EQ(g_pSelf->GetValue(CZnVType::CardFace), 102);
     EXPECT_EQ(g_pSelf->GetINT64(CZnVType::Coins), 0);
+}
+
+TEST_F(Settings, AWornFaceBeyondTheFourShownIsKept) {
+    // An update has brought a fifth face, and the player wears it: the tab shows only the first four.
+    constexpr int kFifthFace = 105;
+    const std::string icons = engine::files::read("Table/Icons.csv").value();
+    const std::filesystem::path update = game.DataFolder() / "ResUpdate/Table";
+    std::filesystem::create_directories(update);
+    std::ofstream(update / "Icons.csv") << icons << "星河牌面,3,105,2102,2102,0,一款扑克牌面。\n";
+    SetValue(CZnVType::CardFace, kFifthFace);
+    game.Restart();
+    EnterHall(game);
+    ASSERT_EQ(g_TableMng->icons.at(kFifthFace).type, 3);
+
+    OpenSystemSettings(game);
+    game.Tap("选  牌");
+    game.Tap("系   统");
+    game.Tap("选  牌");
+    game.TapPicture("btn_BackNew");
+    game.Await([&] { return !game.IsOpen(StageTag::SystemSettings); });
+    EXPECT_TRUE(Received<ChangeValueBody>().empty());
+    EXPECT_EQ(g_pSelf->GetValue(CZnVType::CardFace), kFifthFace);
+    EXPECT_EQ(Player().Value(CZnVType::CardFace), kFifthFace);
 }
 
 TEST_F(Settings, UnaffordableStyleStaysLocked) {

@@ -84,6 +84,32 @@ TEST_F(TableLists, OnlyTheTableSwellsUnderTheFinger) {
     game.Release({568, 30});
 }
 
+// A change of coins under a held finger cancels the gesture, and the carousel settles as the finger's lifting would.
+TEST_F(TableLists, ACancelledSwipeTurnsTheCarouselAsARelease) {
+    EnterHall(game);
+    OpenStandardTables(game);
+    const auto middleTableScale = [] {
+        for (const Sprite* table : FindPictures("bkg_paizhuobeijing02")) {
+            const Rect bounds = table->worldBounds();
+            if (std::abs(bounds.center().x - kMiddleTable.x) < 1) return bounds.size.width / table->width();
+        }
+        return 0.f;
+    };
+    ASSERT_NEAR(middleTableScale(), 1.1f, 0.01f);
+
+    game.Press({880, 480});
+    game.Move({700, 480});
+    game.Move({500, 480});
+    SetValue(CZnVType::Coins, 5000);
+    game.Wait(0.3f);
+    EXPECT_NEAR(middleTableScale(), 1.1f, 0.01f);
+    game.Release({500, 480});
+
+    Ignore(MessageId::TakeSeat);
+    game.Tap(kMiddleTable);
+    EXPECT_EQ(Received<TakeSeatBody>().at(0).targetId, kLowestLevel + 1);
+}
+
 TEST_F(TableLists, EachTabClicksAsItOpens) {
     EnterHall(game);
     OpenStandardTables(game);
@@ -159,11 +185,20 @@ TEST_F(TableLists, DissolvedVipTableIsNotAskedFor) {
 TEST_F(TableLists, VipTabRefreshesOnlyWhileItShows) {
     OpenVipTab();
     game.Tap("5000");
+    const size_t filtered = FindPictures("bkg_beijingVip").size();
     const long before = RequestsFor(DataSet::StandardVipTables);
+    engine::audio::takeRecentEffects();
     game.Wait(11);
     EXPECT_EQ(RequestsFor(DataSet::StandardVipTables), before + 2);
+    // Unanswered, the tab asks once more; then only the refresh of every half minute asks. It keeps the chosen
+    // ante, and nobody hears it.
+    Ignore(MessageId::RequestData);
+    game.Wait(20);
+    EXPECT_EQ(RequestsFor(DataSet::StandardVipTables), before + 4);
+    EXPECT_TRUE(engine::audio::takeRecentEffects().empty());
     EXPECT_FALSE(ShowsPicture("btn_playcardRed02"));
-    game.AwaitPicture("btn_playcardRed02", 20);  // back to all antes after half a minute
+    EXPECT_TRUE(ShowsPicture("btn_playcardbz02"));
+    EXPECT_EQ(FindPictures("bkg_beijingVip").size(), filtered);
 
     game.TapPicture("btn_PT_table01");
     const long after = RequestsFor(DataSet::StandardVipTables);

@@ -51,6 +51,17 @@ bool CZunViewLRCenter::touchBegan(const Touch& touch) {
 void CZunViewLRCenter::touchEnded(const Touch& touch) {
     if (!IsTouchInside(touch)) return;
     CZunViewLR::touchEnded(touch);
+    Settle(touch);
+}
+
+// A gesture taken away, as by a refresh under the finger, leaves no card between two places.
+void CZunViewLRCenter::touchCancelled(const Touch& touch) {
+    if (!IsTouchInside(touch)) return;
+    CZunViewLR::touchCancelled(touch);
+    Settle(touch);
+}
+
+void CZunViewLRCenter::Settle(const Touch& touch) {
     const float swipe = touch.location.x - swipe_start_;
     SlideTo(Select(index_ + (swipe < -kSwipe) - (swipe > kSwipe)), kPageTurnSeconds);
     ScaleCurrent(kEnlarged, true);

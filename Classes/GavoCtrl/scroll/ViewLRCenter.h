@@ -23,9 +23,12 @@ public:
 
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
 
 private:
     void OnLetGo() override {}
+    /// Turns to the card that the swipe ending there asks for, and enlarges it.
+    void Settle(const Touch& touch);
     /// The offset that shows the card.
     Point Select(int index);
     void ScaleCurrent(float scale, bool animated);

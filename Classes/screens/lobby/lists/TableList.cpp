@@ -182,9 +182,10 @@ void TableList::RefMine() {
     if (vip_tab_) RequestVipTables();
 }
 
+// Nobody pressed anything: no click, and the ante that the player chose stays.
 void TableList::UpDateTable() {
     RequestVipTables();
-    if (auto* all = child<CZunButton>(kAllAntesButton)) ShowAllTable(all);
+    InitLayerGB(ante_filter_, true);
 }
 
 // The ante filter.

@@ -57,7 +57,7 @@ class StyleRow final : public CZunLayer {
 public:
     explicit StyleRow(const StyleKind& kind) : kind_(kind), held_(g_pSelf->GetValue(kind.value)) {}
 
-    /// Sends the chosen style, unless it is the one that the player had.
+    /// Sends the chosen style, unless none was chosen or it is the one that the player had.
     bool Commit() const;
 
 private:
@@ -138,8 +138,9 @@ void StyleRow::OnJudgeClick(size_t index, const CZnIconInI& style) {
     removeChildByTag(kFirstCover + index);
 }
 
+// Nothing is chosen when the style in use is not among those shown, and what nobody chose is not sent.
 bool StyleRow::Commit() const {
-    if (chosen_ == held_) return false;
+    if (chosen_ == 0 || chosen_ == held_) return false;
     g_pSelf->SetValue(kind_.value, chosen_);
     CZnCSMdyValue::PostToSever(kind_.change, chosen_);
     return true;

@@ -82,6 +82,23 @@ TEST_F(FantasyLandTest, SuggestionsLeadToThirteenCardsOnTheServer) {
     EXPECT_FALSE(ActiveTable().child(CZunLyrTable::kFantasyBoard));
 }
 
+TEST_F(FantasyLandTest, AConfirmedBoardGoesOnceAndIsNotBuiltAfresh) {
+    EnterFantasyLand(*this, kSixteen);
+    // Unanswered, the board is never revealed, and the table's "确 定" stays in sight.
+    Server().controls.ignored.insert(MessageId::Pick);
+    Tap("自动摆牌");
+    const Texts arranged = BoardRows();
+    Tap("确 认");
+    Await([] { return !ShownFantasyLayer(); });
+    Tap("确 定");
+    EXPECT_EQ(PicksReceived(), 1u);
+
+    TapPicture("A_imgFantasy");
+    AwaitFantasyLayer(*this);
+    EXPECT_EQ(BoardRows(), arranged);
+    EXPECT_EQ(PicksReceived(), 1u);
+}
+
 TEST_F(FantasyLandTest, ARowButtonStartsTheMadeHandsAfresh) {
     EnterFantasyLand(*this, kSixteen);
     Tap("三条");

@@ -101,6 +101,23 @@ TEST_F(PlacingTest, OnlyTwoCardsOfAStreetMoveAndARefusedSubmitChangesNothing) {
     EXPECT_EQ(ServerRows(), (Texts{"", "Kh Kd", "As Js 8s 4s 2s"}));
 }
 
+TEST_F(PlacingTest, AFinalPlacementGoesOnceUntilTheNextStreetAsksForOne) {
+    Deal({kFlush, kFoul});
+    // Unanswered, the placement is never revealed, and "确 定" stays in sight.
+    Server().controls.ignored.insert(MessageId::Pick);
+    AwaitOwnTurn(*this);
+    Tap("确 定");
+    Tap("确 定");
+    EXPECT_FALSE(Shows("请布置两张牌"));
+    EXPECT_EQ(Server().controls.Received<PickBody>().size(), 1u);
+
+    // The time runs out, the server plays what it was last shown, and deals the next street.
+    Server().controls.ignored.erase(MessageId::Pick);
+    Await([] { return !CardsIn(kHandRow).empty(); }, 60);
+    PlayStreet(*this);
+    EXPECT_EQ(Server().controls.Received<PickBody>().size(), 2u);
+}
+
 TEST_F(PlacingTest, AtTheLimitAHandCardStaysInTheHandWhereverItIsDropped) {
     Deal({kFlush, kFoul});
     PlayStreet(*this);

@@ -160,16 +160,19 @@ TEST_F(RoundTest, LeaveAfterTheRoundIsThrottledAndThenHonoured) {
     Await(StageTag::Hall);
 }
 
-TEST_F(RoundTest, TheToggleThrottleHoldsWhenTheServerSetsTheClockBack) {
+TEST_F(RoundTest, AClockThatTheServerSetsBackLocksNeitherToggle) {
     Deal({kFlush, kFoul});
     AwaitOwnTurn(*this);
-    Tap("下局离开");
-    Await([this] { return MySeat().Has(JoinFlag::LeaveAfterRound); });
-    RefSCTmDif(GetCurTM() - 5);
-    Tap("下局离开");
-    RefSCTmDif(GetCurTM() + 5);
-    EXPECT_TRUE(Shows("点的太快了"));
-    EXPECT_EQ(Operations(PlayOp::ToggleLeaveAfterRound).size(), 1u);
+    for (const auto& [label, op] :
+         {std::pair{"下局离开", PlayOp::ToggleLeaveAfterRound}, {"自动带入", PlayOp::ToggleAutoBuyIn}}) {
+        SCOPED_TRACE(label);
+        Tap(label);
+        server::SetValue(Server(), Me(*this), CZnVType::ServerTime, GetCurTM() - 3600);
+        Wait(0.1f);
+        Tap(label);
+        EXPECT_FALSE(Shows("点的太快了"));
+        EXPECT_EQ(Operations(op).size(), 2u);
+    }
 }
 
 TEST_F(RoundTest, ABrokePlayerMayBuyInAgain) {

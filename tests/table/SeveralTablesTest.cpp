@@ -137,6 +137,27 @@ TEST_F(SeveralTablesTest, ACountdownAtAHiddenTableLightsItsButtonAndLeavesTheCou
     }
 }
 
+TEST_F(SeveralTablesTest, OnlyTheTableInSightClosesTheQuestionBeingAnswered) {
+    Open(2);
+    AwaitOwnTurn(*this);
+    const int32_t hidden = TableManager().Tables().at(0)->TableId();
+    TapTableMenu(*this, "btnSetB01");
+    Await("退出牌桌后将由系统托管");
+
+    Server().Send(Me(*this), WillDealBody{hidden, 5});
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("退出牌桌后将由系统托管"));
+    // Nothing sends the hand's news to the manager, but it keeps to the same rule.
+    TableManager().NtfRecvHandCard(hidden);
+    Wait(0.1f);
+    EXPECT_TRUE(Shows("退出牌桌后将由系统托管"));
+
+    // A new round at the table in sight makes the question stale.
+    Server().Send(Me(*this), WillDealBody{ActiveTable().TableId(), 5});
+    Await([] { return !Shows("退出牌桌后将由系统托管"); });
+    EXPECT_TRUE(Operations(PlayOp::Leave).empty());
+}
+
 TEST_F(SeveralTablesTest, ABoxThatOpensUnderTheFingerTakesTheRestOfTheGesture) {
     SitAtTournamentTable(*this);
     AddTable(*this);

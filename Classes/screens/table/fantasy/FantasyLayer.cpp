@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "model/table/Table.h"
-#include "protocol/client/TableSenders.h"
+#include "protocol/wire/TableRequests.h"
 #include "screens/Screen.h"
 #include "screens/table/Swipe.h"
 #include "screens/table/fantasy/FantasyBoard.h"
@@ -125,8 +125,7 @@ void CZunLyrAnti::OnClickfinish() {
 
     CZnPickArg pick{.tableId = own->tableId};
     const int count = CopyPickAryToMsg(pick, *own, arrangement_.CopyToTempPick(), kPlacedCardCount);
-    CZnCSPick::PostToSever(pick);
-    own->SafeTestSendPikup(count, pick);
+    if (table_.SendPick(pick)) own->SafeTestSendPikup(count, pick);
 
     NtfShowMngBTN(true);
     AddPickedCrdToTable();

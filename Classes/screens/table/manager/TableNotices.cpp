@@ -42,8 +42,10 @@ void CZunTableMng::NtfRecvPlayflag(int32_t tableId, int32_t accountId, JoinFlags
 }
 
 void CZunTableMng::NtfWillDeal(int32_t tableId, int seconds) {
-    g_stage->PopLyrByTag(StageTag::MessageBox);
     CZunLyrTable* table = GetTableLyr(tableId);
+    // Every question shares the stage's one box: a new round closes a stale one at the table in sight, but a hidden
+    // table's countdown leaves what the player is answering.
+    if (table && table->IsActiveTBL()) g_stage->PopLyrByTag(StageTag::MessageBox);
     if (table) {
         table->RecvWillDeal(seconds);
         if (!CallAttentionTo(*table)) return;

@@ -121,8 +121,10 @@ void CZunLyrTable::OnClickQuickChangeBtn() {
 
 bool CZunLyrTable::MayToggle(Toggle& toggle) {
     CloseSomeLyr();
-    // The clock counts whole seconds, and may be set back when the server's time arrives.
-    if (GetCurTM() - toggle.lastClick < 1) {
+    // The clock counts whole seconds. When the server's time sets it back, the last press lies ahead of it and holds
+    // nothing back.
+    const int64_t since = GetCurTM() - toggle.lastClick;
+    if (since >= 0 && since < 1) {
         ShowRedTip("点的太快了，歇一会吧。");
         return false;
     }

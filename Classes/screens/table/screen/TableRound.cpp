@@ -101,10 +101,13 @@ void CZunLyrTable::NtfRefDealProgress(int dealNumber) {
 // The deal
 
 void CZunLyrTable::RecvHandCard() {
-    if (GetJoinSelf() && !SelfHas(JoinFlag::AutoPlay)) g_stage->PopLyrByTag(StageTag::MessageBox);
+    // The stage's box may hold a question of the table in sight.
+    if (IsActiveTBL() && GetJoinSelf() && !SelfHas(JoinFlag::AutoPlay)) g_stage->PopLyrByTag(StageTag::MessageBox);
 }
 
 void CZunLyrTable::StartDealCardAnima(const CZunJoin& join) {
+    // The server asks the player for a placement of these cards.
+    if (join.IsRealSelf()) pick_sent_ = false;
     if (GetTable() && GetTable()->dealNumber <= 1) {
         CloseWillDealTimer();
         RemoveForTableRef();
@@ -156,7 +159,8 @@ bool CZunLyrTable::SubmitTempPickToServer() {
 
 bool CZunLyrTable::TrySendPickToServer() {
     const CZunJoin* mine = GetJoinSelf();
-    if (!mine) return true;
+    // A placement sent as final stands, whatever "确 定" shows until the reveal.
+    if (!mine || pick_sent_) return true;
     CZnPickArg pick;
     const bool fantasy = !fantasy_rows_.empty();
     if (fantasy) pick_limit_ = PickLimit::kFantasy;
@@ -167,8 +171,15 @@ bool CZunLyrTable::TrySendPickToServer() {
 
     RemoveAntiLyr();
     mine->SafeTestSendPikup(count, pick);
-    CZnCSPick::PostToSever(pick);
+    SendPick(pick);
     OwnSeat().LockDragOnPickup();
+    return true;
+}
+
+bool CZunLyrTable::SendPick(const CZnPickArg& pick) {
+    if (pick_sent_) return false;
+    CZnCSPick::PostToSever(pick);
+    pick_sent_ = true;
     return true;
 }
 
@@ -183,6 +194,7 @@ void CZunLyrTable::AutoPlaceCards() {
 void CZunLyrTable::EndPlacing() {
     unschedule(&CZunLyrTable::UpdateOKBTN);
     pick_limit_ = {};
+    pick_sent_ = false;
     fantasy_rows_.clear();
     RemoveAntiLyr();
     ShowBTNSubmit(false);
@@ -198,6 +210,8 @@ CZunLyrAnti* CZunLyrTable::GetAntiLyr() const {
 void CZunLyrTable::CreateAntiHandLyr() {
     const CZunJoin* mine = GetJoinSelf();
     if (!mine || !mine->Has(JoinFlag::Fantasy) || mine->Has(JoinFlag::Picked) || mine->pickSecondsLeft <= 0) return;
+    // The board that was sent may be looked at again, but no fresh one replaces it.
+    if (!GetAntiLyr() && pick_sent_) return;
     if (!GetAntiLyr()) Add(CZunLyrAnti::create(*this)).Z(1002).Tag(kFantasyBoard);
     GetAntiLyr()->MoveInAnti();
     ShowBTNAnti(true);

@@ -185,6 +185,8 @@ void CZunLyrTable::RefOwnSeat(CZunJoin& join, bool forced) {
     const bool full = forced || (join.Has(JoinFlag::Dealt) && !placing);
     seat.RefJetn(join.chips);
     ShowMyHandCrdBkg(&join);
+    // Laid out afresh from the server's cards, the hand waits for a placement: one sent before never arrived.
+    if (full) pick_sent_ = false;
     seat.RefSeatMine(join, full);
     // What the player moved while the link was down has not reached the server.
     if (!full && placing) SubmitTempPickToServer();

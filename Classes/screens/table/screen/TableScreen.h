@@ -132,8 +132,11 @@ public:
     void SetPickLimit(PickLimit limit) override { pick_limit_ = limit; }
     /// The placement so far, which the server takes when the time runs out.
     bool SubmitTempPickToServer() override;
-    /// False, with nothing changed, when the wrong number of cards is placed.
+    /// False, with nothing changed, when the wrong number of cards is placed. Once the street's placement has gone,
+    /// true and nothing sent.
     bool TrySendPickToServer();
+    /// Sends a final placement, unless one has gone since the server last dealt the player cards; whether it went.
+    bool SendPick(const CZnPickArg& pick);
     void AutoPlaceCards();
 
     void CreateAntiHandLyr() override;
@@ -344,6 +347,7 @@ private:
     float deal_seconds_left_ = kDealCountdownSeconds;
     PickLimit pick_limit_;
     std::vector<CZnPickCrd> fantasy_rows_;  // empty outside Fantasy Land
+    bool pick_sent_ = false;                // the final placement of the cards last dealt has gone
 
     CZunButton* submit_ = nullptr;
     CZunButton* auto_place_ = nullptr;

@@ -35,8 +35,7 @@ bool CZunRule::init() {
     gallery_->ShowPage(kRoyalties);
     gallery_->SetSwitchHandler({this, &CZunRule::OnSwitchGallery});
 
-    // Our tabs are 136 points wide: set from x 87, the second would end 9 points from the panel's edge, so the pair
-    // is centred on the panel instead.
+    // Our tabs are 136 points wide, so the pair fills most of the panel: it is centred on it, 9 points apart.
     royalties_tab_ = Add(Button("ImgTxt/btnJiaFen02.png", "ImgTxt/btnJiaFen01.png"))
                          .CenterAt(116, 29)
                          .Z(11)

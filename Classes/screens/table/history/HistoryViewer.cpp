@@ -62,7 +62,7 @@ void CZunHistory::AddGalyPage() {
         // A page that has a round to show carries its place in the list until it is built.
         CZunCell* cell =
             Describe(CZunCell::create(kPageSize)).UserValue(page.round ? static_cast<int64_t>(index) + 1 : 0);
-        cell->Add(AddNumImg2(page.number, DigitStyle::Count))
+        cell->Add(AddNumImg(page.number, DigitStyle::Count))
             .CenterAt(kPageSize.width / 2, kPageSize.height - 19)
             .Scale(0.8f)
             .Z(20);

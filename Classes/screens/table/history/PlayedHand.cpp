@@ -74,6 +74,7 @@ void CZunLyrPokerHis::AddTotal(int score) {
     AddTo(box, Picture("SmallImg/bkg_score_frame01.png")).CornerAt(0, 0);
     Node* digits = Group();
     AddNumImg2(digits, score < 0 ? DigitStyle::Loss : DigitStyle::Gain, Format("%+d", score));
+    // Our gain and loss digits are 34 points tall, more than the frame: they are shrunk into its middle.
     const float fit = std::min(kScoreBox.width / digits->width(), kScoreBox.height / digits->height());
     AddTo(box, digits).At(kScoreBox.center(), anchor::kCenter).Scale(fit).Z(1);
     Describe(box).Stretch({40, 25});

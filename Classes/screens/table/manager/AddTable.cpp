@@ -16,7 +16,8 @@ bool CZunLyrAddTable::init() {
 void CZunLyrAddTable::AddMode(ModePlaces places, std::string_view label, CZunButton::Handler handler) {
     CZunButton* button =
         Add(Button("BtnImg/bkg_paizhuobeijing.png")).At(places.buttonX, 172).Z(10).Grows().OnClick(std::move(handler));
-    // The emblem stands above the words, which lie on the middle of the felt.
+    // Our label is 150 tall, its emblem above its words: this corner centres it across the table, lays the words
+    // on the middle of the felt and lets the emblem rise above the rim.
     AddTo(button, Picture(label)).CornerAt(60, 68).Z(5);
     Add(Picture("SmallImg/imgTopLight.png")).At(places.lightX, height() - 118, anchor::kTop).Z(8);
 }

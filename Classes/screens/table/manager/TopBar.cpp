@@ -46,10 +46,13 @@ CZunTableMngTop::Switch CZunTableMngTop::AddBTNSwitchTable(int index) {
                              .Tag(kFirstSwitch + index)
                              .Hidden()
                              .OnClick([this, index] { OnClickSwitchTable(index); });
-    // Turned upright, the bar hangs from the top and uncovers the bottom row first.
+    // Turned upright, the bar hangs from the top and uncovers the bottom row first. It is centred because our switch
+    // draws the table's places in its middle, and the veil must cover exactly them.
     auto* veil = engine::create<engine::Progress>("SmallImg/imgGavo002.png", engine::Progress::Shape::Bar);
     AddTo(button, veil).Centered().Rotate(90).Z(100)->setPercentage(100);
-    return {button, veil, AddTo(button, Picture("SmallImg/Number02.png")).At(85, 38).Scale(0.84f).Z(200).Hidden()};
+    // On the switch's upper-right corner, where it hides none of the places drawn across the face.
+    Sprite* flag = AddTo(button, Picture("SmallImg/Number02.png")).At(85, 38).Scale(0.84f).Z(200).Hidden();
+    return {button, veil, flag};
 }
 
 void CZunTableMngTop::HeightLightSwitchBTN() {

@@ -47,6 +47,7 @@ Node* EnableAntiAnima() {
     glow->setCascadesOpacity(true);
     LightMoveTo(glow, -1);
     LightMoveTo(glow, 1);
+    // Our flash is a soft radial light drawn at a quarter of the screen, which loses nothing when stretched over it.
     AddTo(glow, Picture("ImgAnim/A_imgStrongLight.png"))
         .CornerAt(0, 0)
         .Stretch(kDesignSize)

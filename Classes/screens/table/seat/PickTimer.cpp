@@ -50,7 +50,7 @@ void PickTimer::UpdatePickTimer() {
 
     spent_->setPercentage(100 - static_cast<float>(rest) * 100 / static_cast<float>(seconds_total_));
     if (rest > kWarningSeconds) return;
-    ReplaceIn(this, kDigitsTag, AddNumImg(rest, DigitStyle::Plain)).CenterAt(1, 0).Z(1);
+    ReplaceIn(this, kDigitsTag, AddNumImg(rest, DigitStyle::Plain)).CenterAt(0, 0).Z(1);
     if (!red_ring_->isVisible()) Warn();
 }
 

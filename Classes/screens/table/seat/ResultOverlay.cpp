@@ -35,6 +35,7 @@ void CGavoEffects::AddBurst() {
 }
 
 void CGavoEffects::AddSweep() {
+    // Its stencil is our word of victory itself, so it stands exactly where the word came to rest.
     Add(NtfAddMaskLight2("ImgAnim/bkg_play_light02.png", "ImgAnim/bkg_play_light01.png", 0, 0.5f)).At(kWinCentre).Z(30);
 }
 

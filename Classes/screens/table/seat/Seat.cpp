@@ -52,6 +52,8 @@ void CZunLyrSeat::AddPickTimerHeadInfor() {
     const auto warn = [this] {
         if (IsBottom()) SoundIfActive("Sound/CountDownFive.mp3");
     };
+    // Our rings, mask and digits are drawn concentric with the avatar's frame, so the whole timer stands on the
+    // head's centre.
     timer_ = Add(engine::create<PickTimer>(IsBottom(), warn)).At(layout_.head).Z(1010);
 
     const Rect area = layout_.headButton;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kNameWidth = 130;
+constexpr float kNameWidth = 120;
 
 struct PlateLayout {
     float avatarDiameter;
@@ -16,9 +16,12 @@ struct PlateLayout {
     Point chips;
     float asideX;
 };
+// Fitted to our coin (46 points, shown at 0.7) and chip digits (24 points tall, shown at 0.9): the name stands above
+// them, where a long one cannot run into the digits; the coin is level with the digits; the digits start just right
+// of the coin, so that a short amount does not stand apart from it.
 constexpr std::array<PlateLayout, kSeatCount> kPlates{{
-    {56, {163, 60}, {103, 27}, {136, 32}, -300},
-    {56, {297, 60}, {233, 27}, {266, 32}, 300},
+    {56, {157, 60}, {103, 27}, {136, 32}, -300},
+    {56, {304, 60}, {233, 27}, {266, 32}, 300},
     {67, {55, 65}, {-6, 33}, {27, 38}, 0},
 }};
 

@@ -91,8 +91,9 @@ float CZunLyrSeat::AddWinOrLose(const CZunJoin& join, float delay) {
             Replace(kOutcome, CGavoEffects::create2()).At(-257, -65).Z(2000);
         } else if (outcome == RoundOutcome::Draw) {
             SoundIfActive("Sound/Draw01.mp3");
-            Replace(kOutcome, Picture("ImgTxt/Bkg_Draw.png"))
-                .At(340, 373)
+            Sprite* word = Picture("ImgTxt/Bkg_Draw.png");
+            Replace(kOutcome, word)
+                .At(Point(240, 325) + word->size().center())
                 .Scale(0.01f)
                 .Z(20)
                 .Run(
@@ -107,6 +108,7 @@ void CZunLyrSeat::ShowOtherDrop(const CZunJoin& join) {
     RemoveDrop();
     for (size_t i = 0; i < std::min(join.discards.size(), kMostDiscardsShown); ++i) {
         auto card = AddTo(discards_, Picture(join.discards[i].GetImg()));
+        // Our cards are 90 x 122: at 0.6 they would overlap at a pitch of 50, so they are drawn at 44 x 59.
         IsBottom() ? card.At(620 + 65 * i, 20).Stretch({59, 82}) : card.At(50 * i, 5).Stretch({44, 59});
     }
 }

@@ -35,6 +35,7 @@ bool CZunRule::init() {
     gallery_->ShowPage(kRoyalties);
     gallery_->SetSwitchHandler({this, &CZunRule::OnSwitchGallery});
 
+    // Our tabs are 136 points wide, so the pair fills most of the panel: it is centred on it, 9 points apart.
     royalties_tab_ = Add(Button("ImgTxt/btnJiaFen02.png", "ImgTxt/btnJiaFen01.png"))
                          .CenterAt(116, 29)
                          .Z(11)
@@ -55,9 +56,11 @@ CZunCell* CZunRule::AddGalyPage(Page page) {
 }
 
 void CZunRule::InitCardType(CZunCell* page) {
-    Point corner{22, 520};
+    // Our cards are drawn 90 x 122; at 38 x 52 five of them fill a row's plate without overlapping the next row.
+    constexpr Size kCardSize{38, 52};
+    Point corner{34, 520};
     for (std::string_view hand : kExampleHands) {
-        AddCardLine(page, FixedCards(hand), corner, {38, 52}, 38);
+        AddCardLine(page, FixedCards(hand), corner, kCardSize, 38);
         corner.y -= 57;
     }
 }

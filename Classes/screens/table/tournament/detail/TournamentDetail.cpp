@@ -199,7 +199,8 @@ void CZunGameInfojb::RefJoinBTN() {
     const bool waiting = OwnSignUpState(champ_->pid) == SignUpState::SignedUp;
     const bool mayWithdraw = waiting && terms_->isVisible();
 
-    // The sash says whether the player has signed up. Once he plays, or is out, it keeps what it said.
+    // The sash says whether the player has signed up. Once he plays, or is out, it keeps what it said. Ours is drawn
+    // across the frame's upper-left corner, so it is placed by its centre, which lies on that corner.
     if (!signedUp || waiting) {
         ReplaceIn(child(kDetails), kStatus,
                   Picture(signedUp ? "ImgTxt/text_enter_jb02.png" : "ImgTxt/text_enter_jb01.png"))

@@ -17,6 +17,8 @@ void CZunLyAnte::AddLevel(int level, const CZnAnteUp& step, bool addOn) {
 
     const Node* ante = row->Add(AddNumImg(step.ante, DigitStyle::Count)).At(446, 36, anchor::kBottom).Z(4).Scale(0.65f);
     const float half = ante->width() / 2;
+    // Fitted to our coin, 32 points at this scale and taller than the digits: it keeps 6 points from the shrunken
+    // digits and is level with their middle, so that it cannot touch an ante of two or three digits.
     row->Add(Picture("ImgIcon/imgIcon1.png")).CornerAt(408 - half * ante->scaleX(), 30).Z(4).Scale(0.7f);
     if (addOn) row->Add(Picture("ImgIcon/imgIcon_Addon.png")).CornerAt(466 + half, 32).Z(4);
 

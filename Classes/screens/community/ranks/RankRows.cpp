@@ -32,6 +32,7 @@ void AddValue(Node* row, CZnTopType list, int64_t value, bool own) {
     } else if (list == CZnTopType::Level) {
         AddTo(row, Picture("ImgIcon/imgLevel.png")).At(615, kMiddleY).Z(5);
         AddTo(row, AddNumImg(value, DigitStyle::Plain)).At(633, 37).Z(5);
+        // Far enough right that the highest level, 100 in our digits, ends clear of the ring.
         AddTo(row, AddRingImg(static_cast<int>(value), 0.4f, /*sparkle=*/false)).At(673, 16).Z(10);
     } else {
         AddTo(row, AddNumImg(value, DigitStyle::Coins)).CenterAt(637, kMiddleY).Z(5);
@@ -81,7 +82,10 @@ void GavoListCell::AddLookButton(CZunButton::Handler handler) {
 CZunCell* MakeEmptyRankRow() {
     CZunCell* row = CZunCell::create();
     SetGround(*row);
-    row->Add(PlainText("没有排行信息", 22)).CenterAt(row->width() / 2, kMiddleY).Z(2);
+    // Centred across the cell from y 20, in a box that leaves as much above it, so the words stand in the middle.
+    constexpr float kFromBottom = 20;
+    const Size box{row->width(), row->height() - 2 * kFromBottom};
+    row->Add(BoxedText("没有排行信息", 22, box, HAlign::Center, VAlign::Center)).CornerAt(0, kFromBottom).Z(2);
     return row;
 }
 
@@ -101,9 +105,9 @@ Node* MakeOwnPlace(int place) {
     if (place == kUnranked) {
         AddTo(area, Picture("ImgIcon/imgNoRank.png")).CornerAt(2, -4);
         AddTo(area, BoxedText("未上榜", 22, area->size(), HAlign::Center, VAlign::Center, {65, 21, 241}))
-            .CornerAt(20, -2);
+            .CornerAt(26, 0);
     } else if (place <= kLastMedal) {
-        AddMedal(area, place, {74, 0});
+        AddMedal(area, place, {74, 4});
     } else if (place <= kLastNumberedPlace) {
         AddTo(area, AddNumImg(place, DigitStyle::Count)).CenterAt(73, 41);
     } else {

@@ -14,6 +14,7 @@
 
 namespace {
 
+// The girl's portrait among our avatars, as 小兰 is a girl.
 constexpr int kOpponentImage = 1002;
 // Seats take every touch on their area, so they come after the controls.
 constexpr int kSkipPriority = -1;
@@ -96,8 +97,9 @@ void CGavoHelpTable::CreateSeatItem() {
 
     const std::string icon = g_pSelf->GetSelfIcon();
     own_seat_->Head().ShowPerson(icon.empty() ? "ImgIcon/bkgIconCircle01.png" : icon, "");
-    // The opponent plays for nothing, so she shows no chips.
-    opponent_seat_->Head().ShowPerson(GetImgRes(kOpponentImage), "小兰");
+    // The opponent plays for nothing, so she shows no chips; the lesson writes her name itself.
+    opponent_seat_->Head().ShowPerson(GetImgRes(kOpponentImage), "");
+    opponent_name_ = Add(PlainText("小兰", 20)).At(946, 354, anchor::kLeft).Z(100);
 }
 
 void CGavoHelpTable::AddAbondon() {

@@ -42,6 +42,7 @@ Node* AddTempleCrd() {
         AddCardLine(panel, rest.first(count), line.corner, kCard, kPitch);
         rest = rest.subspan(count);
 
+        // Our light is drawn about its origin, so it stands on the line's middle rather than a little below it.
         const Point centre(panel->width() / 2, line.corner.y + kCard.height / 2);
         AddTo(panel, Animation(line.light, Skeleton::Loop::Forever)).At(centre).Z(30);
         AddTo(panel, engine::create<engine::Particles>("BuilderAnimate/action_grade03.plist"))

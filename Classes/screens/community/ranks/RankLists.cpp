@@ -2,6 +2,7 @@
 
 #include "GavoCtrl/Fittings.h"
 #include "GavoCtrl/TabStrip.h"
+#include "GavoCtrl/helpers/Masks.h"
 #include "GavoCtrl/scroll/View.h"
 #include "config/Lookups.h"
 #include "model/player/Player.h"
@@ -30,10 +31,11 @@ bool CZunLyrRankList::init() {
                 .Priority(-1);
     if (IsShowShare()) AddShareButton();
     Add(Button({680, 105})).At(115, 367).Z(50).OnClick(OnClickSelf);
+    // For our picture's size: centred in the own row, above the rows' magnifiers and clear of the share button.
     own_look_ = Add(Button("SmallImg/imgSearch.png")).At(788, 384).Z(100).Priority(-1).Grows().OnClick([] {
         OnClickLook(GetMasterID());
     });
-    list_ = Add(CZunView::create({894, 309})).At(121, 58).Z(10);
+    list_ = Add(CZunView::create({894, 313})).At(121, 54).Z(10);
     // Whichever list was asked for, the screen opens on the wealth list first, as if its tab had been pressed.
     NtfPlayDefBtnSnd();
     ShowLayer(CRankTag::Wealth);
@@ -41,8 +43,16 @@ bool CZunLyrRankList::init() {
 }
 
 void CZunLyrRankList::AddShareButton() {
-    AddShine(
-        AddOrangeButton(this, "分 享", {126, 42}).At(868, 396).Z(100).OnClick({this, &CZunLyrRankList::OnClickShare}));
+    CZunButton* share = Add(Button({126, 42}, "BtnImg/btnActivity.png"))
+                            .At(868, 396)
+                            .Z(100)
+                            .Grows()
+                            .Caption("分 享", 24, color::kOrangeOutline)
+                            .OnClick({this, &CZunLyrRankList::OnClickShare});
+    share->Add(NtfAddMaskLight4("ImgIcon/img_LittleBtn_mask.png", "ImgIcon/img_LittleBtn_Light.png", 1))
+        .At(share->size().center())
+        .Scale(0.75f)
+        .Z(10);
 }
 
 void CZunLyrRankList::ShowLayer(CRankTag tab) {

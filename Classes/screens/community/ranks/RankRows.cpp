@@ -25,16 +25,19 @@ void AddMedal(Node* row, int place, Point bottom) {
 
 /// What the list ranks by. Others' coins come as 0 when they keep them to themselves.
 void AddValue(Node* row, CZnTopType list, int64_t value, bool own) {
+    // The own row is 94 high and a list row 102, and their numbers stand a little apart.
+    const float numberY = own ? 46 : 48;
     if (list == CZnTopType::Wealth) {
         AddTo(row, Picture("ImgIcon/imgIcon1.png")).At(570, kMiddleY).Scale(0.85f).Z(5);
         Node* amount = value == 0 && !own ? Picture("ImgTxt/imgTxtHide.png") : AddNumImg(value, DigitStyle::Coins);
-        AddTo(row, amount).CenterAt(665, kMiddleY).Z(5);
+        AddTo(row, amount).CenterAt(own ? 664 : 665, numberY).Z(5);
     } else if (list == CZnTopType::Level) {
-        AddTo(row, Picture("ImgIcon/imgLevel.png")).At(615, kMiddleY).Z(5);
+        AddTo(row, Picture("ImgIcon/imgLevel.png")).At(615, own ? kMiddleY : 46).Z(5);
         AddTo(row, AddNumImg(value, DigitStyle::Plain)).At(633, 37).Z(5);
+        // Far enough right that the highest level, 100 in our digits, ends clear of the ring.
         AddTo(row, AddRingImg(static_cast<int>(value), 0.4f, /*sparkle=*/false)).At(673, 16).Z(10);
     } else {
-        AddTo(row, AddNumImg(value, DigitStyle::Coins)).CenterAt(637, kMiddleY).Z(5);
+        AddTo(row, AddNumImg(value, DigitStyle::Coins)).CenterAt(637, numberY).Z(5);
     }
 }
 
@@ -81,7 +84,10 @@ void GavoListCell::AddLookButton(CZunButton::Handler handler) {
 CZunCell* MakeEmptyRankRow() {
     CZunCell* row = CZunCell::create();
     SetGround(*row);
-    row->Add(PlainText("没有排行信息", 22)).CenterAt(row->width() / 2, kMiddleY).Z(2);
+    // Centred across the cell from y 20, in a box that leaves as much above it, so the words stand in the middle.
+    constexpr float kFromBottom = 20;
+    const Size box{row->width(), row->height() - 2 * kFromBottom};
+    row->Add(BoxedText("没有排行信息", 22, box, HAlign::Center, VAlign::Center)).CornerAt(0, kFromBottom).Z(2);
     return row;
 }
 
@@ -101,9 +107,9 @@ Node* MakeOwnPlace(int place) {
     if (place == kUnranked) {
         AddTo(area, Picture("ImgIcon/imgNoRank.png")).CornerAt(2, -4);
         AddTo(area, BoxedText("未上榜", 22, area->size(), HAlign::Center, VAlign::Center, {65, 21, 241}))
-            .CornerAt(20, -2);
+            .CornerAt(26, 0);
     } else if (place <= kLastMedal) {
-        AddMedal(area, place, {74, 0});
+        AddMedal(area, place, {74, 4});
     } else if (place <= kLastNumberedPlace) {
         AddTo(area, AddNumImg(place, DigitStyle::Count)).CenterAt(73, 41);
     } else {

@@ -56,14 +56,14 @@ ShareCard::ShareCard(std::string_view background, const Owner& owner) {
     AddTo(this, Picture("ImgTxt/txtShareSlogan.png")).At(489, 20, anchor::kBottom).Z(2);
 
     const std::tm today = GetZnTM();
-    AddPlate(owner.nickname, 45);
-    AddPlate(Format("%d-%d-%d", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday), 17);
+    AddPlate(owner.nickname, {114, 45}, {180, 58});
+    AddPlate(Format("%d-%d-%d", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday), {114, 17}, {180, 29});
     AddAvatar(owner);
 }
 
-void ShareCard::AddPlate(std::string_view text, float y) {
-    AddTo(this, Picture("SmallImg/bkgShareName.png")).CornerAt(114, y).Z(2);
-    AddTo(this, OutlinedText(text, 18)).At(180, y + 13, anchor::kCenter).Z(5);
+void ShareCard::AddPlate(std::string_view text, Point plate, Point centre) {
+    AddTo(this, Picture("SmallImg/bkgShareName.png")).At(plate, anchor::kLowerLeft).Z(2);
+    AddTo(this, OutlinedText(text, 18)).At(centre, anchor::kCenter).Z(5);
 }
 
 void ShareCard::AddAvatar(const Owner& owner) {
@@ -84,7 +84,7 @@ void ShareCard::ShowPlace(int place) {
     AddTo(number, BigNumber(ranked ? place : kLastNumberedPlace))
         .At(ranked ? kMiddleX : 578, 272, anchor::kBottom)
         .Scale(0.75f);
-    if (!ranked) AddTo(number, Picture("ImgNum/N011_+.png")).CornerAt(624, 284).Scale(0.55f);
+    if (!ranked) AddTo(number, Picture("ImgNum/N011_+.png")).CornerAt(630, 284);
 }
 
 void ShareCard::AddBestHand(int score, std::span<const CZnCard> hand) {

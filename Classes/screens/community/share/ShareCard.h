@@ -37,7 +37,7 @@ public:
     void AddPrizes(const CZnChmpEnd& result);
 
 private:
-    void AddPlate(std::string_view text, float y);
+    void AddPlate(std::string_view text, Point plate, Point centre);
     void AddAvatar(const Owner& owner);
     void AddCoins(int64_t coins, float y);
     /// "获" and "得", that far to the left and the right of the middle.

@@ -47,13 +47,11 @@ void CZunLyrMyItems::InitItemList() {
 
 void CZunLyrMyItems::InitItemCell(CZunCell* row, const CZnBagDB& entry, float x) {
     const CZnItmInI* item = entry.GetItmCfg();
-    if (!item) {
-        row->Add(Picture(kItemFramePicture)).CornerAt(x, 26).Scale(kFrameScale);
-        row->Add(Button(Size{114, 95})).At(x + 11, 77).UserValue(entry.bagKey).OnTap(NtfPlayDefBtnSnd);
-        return;
-    }
-    row->Add(ItemTile(*item, entry.count, kFrameScale)).At(x, 26);
+    row->Add(Picture(kItemFramePicture)).CornerAt(x, 26).Scale(kFrameScale);
     row->Add(Button(Size{114, 95})).At(x + 11, 77).UserValue(entry.bagKey).OnTap(NtfPlayDefBtnSnd);
+    if (!item) return;
+    row->Add(FramedPicture(*item)).At(x + 67, 116);
+    row->Add(ItemLabel(item->name, entry.count)).At(x + 66, 65);
 
     CZunButton* use = AddOrangeButton(row, "立即使用", {144, 40})
                           .At(x - 4, 0)

@@ -22,14 +22,23 @@ Node* FramedPicture(const CZnItmInI& item) {
 }
 
 Node* ItemLabel(std::string_view name, int64_t count, bool countInFull) {
+    // The badge is two lines high: the name on its lower line, the count on the right of its upper one.
+    constexpr Point kName{0, -9};
+    constexpr Point kCount{41, 2};
     Node* label = Group();
     AddTo(label, Picture("ImgIcon/imgCoinRed.png"));
-    AddTo(label, OutlinedText(name, 13, color::kCream, color::kPlumOutline)).CenterAt(0, 0);
-    Node* counted = AddTo(label, ItemCount(count, 0.5f, countInFull)).At(57, 15, anchor::kLowerRight).Z(1);
+    AddTo(label, OutlinedText(name, 13, color::kCream, color::kPlumOutline)).CenterAt(kName.x, kName.y);
+
+    Node* counted = Group();
+    const Sprite* sign = AddTo(counted, Picture("ImgNum/N004_x.png")).CornerAt(0, 0).Scale(0.9f);
+    const Node* digits =
+        AddTo(counted, countInFull ? AddNumImg2(count, DigitStyle::Count) : AddNumImg(count, DigitStyle::Count))
+            .At(sign->bounds().right(), 0)
+            .Scale(0.5f);
+    counted->setSize(sign->bounds().united(digits->bounds()).size);
+    AddTo(label, counted).At(kCount, anchor::kBottom).Z(1);
     // A count in full stays within the width of its frame.
     ShrinkToWidth(counted, 116);
-    const Rect digits = counted->bounds();
-    AddTo(label, Picture("SmallImg/bkgItemCount.png")).At(digits.center()).Stretch({digits.size.width + 6, 20});
     return label;
 }
 

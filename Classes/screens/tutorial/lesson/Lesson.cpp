@@ -14,6 +14,7 @@
 
 namespace {
 
+// The girl's portrait among our avatars, as 小兰 is a girl.
 constexpr int kOpponentImage = 1002;
 // Seats take every touch on their area, so they come after the controls.
 constexpr int kSkipPriority = -1;
@@ -41,6 +42,7 @@ Node* AddTempleCrd() {
         AddCardLine(panel, rest.first(count), line.corner, kCard, kPitch);
         rest = rest.subspan(count);
 
+        // Our light is drawn about its origin, so it stands on the line's middle rather than a little below it.
         const Point centre(panel->width() / 2, line.corner.y + kCard.height / 2);
         AddTo(panel, Animation(line.light, Skeleton::Loop::Forever)).At(centre).Z(30);
         AddTo(panel, engine::create<engine::Particles>("BuilderAnimate/action_grade03.plist"))
@@ -96,8 +98,9 @@ void CGavoHelpTable::CreateSeatItem() {
 
     const std::string icon = g_pSelf->GetSelfIcon();
     own_seat_->Head().ShowPerson(icon.empty() ? "ImgIcon/bkgIconCircle01.png" : icon, "");
-    // The opponent plays for nothing, so she shows no chips.
-    opponent_seat_->Head().ShowPerson(GetImgRes(kOpponentImage), "小兰");
+    // The opponent plays for nothing, so she shows no chips; the lesson writes her name itself.
+    opponent_seat_->Head().ShowPerson(GetImgRes(kOpponentImage), "");
+    opponent_name_ = Add(PlainText("小兰", 20)).At(946, 354, anchor::kLeft).Z(100);
 }
 
 void CGavoHelpTable::AddAbondon() {

@@ -76,6 +76,8 @@ private:
     GuideBox* guide_ = nullptr;
     CZunHelpSeat* own_seat_ = nullptr;
     CZunHelpSeat* opponent_seat_ = nullptr;
+    /// Comes forward with her seat.
+    Node* opponent_name_ = nullptr;
     /// Four places for the discards, each with a letter of its name until the first card lands.
     Node* discard_area_ = nullptr;
     Node* discard_words_ = nullptr;

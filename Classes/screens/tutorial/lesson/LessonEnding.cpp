@@ -18,26 +18,30 @@ Node* ScoreBoard(Side side) {
     const bool won = side == Side::Winner;
     const auto signedText = [won](int points) { return Format("%+d", won ? points : -points); };
     const auto addPoints = [&](Node* frame, float y, int points, Color ink) {
-        AddTo(frame, PlainText(signedText(points), 18, won ? ink : kGrey)).At(frame->width() / 2, y);
+        AddTo(frame, BoxedText(signedText(points), 18, {50, 20}, HAlign::Center, VAlign::Center, won ? ink : kGrey))
+            .CornerAt(0, y);
     };
 
     Node* board = Group({125, 214});
     float delay = 0;
-    const auto addPart = [&](Node* part, float y) {
-        AddTo(board, part).At(25, y, anchor::kBottom);
+    const auto addPart = [&](Node* part, Point corner) {
+        AddTo(board, part).CornerAt(corner.x, corner.y);
         NtfRunFadeIn2(part, std::exchange(delay, delay + 0.5f), 0.5f);
     };
     constexpr std::array<float, kRowCount> kRowY{142, 84, 33};
     for (size_t row = 0; row < kRowCount; ++row) {
         Node* frame = Picture("SmallImg/bkg_score_frame02.png");
-        addPoints(frame, 35, lesson::kRoyalties[row], color::kYellow);
-        addPoints(frame, 13, 1, color::kWhite);
-        addPart(frame, kRowY[row]);
+        addPoints(frame, 25, lesson::kRoyalties[row], color::kYellow);
+        addPoints(frame, 3, 1, color::kWhite);
+        addPart(frame, {0, kRowY[row]});
     }
     Node* scoop = Picture("SmallImg/bkg_score_frame01.png");
-    addPoints(scoop, 13, kScoopBonus, color::kYellow);
-    addPart(scoop, 0);
-    addPart(Digits(signedText(lesson::kTotalScore), won ? DigitStyle::Gain : DigitStyle::Loss), -37);
+    addPoints(scoop, 2, kScoopBonus, color::kYellow);
+    addPart(scoop, {0, 0});
+    Node* total = Group();
+    AddNumImg2(total, won ? DigitStyle::Gain : DigitStyle::Loss, signedText(lesson::kTotalScore));
+    // Our digits are wider than the frames: centred under them, the number keeps clear of the legend beside it.
+    addPart(total, {(50 - total->width()) / 2, -35});
     return board;
 }
 
@@ -47,13 +51,15 @@ Node* ScoreLegend() {
         std::string_view words;
         float y;
         bool pointsUp = false;
-    } kLabels[] = {{"NewTeach/imgScoreTotal.png", 8},
+    } kLabels[] = {// Our tags are 34 high with their point 9 above the foot: these heights point each at its number.
+                   {"NewTeach/imgScoreTotal.png", 8},
                    {"NewTeach/imgWinScore.png", 47},
                    {"NewTeach/imgScoreBase.png", 173, true},
                    {"NewTeach/imgTypeScore.png", 211}};
     Node* legend = Group();
     for (const auto& label : kLabels) {
         Node* frame = AddTo(legend, Picture("NewTeach/imgFrameScore.png")).CornerAt(0, label.y).FlipY(label.pointsUp);
+        // In the middle of the tag's body, right of its point.
         AddTo(frame, Picture(label.words)).Centered({5, 0});
     }
     return legend;
@@ -62,8 +68,10 @@ Node* ScoreLegend() {
 }  // namespace
 
 void CGavoHelpTable::AddRoundOver() {
+    // Our mark is smaller than the one that a corner at (848, 396) was set for: it is centred on the opponent's rows.
     Add(Picture("BigBkg/bkg_daopei_01.png")).At(988, 520).Scale(0.8f).Z(1200).Tag(kFoulMark);
     Add(ScoreBoard(Side::Winner)).At(767, 43).Z(1010);
+    // Low enough that the top row's points stay below the banner that rolls across the top of the screen.
     Add(ScoreBoard(Side::Loser)).At(780, 418).Z(1010);
     after(3, {this, &CGavoHelpTable::ShowFlyCoin});
 }
@@ -86,6 +94,7 @@ void CGavoHelpTable::ShowFlyCoin() {
 }
 
 void CGavoHelpTable::AddRoundOver2() {
+    // A little right of the board's side, so that our wider total keeps clear of the point beside it.
     Add(ScoreLegend()).At(830, 0).Z(1010);
     SayClosingRemark(lesson::kClosingRemarks);
 }

@@ -33,6 +33,7 @@ void CGavoHelpTable::BeginPractice() {
 
 void CGavoHelpTable::ReOrderRightSeat(int z) {
     opponent_seat_->setZ(z);
+    opponent_name_->setZ(z + 1);
 }
 
 void CGavoHelpTable::RunDeal() {

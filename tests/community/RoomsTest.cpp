@@ -1,3 +1,4 @@
+#include "GavoUtil/Clock.h"
 #include "GavoUtil/text/Md5.h"
 #include "model/store/DataStore.h"
 #include "screens/community/rooms/RoomDialog.h"
@@ -155,6 +156,13 @@ TEST_F(Rooms, TheWaitBetweenInvitationsHoldsAcrossDialogs) {
     Wait(30);
     Tap("大厅邀请");
     Await([&] { return inHall.client->Received<TableInvitationBody>().size() == 2U; });
+
+    // The server's clock an hour behind the last invitation holds the next one back no longer.
+    server::SetValue(Server(), Me(), CZnVType::ServerTime, GetCurTM() - 3600);
+    Wait(0.1f);
+    OpenInvitation(*this);
+    Tap("大厅邀请");
+    Await([&] { return inHall.client->Received<TableInvitationBody>().size() == 3U; });
 }
 
 TEST_F(Rooms, AnInvitationRaisesTheBoxAndStandsInForThePassword) {

@@ -1,5 +1,6 @@
 // What each sender puts on the wire, byte for byte.
 
+#include "GavoUtil/Clock.h"
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
 #include "platform/account/GameAccount.h"
@@ -72,6 +73,10 @@ TEST_F(Senders, AHeldProfileIsNotAskedForTwiceInOneSecond) {
     EXPECT_SENDS(EXPECT_FALSE(CZnCSView::PostToSever(6)), 2008, Ints({6}));
     Step(1);
     EXPECT_SENDS(EXPECT_FALSE(CZnCSView::PostToSever(5)), 2008, Ints({5}));
+    RefSCTmDif(GetCurTM() - 3600);
+    // A clock set back by the server asks again.
+    EXPECT_SENDS(EXPECT_FALSE(CZnCSView::PostToSever(5)), 2008, Ints({5}));
+    ClearSCTmDif();
 }
 
 TEST_F(Senders, Tables) {

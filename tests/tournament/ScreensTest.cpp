@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "GavoUtil/Clock.h"
 
 #include "config/Lookups.h"
 #include "engine/services/Audio.h"
@@ -84,6 +85,18 @@ TEST_F(TournamentTest, ADoubleClickSendsOneRequest) {
     Tap(kSignUp);
     EXPECT_TRUE(Shows("点的太快了"));
     EXPECT_EQ(Requests<ChampSignUpBody>(), 1);
+}
+
+TEST_F(TournamentTest, AClockThatTheServerSetsBackHoldsNoSignUpBack) {
+    OpenTournaments(*this, "Coins");
+    OpenTournamentDetail(*this, kMasterChamp);
+    Server().controls.ignored.insert(MessageId::ChampSignUp);
+    Tap(kSignUp);
+    server::SetValue(Server(), Me(*this), CZnVType::ServerTime, GetCurTM() - 3600);
+    Wait(0.1f);
+    Tap(kSignUp);
+    EXPECT_FALSE(Shows("点的太快了"));
+    EXPECT_EQ(Requests<ChampSignUpBody>(), 2);
 }
 
 TEST_F(TournamentTest, ACardTapClicksOnceAsItsDetailsOpen) {

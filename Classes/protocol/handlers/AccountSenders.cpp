@@ -48,7 +48,8 @@ void CZnCSAccMdy::PostToSever(std::string_view name, std::string_view passwordDi
 bool CZnCSView::PostToSever(int accountId) {
     static int64_t lastRequestTime = 0;
     if (accountId <= 0) return false;
-    if (accountId == g_ViewDT->accountId && GetCurTM() <= lastRequestTime) return true;
+    // Within the second of the last request the held profile is fresh enough; a clock set back asks again.
+    if (accountId == g_ViewDT->accountId && GetCurTM() == lastRequestTime) return true;
     lastRequestTime = GetCurTM();
     Post({accountId});
     return false;

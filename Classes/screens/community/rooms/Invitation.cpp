@@ -142,7 +142,8 @@ void CZunLyrInviteSeat::OnClickInvite() {
 
 void CZunLyrInviteSeat::Invite(std::vector<int32_t> accountIds, const char* analyticsEvent) {
     std::optional<int64_t>& last = g_pDTMng->lastInvitationTime;
-    if (last && GetCurTM() - *last < kSecondsBetweenInvitations) {
+    // A clock that the server sets back puts the last invitation ahead of it, which holds nothing back.
+    if (const int64_t since = last ? GetCurTM() - *last : -1; since >= 0 && since < kSecondsBetweenInvitations) {
         ShowNotice("您已发送过牌局邀请，稍后才可再次发送！", {"确认"});
         return;
     }

@@ -218,8 +218,9 @@ void CZunGameInfojb::RefJoinBTN() {
     }
 }
 
+// Only a second press within the same second is refused: a clock that the server sets back holds nothing back.
 bool CZunGameInfojb::CheckClickPace() {
-    if (GetCurTM() <= last_click_) {
+    if (GetCurTM() == last_click_) {
         ShowRedTip("点的太快了，歇一会吧。");
         return false;
     }

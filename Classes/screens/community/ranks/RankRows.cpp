@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GavoUtil/text/Numbers.h"
 #include "config/Lookups.h"
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
@@ -32,7 +33,8 @@ void AddValue(Node* row, CZnTopType list, int64_t value, bool own) {
     } else if (list == CZnTopType::Level) {
         AddTo(row, Picture("ImgIcon/imgLevel.png")).At(615, kMiddleY).Z(5);
         AddTo(row, AddNumImg(value, DigitStyle::Plain)).At(633, 37).Z(5);
-        AddTo(row, AddRingImg(static_cast<int>(value), 0.4f, /*sparkle=*/false)).At(673, 16).Z(10);
+        // A level beyond an int's range still has the highest grade's ring.
+        AddTo(row, AddRingImg(NearestInt32(value), 0.4f, /*sparkle=*/false)).At(673, 16).Z(10);
     } else {
         AddTo(row, AddNumImg(value, DigitStyle::Coins)).CenterAt(637, kMiddleY).Z(5);
     }

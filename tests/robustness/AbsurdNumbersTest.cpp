@@ -27,8 +27,6 @@
 namespace drive {
 namespace {
 
-using testing::Contains;
-
 constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
 constexpr int32_t kSmallest = std::numeric_limits<int32_t>::min();
 
@@ -103,7 +101,7 @@ void RebuyOfTheLargestInt(Driver& game) {
     ASSERT_GT(before, 0);
     game.Server().Send(
         Me(game), RebuyDoneBody{.tableId = ActiveTable().TableId(), .accountId = Me(game).id, .chipsBought = kLargest});
-    game.Await([] { return SeatAt().Head().Chips() != 0 && Shows("您购入游戏币2147483647"); });
+    game.Await([before] { return SeatAt().Head().Chips() != before && Shows("您购入游戏币2147483647"); });
     EXPECT_EQ(SeatAt().Head().Chips(), kLargest) << "a stack that no int holds stops at the largest";
 }
 

@@ -65,7 +65,7 @@ std::string GavoNumTransfer4(int64_t amount) {
 }
 
 int32_t String2Int(std::string_view text) {
-    return static_cast<int32_t>(String2INT64(text));
+    return NearestInt32(String2INT64(text));
 }
 
 int64_t String2INT64(std::string_view text) {

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+
+/// The int32 nearest to the value: a sum or product of numbers from outside stops at the end of the range instead
+/// of wrapping round.
+constexpr int32_t NearestInt32(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 inline std::string GavoToString(int32_t number) {
     return std::to_string(number);
@@ -29,7 +38,8 @@ std::string GavoNumTransfer3(int64_t amount);
 /// For the digit pictures, in full up to ten digits.
 std::string GavoNumTransfer4(int64_t amount);
 
-// The number at the start of a text, after any blanks; 0 when there is none.
+// The number at the start of a text, after any blanks; 0 when there is none. Beyond its type's range it gives
+// the nearest end of the range.
 int32_t String2Int(std::string_view text);
 int64_t String2INT64(std::string_view text);
 uint64_t String2UINT64(std::string_view text);

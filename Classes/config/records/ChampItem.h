@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <string>
 
+#include "GavoUtil/text/Numbers.h"
 #include "config/records/ChampState.h"
 
 /// The prize of one place: a row of "Table/Share%d.csv".
@@ -15,7 +19,13 @@ struct CZnShareProg {
     std::array<int, 3> items{};
     std::array<int, 3> counts{};
 
-    int CoinsOf(int pool) const { return static_cast<int>(static_cast<float>(pool) * rate); }
+    /// The place's share of the pool, held within an int whatever the table says; a rate that is no number gives 0.
+    int CoinsOf(int pool) const {
+        const double coins = static_cast<double>(static_cast<float>(pool) * rate);
+        if (std::isnan(coins)) return 0;
+        return static_cast<int>(
+            std::clamp<double>(coins, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
 };
 
 /// One step of the rising ante: a row of "Table/Ante%d.csv".
@@ -73,7 +83,7 @@ struct CZnChampItm {
 
     bool IsDated() const { return year > 0 && month > 0 && day > 0; }
     bool Isfree() const { return cost <= 0 && ticket <= 0; }
-    int AddOnChips() const { return jeton + jeton / 2; }
+    int AddOnChips() const { return NearestInt32(int64_t{jeton} + jeton / 2); }
     bool IsSignOpen(int secondOfDay) const;
     std::string GetStartTMStr() const;
 

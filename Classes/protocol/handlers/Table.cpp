@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "GavoUtil/Log.h"
+#include "GavoUtil/text/Numbers.h"
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
 #include "screens/table/manager/TableManager.h"
@@ -155,7 +156,7 @@ void CZnSCADDONTM::Execute() {
 void CZnSCReBuyOK::Execute() {
     CZunJoin* join = g_pDTMng->GetOneJoin(body.tableId, body.accountId);
     if (!join) return;
-    join->chips = static_cast<int32_t>(int64_t{join->chips} + body.chipsBought);
+    join->chips = NearestInt32(int64_t{join->chips} + body.chipsBought);
     CZunTableMng* manager = FindTableManager();
     if (manager && manager->NtfRecvJetonChanged(body.tableId, body.accountId, join->chips)) {
         NtfShowTipA(kTipSeconds, "您购入游戏币{0xFF0000%d}", body.chipsBought);

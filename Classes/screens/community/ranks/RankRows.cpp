@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GavoUtil/text/Numbers.h"
 #include "config/Lookups.h"
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
@@ -34,8 +35,9 @@ void AddValue(Node* row, CZnTopType list, int64_t value, bool own) {
     } else if (list == CZnTopType::Level) {
         AddTo(row, Picture("ImgIcon/imgLevel.png")).At(615, own ? kMiddleY : 46).Z(5);
         AddTo(row, AddNumImg(value, DigitStyle::Plain)).At(633, 37).Z(5);
-        // Far enough right that the highest level, 100 in our digits, ends clear of the ring.
-        AddTo(row, AddRingImg(static_cast<int>(value), 0.4f, /*sparkle=*/false)).At(673, 16).Z(10);
+        // Far enough right that the highest level, 100 in our digits, ends clear of the ring. A level beyond an int's
+        // range still has the highest grade's ring.
+        AddTo(row, AddRingImg(NearestInt32(value), 0.4f, /*sparkle=*/false)).At(673, 16).Z(10);
     } else {
         AddTo(row, AddNumImg(value, DigitStyle::Coins)).CenterAt(637, numberY).Z(5);
     }

@@ -130,7 +130,7 @@ bool CZunTableMng::TryBackToMain() {
 CZunLyrTable* CZunTableMng::AddTableLyr(int32_t tableId) {
     if (CZunLyrTable* table = GetTableLyr(tableId)) return table;
     FinishSlides();
-    tables_.push_back(Add(CZunLyrTable::create(tableId)).Z(5).Tag(kTableTagBase + tableId).Hidden());
+    tables_.push_back(Add(CZunLyrTable::create(tableId)).Z(5).Tag(TableTag(tableId)).Hidden());
     MoveInTable(GetTableNum() - 1);
     return tables_.back();
 }

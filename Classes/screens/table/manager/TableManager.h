@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
     enum Child { kTopBar = 100, kMenuButton, kStoreButton, kCoveredButton, kAddTableChooser };
     /// A table's screen is the child under its id plus this.
     static constexpr int kTableTagBase = 1000000;
+    /// The tag of a table's screen. An id so large that the sum has no int gets the largest tag: the screens are
+    /// found by their ids, so tags that are alike change nothing.
+    static constexpr int TableTag(int32_t tableId) {
+        return tableId > std::numeric_limits<int>::max() - kTableTagBase ? std::numeric_limits<int>::max()
+                                                                         : kTableTagBase + tableId;
+    }
 
     /// Pushed on the stage, hidden.
     static CZunTableMng* create();

@@ -1,5 +1,7 @@
 // A round as the table screen sees it: the countdown, each deal, the own placement and the reveals.
 
+#include <algorithm>
+
 #include "model/table/Table.h"
 #include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
@@ -20,7 +22,7 @@ void CZunLyrTable::RecvWillDeal(int seconds) {
     if (seconds <= 0) return;
     // A second notice starts the count afresh.
     CloseWillDealTimer();
-    deal_seconds_left_ = static_cast<float>(seconds);
+    deal_seconds_left_ = static_cast<float>(std::min(seconds, kLongestDealCountdown));
     schedule(&CZunLyrTable::RefWillDealTimer);
 }
 

@@ -335,6 +335,8 @@ private:
 
     /// What the deal countdown holds while none runs.
     static constexpr float kDealCountdownSeconds = 3;
+    /// A longer count from the server is cut to this, which a float counts down second by second and an int holds.
+    static constexpr int kLongestDealCountdown = 24 * 60 * 60;
 
     const int32_t table_id_;
     std::array<CZunLyrSeat*, kSeatCount> seats_{};

@@ -144,7 +144,8 @@ void CZunLyrSeat::ShowCurScore(int score) {
     round_score_->stopAllActions();
     round_score_->removeAllChildren();
     round_score_->setVisible(table_.HasSettlement());
-    Node* digits = AddTo(round_score_, Group()).At(std::abs(score) >= 10 ? -3 : 7, 0);
+    // Two digits or more; a score from the server may be the lowest int, which has no absolute value.
+    Node* digits = AddTo(round_score_, Group()).At(score >= 10 || score <= -10 ? -3 : 7, 0);
     AddNumImg2(digits, score >= 0 ? DigitStyle::Gain : DigitStyle::Loss, Format("%+d", score));
 }
 

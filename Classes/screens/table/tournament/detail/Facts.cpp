@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "GavoUtil/Clock.h"
+#include "GavoUtil/text/Numbers.h"
 #include "config/TableMng.h"
 #include "model/player/Player.h"
 #include "model/store/DataStore.h"
@@ -40,7 +41,7 @@ std::string StartText(const CZnChampItm& champ) {
 
 void AddPurchaseTerms(Node* sheet, const CZnChampItm& champ) {
     const CZnAnteUp* second = g_TableMng->GetAnteUp(champ.anteUp, 1);
-    const int minutes = second ? second->interval * champ.rebuyTime : 0;
+    const int minutes = second ? NearestInt32(int64_t{second->interval} * champ.rebuyTime) : 0;
     const std::string price = GavoNumTransfer2(champ.rebuy);
     const bool sold = champ.rebuy > 0;
     AddLine(sheet, {90, 130},

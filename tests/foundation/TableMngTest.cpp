@@ -85,6 +85,23 @@ TEST_F(TableMng, TellsOfBadRowsWhereEachTableDoes) {
     EXPECT_FALSE(g_TableMng->champs.contains(6));
 }
 
+TEST_F(TableMng, ATournamentsNumbersBeyondAnIntStopAtTheEndOfItsRange) {
+    Write(package_ / "Table/Champ.csv",
+          "PID,Group,Week,Start,Date,JoinLmt\n"
+          "1,1,0,99999999999:00:00,99999999999/5/22,3|99999999999\n"
+          "2,1,0,-99999999999:30:00,2016-5-22,3|9\n");
+    g_TableMng->load_tables();
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    const CZnChampItm& far = g_TableMng->champs.at(1);
+    EXPECT_EQ(std::tuple(far.year, far.month, far.day), std::tuple(kLargest, 5, 22));
+    EXPECT_EQ(std::pair(far.joinMin, far.joinMax), std::pair(3, kLargest));
+    EXPECT_EQ(far.startSecond, kLargest);
+    const CZnChampItm& back = g_TableMng->champs.at(2);
+    EXPECT_EQ(std::tuple(back.year, back.month, back.day), std::tuple(2016, 5, 22));
+    EXPECT_EQ(std::pair(back.joinMin, back.joinMax), std::pair(3, 9));
+    EXPECT_EQ(back.startSecond, std::numeric_limits<int32_t>::min());
+}
+
 TEST_F(TableMng, FiltersWords) {
     g_TableMng->blockedNames = {"GM"};
     g_TableMng->riskWords = {"卖币"};

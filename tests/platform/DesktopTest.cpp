@@ -41,6 +41,15 @@ TEST_F(Desktop, LogsInAsTheChosenAccountAndPostsItsTestPurchases) {
                 testing::ElementsAre(testing::MatchesRegex("pay bill=[0-9_]+&account=22.%E5%B0%8F%E6%98%8E&pack=3")));
 }
 
+TEST_F(Desktop, AsksForNoPaymentOfAPriceThatItCannotCarry) {
+    g_GmAcc->OnClickLogin();
+    game_.Frame();
+    g_TableMng->coinPacks[4] = {.pid = 4, .price = 42'949'673};  // 4,294,967,300 fen, 4 fen once wrapped round
+    g_GmAcc->OnClickPay(4);
+    game_.Wait(1);
+    EXPECT_THAT(site_.Requests(), testing::IsEmpty());
+}
+
 TEST_F(Desktop, AnswersForTheDevice) {
     SDL_SetClipboardText("礼包码");
     EXPECT_EQ(GetClipboardText(), "礼包码");

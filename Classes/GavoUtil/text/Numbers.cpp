@@ -68,6 +68,21 @@ int32_t String2Int(std::string_view text) {
     return NearestInt32(String2INT64(text));
 }
 
+size_t String2Ints(std::string_view text, char separator, std::span<int32_t> out) {
+    const std::string copy(text);
+    const char* at = copy.c_str();
+    size_t count = 0;
+    while (count < out.size()) {
+        char* end = nullptr;
+        const long long value = std::strtoll(at, &end, 10);
+        if (end == at) break;
+        out[count++] = NearestInt32(value);
+        if (*end != separator) break;
+        at = end + 1;
+    }
+    return count;
+}
+
 int64_t String2INT64(std::string_view text) {
     return std::strtoll(std::string(text).c_str(), nullptr, 10);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ std::string GavoNumTransfer4(int64_t amount);
 // The number at the start of a text, after any blanks; 0 when there is none. Beyond its type's range it gives
 // the nearest end of the range.
 int32_t String2Int(std::string_view text);
+/// The numbers of a text such as "3|9" or "2016/5/22", one between each two separators, each read as String2Int
+/// reads it; how many were read before a part that holds none, at most out's size.
+size_t String2Ints(std::string_view text, char separator, std::span<int32_t> out);
 int64_t String2INT64(std::string_view text);
 uint64_t String2UINT64(std::string_view text);
 double String2Double(std::string_view text);

@@ -1,10 +1,11 @@
 // The tables of table levels, tournaments and tutorial cards.
 
-#include <cstdio>
+#include <array>
 #include <set>
 
 #include "GavoUtil/text/Calendar.h"
 #include "GavoUtil/text/Format.h"
+#include "GavoUtil/text/Numbers.h"
 #include "config/records/TableLoader.h"
 
 namespace {
@@ -13,24 +14,28 @@ constexpr int kCardsInExample = 5;
 
 /// "suit|rank".
 std::optional<CZnCard> ParseCard(const std::string& text) {
-    int suit = 0;
-    int rank = 0;
-    if (std::sscanf(text.c_str(), "%d|%d", &suit, &rank) != 2) return std::nullopt;
-    return CZnCard{CCrdGrp{suit}, rank};
+    std::array<int32_t, 2> suitAndRank{};
+    if (String2Ints(text, '|', suitAndRank) != suitAndRank.size()) return std::nullopt;
+    return CZnCard{CCrdGrp{suitAndRank[0]}, suitAndRank[1]};
 }
 
 void ParseDate(const std::string& text, CZnChampItm& champ) {
-    if (std::sscanf(text.c_str(), "%d/%d/%d", &champ.year, &champ.month, &champ.day) == 3) return;
-    if (std::sscanf(text.c_str(), "%d-%d-%d", &champ.year, &champ.month, &champ.day) == 3) return;
+    std::array<int32_t, 3> date{};
+    for (const char separator : {'/', '-'}) {
+        if (String2Ints(text, separator, date) == date.size()) {
+            champ.year = date[0];
+            champ.month = date[1];
+            champ.day = date[2];
+            return;
+        }
+    }
     champ.year = champ.month = champ.day = 0;
 }
 
 int ParseSecondOfDay(const std::string& text) {
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-    std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds);
-    return static_cast<int>(int64_t{hours} * kSecondsPerHour + int64_t{minutes} * kSecondsPerMinute + seconds);
+    std::array<int32_t, 3> time{};  // hours, minutes, seconds
+    String2Ints(text, ':', time);
+    return NearestInt32(int64_t{time[0]} * kSecondsPerHour + int64_t{time[1]} * kSecondsPerMinute + time[2]);
 }
 
 CZnChampItm ParseChamp(const CsvRow& row) {
@@ -66,7 +71,10 @@ CZnChampItm ParseChamp(const CsvRow& row) {
     };
     if (champ.week >= kDaysPerWeek) champ.week = 0;
     ParseDate(row.Text("Date"), champ);
-    std::sscanf(row.Text("JoinLmt").c_str(), "%d|%d", &champ.joinMin, &champ.joinMax);
+    std::array<int32_t, 2> limits{};  // the fewest and the most players
+    String2Ints(row.Text("JoinLmt"), '|', limits);
+    champ.joinMin = limits[0];
+    champ.joinMax = limits[1];
     return champ;
 }
 

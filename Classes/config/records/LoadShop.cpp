@@ -1,11 +1,12 @@
 // The tables of what is bought, owned and earned.
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <initializer_list>
 
 #include "GavoUtil/text/Calendar.h"
 #include "GavoUtil/text/Format.h"
+#include "GavoUtil/text/Numbers.h"
 #include "config/records/TableLoader.h"
 
 namespace {
@@ -19,10 +20,10 @@ Kind KindNamed(std::string_view text, std::initializer_list<std::string_view> na
 
 /// "year-month-day-hour-minute".
 int64_t NtfMakeTMB3(const std::string& text) {
-    std::tm time{};
-    std::sscanf(text.c_str(), "%d-%d-%d-%d-%d", &time.tm_year, &time.tm_mon, &time.tm_mday, &time.tm_hour,
-                &time.tm_min);
-    return NtfMakeTM(time);
+    std::array<int32_t, 5> parts{};
+    String2Ints(text, '-', parts);
+    return NtfMakeTM(
+        std::tm{.tm_min = parts[4], .tm_hour = parts[3], .tm_mday = parts[2], .tm_mon = parts[1], .tm_year = parts[0]});
 }
 
 }  // namespace

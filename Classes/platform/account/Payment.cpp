@@ -5,6 +5,7 @@
 #include "GavoUtil/Log.h"
 #include "GavoUtil/WebDelegate.h"
 #include "GavoUtil/text/Format.h"
+#include "GavoUtil/text/Numbers.h"
 #include "GavoUtil/text/Strings.h"
 #include "config/Deployment.h"
 #include "config/Lookups.h"
@@ -27,9 +28,15 @@ constexpr int32_t kInHouseAccount = 1;
 void CZunGmAcc::OnClickPay(int packId) {
     const CZnGemExch* pack = GetGemExchCfg(packId);
     if (!pack) return;
+    // The payment carries the price in fen as an int: a price that it cannot carry is not asked for at all, rather
+    // than a wrapped-round one.
+    const int64_t priceInFen = pack->price * kFenPerYuan;
+    if (priceInFen != NearestInt32(priceInFen)) {
+        ZunPrint(CZnLogLvl::Error, "pack %d costs more than a payment can carry: %d", packId, pack->price);
+        return;
+    }
     pack_id_ = packId;
-    const auto priceInFen = static_cast<int32_t>(pack->price * kFenPerYuan);
-    CallJava(java::kPay, {GenBillNo(), name_, Format("%dcoin", pack->gems), priceInFen, packId});
+    CallJava(java::kPay, {GenBillNo(), name_, Format("%dcoin", pack->gems), static_cast<int32_t>(priceInFen), packId});
 }
 
 std::string CZunGmAcc::GenBillNo() {

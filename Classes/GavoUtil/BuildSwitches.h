@@ -1,6 +1,7 @@
 #pragma once
 
-/// Variants of the game. A host or a test may change them before launch; from then on they are constant.
+/// Variants of the game. A host sets them before launch (the desktop afresh at each launch, from its options); from
+/// then on they are constant.
 struct BuildSwitches {
     bool logLayer = false;    ///< Show the in-game debug console.
     bool localRes = false;    ///< Use the pack alone: no resource update and no update folder.

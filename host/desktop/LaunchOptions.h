@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "GavoUtil/BuildSwitches.h"
+
 namespace CLI {
 class App;
 }
@@ -25,6 +27,8 @@ struct LaunchOptions {
     bool loginByPassword = false;
     /// Takes the place of the desktop's file chooser.
     std::function<std::string()> choosePhoto;
+    /// The variant of the game. Each launch sets it afresh, so that none inherits an earlier one's in the process.
+    BuildSwitches switches;
 };
 
 /// Adds the options that `gavo` and `gavo-drive` share.

@@ -70,16 +70,16 @@ RunningGame::RunningGame(const LaunchOptions& options)
     engine::files::setFolders(PackageFolder(), options.dataFolder);
     NoticeNewPack(pack, options.dataFolder / kResourcePackName);
 
+    g_switches = options.switches;
     g_deployment.overrideHost = options.serverHost;
     g_deployment.overridePort = options.serverPort;
     if (!options.webSite.empty()) g_deployment.UseSite(options.webSite);
     if (!engine::start(std::make_unique<GavoApplication>())) {
         // The pack was sound a moment ago, so its copy could not be made or read.
+        const std::string why = WhyNotLaunched();
         engine::shutDown();
         engine::log::setSink({});
-        const fs::path copy = options.dataFolder / kResourcePackName;
-        throw std::runtime_error(copy.string() + " cannot be used (" +
-                                 ResourcePack::FindDamage(copy).value_or(std::string(ResourcePack::kUnreadable)) + ")");
+        throw std::runtime_error(why);
     }
 }
 

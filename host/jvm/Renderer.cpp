@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/services/Files.h"
@@ -23,23 +25,30 @@ JNIEXPORT void Java_com_qmtwk_gavo_GavoRenderer_setFolders(JNIEnv* env, jobject,
     engine::files::setFolders(FromJava(env, package).value_or(""), FromJava(env, writable).value_or(""));
 }
 
-/// Called for every new drawing surface; only the first launches the game.
-JNIEXPORT void Java_com_qmtwk_gavo_GavoRenderer_start(JNIEnv*, jobject, jint width, jint height) {
-    if (engine::isStarted()) return;
+/// Called for every new drawing surface; only the first launches the game. Answers null, or why the game cannot
+/// start, which the application shows the player. A refused launch leaves nothing running, and the next surface tries
+/// again.
+JNIEXPORT jstring Java_com_qmtwk_gavo_GavoRenderer_start(JNIEnv* env, jobject, jint width, jint height) {
+    if (engine::isStarted()) return nullptr;
     engine::setWindowSize(width, height);
-    engine::start(std::make_unique<GavoApplication>());
+    if (engine::start(std::make_unique<GavoApplication>())) return nullptr;
+    const std::string why = WhyNotLaunched();
+    engine::shutDown();
+    return ToJava(env, why);
 }
 
 JNIEXPORT void Java_com_qmtwk_gavo_GavoRenderer_stop(JNIEnv*, jobject) {
     engine::shutDown();
 }
 
+// Until a launch has succeeded there is no game to run or draw.
+
 JNIEXPORT void Java_com_qmtwk_gavo_GavoRenderer_update(JNIEnv*, jobject, jfloat seconds) {
-    engine::update(seconds);
+    if (engine::isStarted()) engine::update(seconds);
 }
 
 JNIEXPORT void Java_com_qmtwk_gavo_GavoRenderer_draw(JNIEnv*, jobject) {
-    engine::draw();
+    if (engine::isStarted()) engine::draw();
 }
 
 JNIEXPORT void Java_com_qmtwk_gavo_GavoRenderer_pause(JNIEnv*, jobject) {

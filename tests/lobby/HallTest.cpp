@@ -1,7 +1,9 @@
+#include "engine/Engine.h"
 #include "model/store/DataStore.h"
 #include "screens/lobby/hall/Hall.h"
 #include "stage/EventManager.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/net/core/Bytes.h"
 #include "tools/drive/TableSteps.h"
 
 namespace drive {
@@ -90,6 +92,29 @@ TEST_F(Hall, CountersChangeLive) {
     game.Server().Send(Player(),
                        OfflineChatBody{{server::DescribeChat(sender, "在吗"), server::DescribeChat(sender, "来一局")}});
     game.Await([] { return BadgeOn("down_btm03") == "2"; });
+}
+
+TEST_F(Hall, WhatALostLinkSwallowedOfItsFirstDataIsAskedForAgainOnceTheLinkIsBack) {
+    Player().mails = {{.id = 1, .title = "通知"}};
+    // The answers to the hall's first request come behind a header whose body never ends.
+    game.Server().controls.damageNewLinks = [sent = false](MessageId id, std::string& frame) mutable {
+        if (id == NotificationBody::kId && !std::exchange(sent, true)) frame += "$-$" + Ints({1028, 260'000, 0, 0});
+    };
+    ReachLogin(game);
+    TapLoginButton(game);
+    game.Await(StageTag::Hall);
+    game.Server().controls.damageNewLinks = {};
+    game.Wait(2);
+    ASSERT_EQ(BadgeOn("down_btm09"), "");
+
+    game.Await([&] { return !game.Server().controls.Received<ResumeBody>().empty(); }, 12);
+    game.Await([] { return BadgeOn("down_btm09") == "1"; }, 3);
+    EXPECT_EQ(RequestsFor(DataSet::Initial), 2);
+
+    // A hall whose link stayed sound asks only for what a wake-up needs.
+    engine::enterBackground();
+    engine::enterForeground();
+    EXPECT_EQ(RequestsFor(DataSet::Initial), 2);
 }
 
 TEST_F(Hall, BindButtonGoesForGood) {

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "GavoCtrl/input/Editor.h"
-#include "GavoUtil/BuildSwitches.h"
 #include "GavoUtil/Settings.h"
 #include "engine/Engine.h"
 #include "engine/services/Audio.h"
@@ -235,8 +234,7 @@ TEST(Launch, AFailedCopyOfThePackIsTriedAgain) {
 }
 
 TEST(Launch, TheSwitchesOfferAServerAndAGuestLoginThatIsRemembered) {
-    g_switches.serverList = g_switches.multiLogin = true;
-    Driver game;
+    Driver game({.launch = {.switches = {.serverList = true, .multiLogin = true}}});
     ReachLogin(game);
     game.Await([] { return !g_GmNet2->Servers().empty() && Shows(g_GmNet2->Servers().front().name); });
     const std::string server = g_GmNet2->Servers().front().name;
@@ -252,8 +250,7 @@ TEST(Launch, TheSwitchesOfferAServerAndAGuestLoginThatIsRemembered) {
 }
 
 TEST(Launch, TheSeveralButtonsWorkAgainAfterARefusalAndAfterALinkLostOnTheRoleScreen) {
-    g_switches.multiLogin = true;
-    Driver game;
+    Driver game({.launch = {.switches = {.multiLogin = true}}});
     ReachLogin(game);
     game.Wait(2);
     server::Account& guest = *game.Server().accounts.Create(ZunGenAccount());

@@ -213,6 +213,28 @@ TEST_P(Notified, TheHandlerDoesItsAction) {
 INSTANTIATE_TEST_SUITE_P(Rows, Notified, testing::ValuesIn(kCases),
                          [](const auto& c) { return c.param.row + std::to_string(c.index); });
 
+// The login's acceptance asks for the hall, and the shutdown behind it, in the same read, for the login again.
+TEST(Notification, AShutdownThatFollowsTheAcceptanceKeepsThePlayerAtTheLogin) {
+    Driver game;
+    Me(game);
+    const std::string shutdown = EncodeFrame(NotificationBody{game.Server().data.Notification("Shutdown")});
+    game.Server().controls.damageNewLinks = [shutdown, sent = false](MessageId id, std::string& frame) mutable {
+        if (id == NotificationBody::kId && !std::exchange(sent, true)) frame += shutdown;
+    };
+    ReachLogin(game);
+    TapLoginButton(game);
+    game.Await(RowOf(game, {"Shutdown", kTip}).text);
+    game.Wait(2);
+    EXPECT_FALSE(g_in_gm);
+    EXPECT_EQ(game.Stack(), std::vector{StageTag::Login});
+    EXPECT_FALSE(g_GmNet2->IsConnected());
+
+    game.Server().controls.damageNewLinks = {};
+    TapLoginButton(game);
+    game.Await(StageTag::Hall);
+    EXPECT_TRUE(g_GmNet2->IsConnected());
+}
+
 TEST(Notification, EveryHandlerThatTheTableNamesHasACase) {
     Driver game;
     ReachLogin(game);

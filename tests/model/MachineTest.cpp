@@ -49,6 +49,9 @@ TEST_F(Machine, TheLastRequestOfAFrameTakesEffectAtTheNextStep) {
 
     Request("c");
     EXPECT_EQ(Step(), "=c");
+    Request("b");
+    Request("c");
+    EXPECT_EQ(Step(), "=c") << "staying, asked for last, drops the switch asked for before";
 
     Request("a");
     Request("unknown");

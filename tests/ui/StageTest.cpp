@@ -1,5 +1,4 @@
 #include "GavoCtrl/scroll/View.h"
-#include "GavoUtil/BuildSwitches.h"
 #include "GavoUtil/Log.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
@@ -154,7 +153,7 @@ TEST_F(Stage, ChatCommandsNeedASlashAndARegisteredName) {
 }
 
 TEST_F(Stage, TheDebugConsoleKeepsTheLatestHundredLines) {
-    g_switches.logLayer = true;
+    Launch().switches.logLayer = true;
     Restart();
     drive::ClearStage();
     AddProbe(PushBlankScreen(), "screen");

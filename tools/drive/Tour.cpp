@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "GavoUtil/BuildSwitches.h"
 #include "GavoUtil/text/Format.h"
 #include "engine/services/Files.h"
 #include "engine/text/Font.h"
@@ -72,7 +71,6 @@ std::vector<std::string> TourStop::Names() {
 std::vector<std::string> TourStop::Visit(const std::string& name, const std::filesystem::path& folder,
                                          Options options) {
     const Walk& stop = Walks().at(name);
-    g_switches = {};
     if (stop.prepare) stop.prepare(options);
 
     Tour tour(name, folder, std::move(options));

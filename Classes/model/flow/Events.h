@@ -20,7 +20,13 @@ public:
 };
 
 /// The application came back to the foreground, or the connection came back after a loss.
-class CEvnWakeup final : public IZunEvent {};
+class CEvnWakeup final : public IZunEvent {
+public:
+    explicit CEvnWakeup(bool linkRestored = false) : linkRestored(linkRestored) {}
+
+    /// The link was lost, and with it whatever the server was sending then.
+    bool linkRestored;
+};
 
 /// A password was entered.
 class CEvnInPswd final : public IZunEvent {};

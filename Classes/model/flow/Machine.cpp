@@ -17,6 +17,8 @@ CZunState* CZunMachine::GetRegState(std::string_view name) const {
 void CZunMachine::trans_state(const CZunState& prototype) {
     CZunState* target = GetRegState(prototype);
     if (target && target == current_) {
+        // Staying is the later wish: a switch asked for earlier in the frame must not follow it.
+        next_ = nullptr;
         current_->re_enter_state();
         return;
     }

@@ -29,7 +29,8 @@ public:
     CZunState* GetRegState(const CZunState& prototype) const { return GetRegState(prototype.GetName()); }
 
     /// Asks for the state named like `prototype`. The switch waits for the next update_delay, so that a screen is
-    /// never torn down under its own handler. A later request replaces an earlier one.
+    /// never torn down under its own handler. A later request replaces an earlier one, also when it asks for the
+    /// current state, which is entered again at once.
     void trans_state(const CZunState& prototype);
     /// Switches at once.
     void trans_state(std::string_view name);

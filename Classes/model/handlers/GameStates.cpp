@@ -18,6 +18,7 @@
 #include "screens/login/Login.h"
 #include "screens/login/Role.h"
 #include "screens/login/Splash.h"
+#include "stage/Screens.h"
 
 void CZunGmIdle::enter_state() {
     g_in_gm = false;
@@ -88,8 +89,12 @@ void CZunGmMain::exit_state() {
 }
 
 bool CZunGmMain::react_event(const IZunEvent& event) {
-    if (event.Is<CEvnWakeup>()) CZnCSReqDT::PostToSever(DataSet::WakeUp);
-    return event.Is<CEvnWakeup>() || event.Is<CEvnUpdate>();
+    const auto* wakeup = dynamic_cast<const CEvnWakeup*>(&event);
+    if (!wakeup) return event.Is<CEvnUpdate>();
+    CZnCSReqDT::PostToSever(DataSet::WakeUp);
+    // The hall asks for its data once, and a lost link may have swallowed the answer: it is asked for again.
+    if (wakeup->linkRestored && FindOpenScreen<CZunLyrMain>(StageTag::Hall)) SendInitReqMsg();
+    return true;
 }
 
 void NtfLoginLyr() {

@@ -125,6 +125,12 @@ GavoApplication::~GavoApplication() {
     g_in_gm = false;
 }
 
-void OnWakeupCall() {
-    if (g_stage) g_stage->Machine().process_event(CEvnWakeup());
+std::string WhyNotLaunched() {
+    const std::string copy = GetWritablePath().append(kResourcePackName);
+    return copy + " cannot be used (" +
+           ResourcePack::FindDamage(copy).value_or(std::string(ResourcePack::kUnreadable)) + ")";
+}
+
+void OnWakeupCall(bool linkRestored) {
+    if (g_stage) g_stage->Machine().process_event(CEvnWakeup(linkRestored));
 }

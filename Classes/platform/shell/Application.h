@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Engine.h"
 
 /// The game's spine: it creates and destroys the process-wide objects in their fixed orders.
@@ -22,5 +24,8 @@ private:
     static void Wake(const char* event);
 };
 
+/// Why didFinishLaunching refused, in one line for the player: the copy of the resource pack cannot be used.
+std::string WhyNotLaunched();
+
 /// Tells the current game state that the player, or the link, is back.
-void OnWakeupCall();
+void OnWakeupCall(bool linkRestored = false);

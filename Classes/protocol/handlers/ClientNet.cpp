@@ -15,7 +15,7 @@ public:
     int NetKey() const override { return GetNetKEY(); }
     bool IsInGame() const override { return g_in_gm; }
     void ShowWait(const std::string& text) override { NtfBeginWait(text); }
-    void OnResumed() override { OnWakeupCall(); }
+    void OnResumed() override { OnWakeupCall(true); }
 };
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "GavoUtil/BuildSwitches.h"
 #include "screens/login/account/AccountSettings.h"
 #include "screens/login/account/ForgottenPassword.h"
 #include "screens/login/account/NewAccount.h"
@@ -31,7 +30,7 @@ const TourStop kVariants(
         tour.Wait(2);
         tour.Show("servers-and-buttons");
     },
-    [](Options&) { g_switches.serverList = g_switches.multiLogin = true; });
+    [](Options& options) { options.launch.switches.serverList = options.launch.switches.multiLogin = true; });
 
 const TourStop kAccounts(
     "login-account",

@@ -1,7 +1,6 @@
 // The stage's prompts, and a page each of text forms and of the small helpers.
 
 #include "GavoCtrl/FlipCard.h"
-#include "GavoUtil/BuildSwitches.h"
 #include "GavoUtil/Log.h"
 #include "config/TableMng.h"
 #include "model/player/CardPictures.h"
@@ -135,7 +134,8 @@ const TourStop kToolkit("toolkit", [](Tour& tour) {
     ShowText(tour);
     ShowHelpers(tour);
 });
-const TourStop kConsole("debug-console", ShowConsole, [](Options&) { g_switches.logLayer = true; });
+const TourStop kConsole("debug-console", ShowConsole,
+                        [](Options& options) { options.launch.switches.logLayer = true; });
 
 }  // namespace
 }  // namespace drive

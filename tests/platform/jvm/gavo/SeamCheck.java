@@ -6,8 +6,10 @@ import java.util.Objects;
 
 class GavoRenderer {
     static native void setFolders(String packageFolder, String writableFolder);
-    static native void start(int width, int height);
+    /** Null, or why the game cannot start. */
+    static native String start(int width, int height);
     static native void update(float seconds);
+    static native void draw();
     static native void stop();
 }
 
@@ -92,12 +94,23 @@ public class SeamCheck {
         GavoRenderer.update(0.02f);
     }
 
+    /** A package without the pack: the player is told why, and nothing runs or draws until a start succeeds. */
+    static void checkRefusedStart(String dataFolder) {
+        GavoRenderer.setFolders(dataFolder + "/empty package", dataFolder + "/refused");
+        String why = GavoRenderer.start(2272, 1280);
+        expect(why, dataFolder + "/refused/Resources.vqd cannot be used (it cannot be read)");
+        GavoRenderer.update(0.02f);
+        GavoRenderer.draw();
+        expect(com.qmtwk.common.GavoJniHelper.starts, 0);
+    }
+
     public static void main(String[] arguments) {
         System.load(arguments[0]);
         System.load(arguments[1]);
+        checkRefusedStart(arguments[3]);
         GavoRenderer.setFolders(arguments[2], arguments[3]);
-        GavoRenderer.start(2272, 1280);
-        GavoRenderer.start(100, 100);
+        expect(GavoRenderer.start(2272, 1280), null);
+        expect(GavoRenderer.start(100, 100), null);
         expect(com.qmtwk.common.GavoJniHelper.starts, 1);
         expect(com.qmtwk.common.GavoJniHelper.channel, "ACC_KORVA");
 

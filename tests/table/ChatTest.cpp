@@ -158,6 +158,16 @@ TEST_F(ChatTest, AShoutCostsAHornOrCoinsAndReachesEveryTable) {
     }
 }
 
+TEST_F(ChatTest, AShoutersNameIsShownAsTyped) {
+    WireClient stranger(Server().GamePort());
+    stranger.Enter("{0xFF0000}路人");
+    stranger.Send(WorldChatBody{{.text = "你好"}});
+    Await("你好");
+    OpenTableChat(*this);
+    Await("【世界】{0xFF0000}路人：");
+    EXPECT_EQ(FindLabel("【世界】{0xFF0000}路人：")->color(), (Color{255, 222, 0}));
+}
+
 TEST_F(ChatTest, SpectatorsCanBeSilenced) {
     WireClient watcher(Server().GamePort());
     watcher.Enter("看客");

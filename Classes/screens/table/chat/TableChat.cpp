@@ -23,7 +23,7 @@ CZunCell* MessageCell(const CZnChatTblShow& line) {
     const std::string nickname = line.chat.nickname.Str();
     CZunCell* cell = CZunCell::create(kMessageCell);
     if (line.world) {
-        cell->Add(RichText("【世界】" + nickname + "：", 20, kWorldInk)).At(0, 50);
+        cell->Add(RichText("【世界】" + Verbatim(nickname) + "：", 20, kWorldInk)).At(0, 50);
     } else {
         cell->Add(PlainText(nickname, 20, line.chat.senderId == GetMasterID() ? kOwnInk : kPlayerInk)).CornerAt(10, 54);
     }

@@ -158,14 +158,23 @@ TEST_F(ChatTest, AShoutCostsAHornOrCoinsAndReachesEveryTable) {
     }
 }
 
-TEST_F(ChatTest, AShoutersNameIsShownAsTyped) {
+TEST_F(ChatTest, NamesInChatLinesAreShownAsTyped) {
+    constexpr std::string_view kName = "{0xFF0000}#3#";
     WireClient stranger(Server().GamePort());
-    stranger.Enter("{0xFF0000}路人");
+    stranger.Enter(kName);
+    Wait(0.3f);
+    ServerTable(*this).Watch(*Server().accounts.FindByNickname(kName));
     stranger.Send(WorldChatBody{{.text = "你好"}});
     Await("你好");
     OpenTableChat(*this);
-    Await("【世界】{0xFF0000}路人：");
-    EXPECT_EQ(FindLabel("【世界】{0xFF0000}路人：")->color(), (Color{255, 222, 0}));
+    Await("【世界】{0xFF0000}#3#：");
+    EXPECT_EQ(FindLabel("【世界】{0xFF0000}#3#：")->color(), (Color{255, 222, 0}));
+
+    TapPicture("btnAT");
+    Tap(kName);
+    Say("嗨");
+    Await("@{0xFF0000}#3# 嗨");
+    EXPECT_FALSE(ShowsPicture("imgExpression03"));
 }
 
 TEST_F(ChatTest, SpectatorsCanBeSilenced) {

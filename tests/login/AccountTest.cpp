@@ -199,6 +199,15 @@ TEST(Account, AnAccountNamePastedWithItsLineEndIsTaken) {
     }
 }
 
+TEST(Account, APasswordIsHiddenAlsoWhileItIsComposed) {
+    Driver game({.launch = {.loginByPassword = true}});
+    OpenPanel(game);
+    game.Tap(Visible<CZunEditor>().at(1));
+    engine::keyboard::compose("mima");
+    EXPECT_TRUE(Shows("****"));
+    EXPECT_FALSE(Shows("mima"));
+}
+
 TEST(Account, ARefusedRegistrationIsNotRemembered) {
     Driver game({.launch = {.loginByPassword = true}});
     game.Server().accounts.Create("22.taken");

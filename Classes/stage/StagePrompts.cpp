@@ -59,7 +59,7 @@ void CZunStage::ShowChampMsg(bool won) {
 }
 
 void CZunStage::RecvWorldChat(const CZnChatA& chat) {
-    ShowTipsW("{0xFFFF00【世界】 " + chat.nickname.Str() + "：" + chat.text.Str() + "}", kTipSeconds);
+    ShowTipsW("{0xFFFF00【世界】 " + Verbatim(chat.nickname.View()) + "：" + chat.text.Str() + "}", kTipSeconds);
 }
 
 void CZunStage::ShowReturnToLogin(std::string_view title, std::string_view text) {
@@ -92,7 +92,7 @@ void CZunStage::RecvPlayInvite(int tableId, int ante, std::string_view inviter) 
     if (std::ranges::any_of(kTutorialScreens, [this](StageTag tag) { return root_->child(tag) != nullptr; })) return;
 
     const std::string text =
-        "{0x00FF00" + std::string(inviter) + "}邀请您进入" + Format("底注为{0x00FF00%d}的房间，是否接受？", ante);
+        "{0x00FF00" + Verbatim(inviter) + "}邀请您进入" + Format("底注为{0x00FF00%d}的房间，是否接受？", ante);
     ShowQuestion(text, {"接 受", [tableId] { CZnCSQuik::PostToSever(JoinKind::Invitation, tableId); }}, {"忽 略"})
         ->setUserValue(tableId);
 }

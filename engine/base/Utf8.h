@@ -31,6 +31,12 @@ constexpr char32_t takeCharacter(std::string_view& text) {
     return character < kSmallest[following] || character > 0x10FFFF || surrogate ? kInvalid : character;
 }
 
+/// Punctuation that closes what stands before it, so that no line of text begins with it.
+constexpr bool isClosingMark(char32_t character) {
+    constexpr std::u32string_view kClosing = U"，。、！？；：）】》」』〉〕］｝”’,.!?;:)]}";
+    return kClosing.find(character) != std::u32string_view::npos;
+}
+
 /// The longest start of the text that has at most `maxBytes` bytes and does not end inside a character.
 constexpr std::string_view cutToBytes(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return text;

@@ -30,8 +30,7 @@ bool isInWord(char32_t character) {
 
 /// Whether a line may end between two characters: not inside a Latin word, and not before closing punctuation.
 bool canBreak(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U"，。！？、；：）》”’ ";
-    return !(isInWord(before) && isInWord(after)) && kNeverFirst.find(after) == std::u32string_view::npos;
+    return !(isInWord(before) && isInWord(after)) && !utf8::isClosingMark(after) && after != U' ';
 }
 
 /// Starts a new line for `next`, taking along the characters that must stay with it.

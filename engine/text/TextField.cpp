@@ -36,7 +36,7 @@ void TextField::setPlaceholder(std::string_view placeholder) {
 
 std::string TextField::shownText() const {
     if (showsPlaceholder()) return placeholder_;
-    const std::string typed = text() + composition_;
+    const std::string typed = text() + shownComposition();
     std::string_view end = typed;
     while (!hasRoomFor(end)) utf8::takeCharacter(end);
     return std::string(end);

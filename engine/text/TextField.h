@@ -40,6 +40,7 @@ public:
     virtual void deleteBackward();
     /// What an input method is still composing: shown after the text, but no part of it.
     void setComposition(std::string_view composition);
+    const std::string& composition() const { return composition_; }
 
     /// Reaches every running field, whichever has the keyboard.
     virtual void keyboardChanged(const KeyboardNotice&) {}
@@ -47,6 +48,8 @@ public:
 protected:
     void onExit() override { closeKeyboard(); }
     Color shownColor() const override;
+    /// How the composition is drawn. A field that hides its text must hide this as well.
+    virtual std::string shownComposition() const { return composition_; }
 
 private:
     bool showsPlaceholder() const { return text().empty() && composition_.empty(); }

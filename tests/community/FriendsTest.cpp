@@ -315,6 +315,30 @@ TEST_F(Friends, TheBlacklistIsAskedForFirst) {
     EXPECT_TRUE(Me().blacklist.contains(id));
 }
 
+TEST_F(Friends, NamesShowAsTypedWhateverMarkupTheyHold) {
+    constexpr std::string_view kRed = "{0xFF0000}红";
+    Peer red = AddPeer(kRed);
+    Peer other = AddPeer("小#3#<font>");
+    Me().contacts = {{red.account.id}, {other.account.id}};
+    red.account.contacts = other.account.contacts = {{Me().id}};
+    Me().nickname = "{0x00FF00}我";
+    EnterHall(*this);
+    Await("{0x00FF00}我");
+    OpenFriends(*this);
+    Await(kRed);
+    EXPECT_EQ(FindLabel(kRed)->color(), color::kWhite);
+    EXPECT_TRUE(Shows("小#3#<font>"));
+    EXPECT_TRUE(FindPictures("imgExpression").empty());
+
+    Tap(PointOfPlayerRow(0));
+    Await([&] { return std::ranges::count(Texts(), std::string(kRed)) == 2; });
+
+    // A shout shows its whole line in the shout's colour.
+    red.client->Send(WorldChatBody{{.text = "大家好"}});
+    Await("【世界】 {0xFF0000}红：大家好");
+    EXPECT_EQ(FindLabel("【世界】 {0xFF0000}红：大家好")->color(), (Color{255, 255, 0}));
+}
+
 TEST_F(Friends, TheServerNamesTheSenderAndHeedsPrivacy) {
     auto [first, second] = OpenWithTwoFriends();
     first.client->Send(FriendChatBody{{Me().id, {.senderId = second.account.id, .text = "冒名"}}});

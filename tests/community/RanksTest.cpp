@@ -59,6 +59,16 @@ TEST_F(Ranks, ShowMedalsAndTheOwnPlace) {
     }
 }
 
+TEST_F(Ranks, NamesShowAsTyped) {
+    constexpr std::string_view kName = "{0xFF0000}#3#夜航船";
+    Server().accounts.FindByNickname("夜航船")->nickname = kName;
+    EnterHall(*this);
+    Await(kName);
+    OpenRanks(*this);
+    Await([&] { return std::ranges::count(Texts(), std::string(kName)) == 2; });
+    EXPECT_TRUE(FindPictures("imgExpression").empty());
+}
+
 TEST_F(Ranks, AListThatDoesNotComeIsAskedForOnce) {
     EnterHall(*this);
     Server().controls.ignored.insert(MessageId::RequestData);

@@ -168,7 +168,8 @@ TEST_F(Rooms, TheWaitBetweenInvitationsHoldsAcrossDialogs) {
 TEST_F(Rooms, AnInvitationRaisesTheBoxAndStandsInForThePassword) {
     EnterHall(*this);
     const int32_t room = OpenRoom("1234");
-    Peer host = AddPeer("东道主");
+    // The host's name is shown as he typed it, in the colour of a name.
+    Peer host = AddPeer("{0xFF0000}东道主");
     host.account.contacts = {{Me().id}};
     host.client->Send(InviteToTableBody{room, {Me().id}});
     Wait(0.2f);
@@ -176,7 +177,8 @@ TEST_F(Rooms, AnInvitationRaisesTheBoxAndStandsInForThePassword) {
 
     host.client->Send(RoomOpBody{{.roomId = room, .op = RoomOp::Join, .passwordDigest = ZunMD5("1234")}});
     host.client->Send(InviteToTableBody{room, {Me().id}});
-    Await("东道主邀请您进入");
+    Await("{0xFF0000}东道主");
+    EXPECT_EQ(FindLabel("{0xFF0000}东道主")->color(), (Color{0, 255, 0}));
     Tap("接 受");
     AwaitTable(*this);
     EXPECT_EQ(ServerTable(*this).Id(), room);

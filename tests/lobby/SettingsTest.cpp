@@ -221,6 +221,16 @@ TEST_F(Settings, AWornFaceBeyondTheFourShownIsKept) {
     EXPECT_EQ(Player().Value(CZnVType::CardFace), kFifthFace);
 }
 
+TEST_F(Settings, ThePriceQuestionEndsItsFirstLineWithTheComma) {
+    SetValue(CZnVType::Coins, 30000);
+    EnterHall(game);
+    OpenSystemSettings(game);
+    game.Tap("选  牌");
+    game.Tap(kThirdBack);
+    game.Await("您将花费20000解锁新的牌样式，是否确认？");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"您将花费20000解锁新的牌样式，", "是否确认？"}));
+}
+
 TEST_F(Settings, UnaffordableStyleStaysLocked) {
     EnterHall(game);
     SetValue(CZnVType::Coins, 59999);

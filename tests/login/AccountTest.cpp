@@ -1,3 +1,4 @@
+#include <SDL_clipboard.h>
 #include <gmock/gmock.h>
 
 #include "GavoCtrl/input/Editor.h"
@@ -181,6 +182,30 @@ TEST(Account, TheNextAccountSeesNothingOfTheLastOnesChat) {
     LogIn(game, "bert", "secret1");
     game.Await(StageTag::Hall);
     EXPECT_FALSE(seesLine());
+}
+
+TEST(Account, AnAccountNamePastedWithItsLineEndIsTaken) {
+    Driver game({.launch = {.loginByPassword = true}});
+    OpenPanel(game);
+    game.Tap("注        册");
+    game.Await(StageTag::Registration);
+    const CZunEditor* account = Visible<CZunEditor>().at(0);
+    for (const auto& [clipboard, kept] : {std::pair{"anna_1\n", "anna_1"}, {"an na\n", "anna_1"}}) {
+        SDL_SetClipboardText(clipboard);
+        game.Press(account->worldBounds().center());
+        game.Wait(1.5f);
+        game.Release(account->worldBounds().center());
+        EXPECT_EQ(account->GetText(), kept) << clipboard;
+    }
+}
+
+TEST(Account, APasswordIsHiddenAlsoWhileItIsComposed) {
+    Driver game({.launch = {.loginByPassword = true}});
+    OpenPanel(game);
+    game.Tap(Visible<CZunEditor>().at(1));
+    engine::keyboard::compose("mima");
+    EXPECT_TRUE(Shows("****"));
+    EXPECT_FALSE(Shows("mima"));
 }
 
 TEST(Account, ARefusedRegistrationIsNotRemembered) {

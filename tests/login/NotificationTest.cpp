@@ -178,11 +178,11 @@ const Case kCases[] = {
     {"SignInDone", kNothing, "", 0, WithCalendar, CalendarCloses},
     {"SignInTaken", kTip},
     {"CoinsFromItem", kTip, "获得5万游戏币", 50000},
-    {"FriendAdded", kTip, "已添加阿%s花为好友"},
-    {"FriendRemoved", kTip, "已将阿%s花从好友中删除"},
-    {"FriendBlacklisted", kTip, "已将阿%s花加入黑名单"},
-    {"AddedByFriend", kTip, "阿%s花把您加为了好友"},
-    {"FriendOnline", kTip, "您的好友阿%s花上线了"},
+    {"FriendAdded", kTip, "已添加{0xFF0000}阿%s花为好友"},
+    {"FriendRemoved", kTip, "已将{0xFF0000}阿%s花从好友中删除"},
+    {"FriendBlacklisted", kTip, "已将{0xFF0000}阿%s花加入黑名单"},
+    {"AddedByFriend", kTip, "{0xFF0000}阿%s花把您加为了好友"},
+    {"FriendOnline", kTip, "您的好友{0xFF0000}阿%s花上线了"},
     {"AlreadyFriend", kTip},
 };
 
@@ -198,8 +198,8 @@ TEST_P(Notified, TheHandlerDoesItsAction) {
     Driver game;
     c.before(game);
     const std::string words = *c.words ? c.words : RowOf(game, c).text;
-    // The text is a table's id or a nickname.
-    const std::string text = c.before == AtTable ? std::to_string(ServerTable(game).Id()) : "阿%s花";
+    // The text is a table's id or a nickname, which is shown as it stands.
+    const std::string text = c.before == AtTable ? std::to_string(ServerTable(game).Id()) : "{0xFF0000}阿%s花";
 
     NtfBeginWait("等待");
     game.Server().Notify(Me(game), c.row, c.value, text);

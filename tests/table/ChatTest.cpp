@@ -158,6 +158,25 @@ TEST_F(ChatTest, AShoutCostsAHornOrCoinsAndReachesEveryTable) {
     }
 }
 
+TEST_F(ChatTest, NamesInChatLinesAreShownAsTyped) {
+    constexpr std::string_view kName = "{0xFF0000}#3#";
+    WireClient stranger(Server().GamePort());
+    stranger.Enter(kName);
+    Wait(0.3f);
+    ServerTable(*this).Watch(*Server().accounts.FindByNickname(kName));
+    stranger.Send(WorldChatBody{{.text = "你好"}});
+    Await("你好");
+    OpenTableChat(*this);
+    Await("【世界】{0xFF0000}#3#：");
+    EXPECT_EQ(FindLabel("【世界】{0xFF0000}#3#：")->color(), (Color{255, 222, 0}));
+
+    TapPicture("btnAT");
+    Tap(kName);
+    Say("嗨");
+    Await("@{0xFF0000}#3# 嗨");
+    EXPECT_FALSE(ShowsPicture("imgExpression03"));
+}
+
 TEST_F(ChatTest, SpectatorsCanBeSilenced) {
     WireClient watcher(Server().GamePort());
     watcher.Enter("看客");

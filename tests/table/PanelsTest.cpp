@@ -1,6 +1,7 @@
 #include "GavoUtil/Clock.h"
 #include "screens/table/panels/CardCounter.h"
 #include "tests/table/TableTest.h"
+#include "tools/server/World.h"
 
 namespace {
 
@@ -86,6 +87,17 @@ TEST_F(PanelsTest, ASecondJoinReplyLeavesOneLiveCounter) {
     PlayStreet(*this);
     AwaitOwnTurn(*this);
     EXPECT_EQ(ShownCount(CCrdGrp::Heart), 11);  // the neighbour's eight, and the king in the hand
+}
+
+TEST_F(PanelsTest, SeatPlatesShowNamesAsTyped) {
+    for (server::Account* house : server::HousePlayers(Server())) house->nickname = "{0xFF0000}#3#" + house->nickname;
+    JoinTable(*this);
+    const auto marked = [] {
+        return std::ranges::count_if(drive::Texts(),
+                                     [](const std::string& text) { return text.starts_with("{0xFF0000}#3#"); });
+    };
+    Await([&] { return marked() == 2; });
+    EXPECT_TRUE(FindPictures("imgExpression").empty());
 }
 
 TEST_F(PanelsTest, TheInformationPanelTellsTheTimePlayed) {

@@ -101,6 +101,15 @@ TEST_F(Editor, APasswordShowsStars) {
     Type("p密码1\b");
     EXPECT_EQ(field_->GetText(), "p密码");
     EXPECT_EQ(field_->shownText(), "***");
+
+    // What an input method composes is hidden as well, until it is committed.
+    engine::keyboard::compose("mi");
+    EXPECT_EQ(field_->shownText(), "*****");
+    engine::keyboard::compose("米");
+    EXPECT_EQ(field_->shownText(), "****");
+    engine::keyboard::type("米");
+    EXPECT_EQ(field_->GetText(), "p密码米");
+    EXPECT_EQ(field_->shownText(), "****");
 }
 
 TEST_F(Editor, FiltersDropAPieceWholeAndLetTheReturnKeyThrough) {
@@ -148,12 +157,28 @@ TEST_F(Editor, ALongPressPastesAndATapNeverDoes) {
 }
 
 TEST_F(Editor, APasteReplacesAPlainTextUnlessTheFiltersRefuseIt) {
-    field_->filter.digitsOnly = true;
-    field_->setText("12");
-    for (const auto& [clipboard, kept] : {std::pair{"贴上", "12"}, {"", "12"}, {"34", "34"}}) {
-        g_clipboard.text = clipboard;
+    constexpr InputFilter kDigits{.digitsOnly = true};
+    constexpr InputFilter kAccount{.maxCharacters = 8, .accountCharactersOnly = true};
+    const struct {
+        InputFilter filter;
+        const char* clipboard;
+        const char* kept;
+    } cases[] = {
+        {kDigits, "贴上", "12"},
+        {kDigits, "", "12"},
+        {kDigits, "34", "34"},
+        {kDigits, "56\n", "56"},
+        {kAccount, "anna_1\n", "anna_1"},
+        {kAccount, "a.b@c.cn\n", "a.b@c.cn"},
+        {kAccount, "an na\n", "12"},
+        {kAccount, "\n", "12"},
+    };
+    for (const auto& c : cases) {
+        field_->filter = c.filter;
+        field_->setText("12");
+        g_clipboard.text = c.clipboard;
         Hold(1.5f);
-        EXPECT_EQ(field_->GetText(), kept) << clipboard;
+        EXPECT_EQ(field_->GetText(), c.kept) << c.clipboard;
     }
 }
 

@@ -68,6 +68,25 @@ TEST(Markup, Html) {
     }
 }
 
+TEST(Markup, AVerbatimPieceIsShownAsItStandsInTheColourAroundIt) {
+    const struct {
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"{0x00FF00" + Verbatim("{0xFF0000}红") + "}说", "00FF00:{0xFF0000}红|说"},
+        {Verbatim("小#3#") + "#3#", "小#3#|<3>"},
+        {"#" + Verbatim("3") + "#", "#3#"},
+        {Verbatim("a{0x") + "{0xFF0000b}", "a{0x|FF0000:b"},
+        {Verbatim("a\x02{0xFF0000b}\x03"
+                  "c"),
+         "a{0xFF0000b}c"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Spell(ParseBraceMarkup(text, kPlain)), expected) << text;
+
+    const std::string html = "<font color='#FF0000'>" + Verbatim("<font color='#00FF00'>x</font>!!") + "</font>!!";
+    EXPECT_EQ(Spell(ParseHtmlMarkup(RestoreQuotes(html), kPlain)), "FF0000:<font color='#00FF00'>x</font>!!|'");
+}
+
 TEST(Markup, WrapsBetweenCharacters) {
     const auto measure = [](std::string_view text) {
         int wide = 0;
@@ -92,6 +111,11 @@ TEST(Markup, WrapsBetweenCharacters) {
         {"一二", 5, "一/二/"},
         {"一二", 0, "一/二/"},
         {"\x80\x80\xE4", 5, "\x80\x80/\xE4/"},
+        // Closing punctuation hangs at the end of a line, also when it opens a run.
+        {"一二，三", 40, "一二，/三/"},
+        {"一二」。三", 40, "一二」。/三/"},
+        {"一二三?", 60, "一二三?/"},
+        {"一二{0xFF0000，}三", 40, "一二|FF0000:，/三/"},
     };
     for (const auto& [text, width, expected] : cases) {
         std::string lines;

@@ -46,9 +46,15 @@ bool IsForbidden(const InputFilter& filter, std::string_view typed) {
            (filter.noPunctuation && std::ranges::any_of(typed, IsPunctuation));
 }
 
+/// Whether an account field takes the piece: its text up to the return key, which is no character of the name.
+bool IsAccountName(std::string_view typed) {
+    const std::string_view line = FirstLine(typed);
+    return !line.empty() && std::ranges::all_of(line, IsAccountCharacter);
+}
+
 /// A piece that breaks these is not inserted, but a return key in it still counts.
 bool IsWelcome(const InputFilter& filter, std::string_view typed) {
-    return (!filter.accountCharactersOnly || std::ranges::all_of(typed, IsAccountCharacter)) &&
+    return (!filter.accountCharactersOnly || IsAccountName(typed)) &&
            (!filter.noAscii || std::ranges::none_of(typed, IsPrintableAscii));
 }
 
@@ -91,13 +97,18 @@ void CZunEditor::UpdateCursorPosPsw() {
     setText(std::string(ZunCalcCharCount(secret_), '*'));
 }
 
+std::string CZunEditor::shownComposition() const {
+    return password ? std::string(ZunCalcCharCount(composition()), '*') : TextField::shownComposition();
+}
+
 void CZunEditor::SetTyped(std::string_view typed) {
     password ? SetPassword(typed) : setText(typed);
 }
 
 bool CZunEditor::HasRoomFor(std::string_view typed) const {
+    // The return key takes no room, also at the end of a pasted line.
     return filter.maxCharacters <= 0 || typed == "\n" ||
-           ZunCalcCharCount(GetText()) + ZunCalcCharCount(typed) <= filter.maxCharacters;
+           ZunCalcCharCount(GetText()) + ZunCalcCharCount(FirstLine(typed)) <= filter.maxCharacters;
 }
 
 bool CZunEditor::Admits(std::string_view typed) const {

@@ -60,6 +60,10 @@ public:
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch&) override { pressed_at_.reset(); }
 
+protected:
+    /// A password's composition shows as stars too, one for each character.
+    std::string shownComposition() const override;
+
 private:
     bool init() override;
     void onExit() override { DisactiveInput(); }

@@ -4,11 +4,16 @@
 #include <cmath>
 
 #include "GavoCtrl/text/Characters.h"
+#include "engine/base/Utf8.h"
 
 namespace {
 
 constexpr float kFaceIconWidth = 40;
 constexpr int kMostRounds = 100;
+
+bool StartsWithClosingMark(std::string_view text) {
+    return !text.empty() && engine::utf8::isClosingMark(engine::utf8::takeCharacter(text));
+}
 
 class LineWrapper {
 public:
@@ -45,7 +50,9 @@ private:
                 return;
             }
             // An empty line takes a character even when it is too wide, or the text would never end.
-            const int count = std::max(CountFitting(text, needed), line_.empty() ? 1 : 0);
+            int count = std::max(CountFitting(text, needed), line_.empty() ? 1 : 0);
+            // Closing punctuation hangs at the end of the line rather than begin the next one.
+            while (StartsWithClosingMark(ZunSplitChar(text, count).second)) ++count;
             const auto [piece, rest] = ZunSplitChar(text, count);
             if (!piece.empty()) line_.push_back({color, std::string(piece)});
             FinishLine();

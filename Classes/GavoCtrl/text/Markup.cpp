@@ -9,6 +9,11 @@ namespace {
 constexpr size_t kNowhere = std::string_view::npos;
 constexpr size_t kColorDigits = 6;
 
+// Control characters that no label draws, so that taking them out of a name changes nothing that the player sees.
+constexpr char kVerbatimStart = '\x02';
+constexpr char kVerbatimEnd = '\x03';
+constexpr std::string_view kVerbatimMarks = "\x02\x03";
+
 /// How one markup form writes a coloured element.
 struct Syntax {
     std::string_view opening;
@@ -18,6 +23,44 @@ struct Syntax {
 };
 constexpr Syntax kBraces{"{0x", "{0x", 0, "}"};
 constexpr Syntax kHtml{"<font", "color='#", 2, "</font>"};
+
+/// The text as the parsers see it: what is verbatim, and its marks, turned into bytes that no markup is made of.
+std::string Blanked(std::string_view text) {
+    std::string blanked(text);
+    bool verbatim = false;
+    for (char& c : blanked) {
+        if (c == kVerbatimStart) verbatim = true;
+        const bool blank = verbatim || c == kVerbatimEnd;
+        if (c == kVerbatimEnd) verbatim = false;
+        if (blank) c = '\0';
+    }
+    return blanked;
+}
+
+/// A piece of text, with the same piece of its blanked form, in which markup is looked for.
+class Source {
+public:
+    Source(std::string_view text, std::string_view blanked) : text_(text), blanked_(blanked) {}
+
+    template <class What>
+    size_t find(What what, size_t from = 0) const {
+        return blanked_.find(what, from);
+    }
+    Source substr(size_t at, size_t count = kNowhere) const {
+        return {text_.substr(at, count), blanked_.substr(at, count)};
+    }
+    void remove_prefix(size_t count) {
+        text_.remove_prefix(count);
+        blanked_.remove_prefix(count);
+    }
+    std::string_view text() const { return text_; }
+    /// Markup itself is read from here: a verbatim piece is never a colour or an expression.
+    std::string_view blanked() const { return blanked_; }
+
+private:
+    std::string_view text_;
+    std::string_view blanked_;
+};
 
 Color ParseColor(std::string_view digits) {
     uint32_t rgb = 0;
@@ -34,27 +77,33 @@ std::optional<int> ParseLeadingNumber(std::string_view text) {
 }
 
 void AppendText(TextRuns& runs, std::string_view text, Color color) {
-    if (text.empty()) return;
+    std::string shown;
+    for (const char c : text) {
+        if (kVerbatimMarks.find(c) == kNowhere) shown += c;
+    }
+    if (shown.empty()) return;
     if (runs.empty() || runs.back().IsFaceIcon() || runs.back().color != color) runs.push_back({color});
-    runs.back().text += text;
+    runs.back().text += shown;
 }
 
 /// Appends the text with its chat expressions as runs of their own.
-void NtfSplitFaceIcon(TextRuns& runs, std::string_view text, Color color) {
+void NtfSplitFaceIcon(TextRuns& runs, Source text, Color color) {
     for (size_t open = text.find('#'); open != kNowhere; open = text.find('#')) {
         const size_t close = text.find('#', open + 1);
         if (close == kNowhere) break;
 
-        const auto id = ParseLeadingNumber(text.substr(open + 1, close - open - 1));
-        AppendText(runs, text.substr(0, id ? open : close), color);
+        const auto id = ParseLeadingNumber(text.blanked().substr(open + 1, close - open - 1));
+        AppendText(runs, text.text().substr(0, id ? open : close), color);
         if (id > 0) runs.push_back({color, {}, *id});
         // A sign that closed no expression may open the next one.
         text.remove_prefix(id ? close + 1 : close);
     }
-    AppendText(runs, text, color);
+    AppendText(runs, text.text(), color);
 }
 
-TextRuns Parse(std::string_view text, Color plain, const Syntax& syntax) {
+TextRuns Parse(std::string_view whole, Color plain, const Syntax& syntax) {
+    const std::string blanked = Blanked(whole);
+    Source text(whole, blanked);
     TextRuns runs;
     for (size_t open = text.find(syntax.opening); open != kNowhere; open = text.find(syntax.opening)) {
         const size_t close = text.find(syntax.closing, open);
@@ -68,7 +117,8 @@ TextRuns Parse(std::string_view text, Color plain, const Syntax& syntax) {
             NtfSplitFaceIcon(runs, text.substr(0, end), plain);
         } else {
             NtfSplitFaceIcon(runs, text.substr(0, open), plain);
-            NtfSplitFaceIcon(runs, text.substr(body, close - body), ParseColor(text.substr(digits, kColorDigits)));
+            const Color color = ParseColor(text.blanked().substr(digits, kColorDigits));
+            NtfSplitFaceIcon(runs, text.substr(body, close - body), color);
         }
         text.remove_prefix(end);
     }
@@ -86,12 +136,23 @@ TextRuns ParseHtmlMarkup(std::string_view text, Color plain) {
     return Parse(text, plain, kHtml);
 }
 
+std::string Verbatim(std::string_view text) {
+    std::string marked(1, kVerbatimStart);
+    for (const char c : text) {
+        if (kVerbatimMarks.find(c) == kNowhere) marked += c;
+    }
+    return marked += kVerbatimEnd;
+}
+
 std::string RestoreQuotes(std::string_view text) {
     constexpr std::string_view kQuote = "!!";
-    std::string restored(text);
-    if (text.starts_with(kQuote)) return restored;
-    for (size_t at = restored.find(kQuote); at != kNowhere; at = restored.find(kQuote, at)) {
-        restored.replace(at, kQuote.size(), "'");
+    if (text.starts_with(kQuote)) return std::string(text);
+    const std::string blanked = Blanked(text);
+    std::string restored;
+    size_t from = 0;
+    for (size_t at = blanked.find(kQuote); at != kNowhere; at = blanked.find(kQuote, from)) {
+        restored.append(text.substr(from, at - from)) += '\'';
+        from = at + kQuote.size();
     }
-    return restored;
+    return restored.append(text.substr(from));
 }

@@ -28,5 +28,9 @@ TextRuns ParseBraceMarkup(std::string_view text, Color plain);
 /// "plain <font color='#FF0000'>red</font> plain"
 TextRuns ParseHtmlMarkup(std::string_view text, Color plain);
 
+/// Marks a text, such as a player's name, to be shown as the characters it has wherever it is put into markup: the
+/// parsers find no colour and no expression in it, and the text around it keeps its own colours.
+std::string Verbatim(std::string_view text);
+
 /// Tables and mails write the single quote of the HTML form as "!!". A text that begins with "!!" is left alone.
 std::string RestoreQuotes(std::string_view text);

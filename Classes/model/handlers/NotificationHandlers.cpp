@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "GavoCtrl/text/Markup.h"
 #include "GavoUtil/text/Format.h"
 #include "GavoUtil/text/Numbers.h"
 #include "GavoUtil/text/Strings.h"
@@ -196,7 +197,8 @@ ThenTip OnNtfGetGemByUseItem(Row row, Notice notice) {
 ThenTip OnNtffriendOP(Row row, Notice notice) {
     constexpr std::string_view kRowsWithNickname[] = {"FriendAdded", "FriendRemoved", "FriendBlacklisted",
                                                       "AddedByFriend", "FriendOnline"};
-    return std::ranges::count(kRowsWithNickname, row.name) > 0 ? Tip(Filled(row.text, notice.text)) : ThenTip::Yes;
+    return std::ranges::count(kRowsWithNickname, row.name) > 0 ? Tip(Filled(row.text, Verbatim(notice.text)))
+                                                               : ThenTip::Yes;
 }
 
 }  // namespace

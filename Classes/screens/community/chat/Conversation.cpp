@@ -69,7 +69,7 @@ void Conversation::AddInputLine() {
 void Conversation::Open(int partnerId, std::string_view nickname) {
     partner_id_ = partnerId;
     setVisible(true);
-    name_->SetTextValueW(nickname);
+    name_->SetTextValueW(Verbatim(nickname));
     ShowRelation();
     lines_->ResetView();
     if (g_pDTMng->GetAccUrdChatFLV(partnerId)) CZnCSOffChatR::PostToSever(partnerId);

@@ -58,7 +58,7 @@ void CZunLyrChat::NtfExitScene() {
 
 void CZunLyrChat::AddLine(const CZnChatA& chat) {
     const Size padding(24, 16);
-    CZunText* text = RichText(chat.nickname.Str() + "：" + chat.text.Str(), 22);
+    CZunText* text = RichText(Verbatim(chat.nickname.View()) + "：" + chat.text.Str(), 22);
     ShrinkToWidth(text, lines_->width() - padding.width);
     const Size bubble(text->bounds().size.width + padding.width, text->height() + padding.height);
 

@@ -116,7 +116,7 @@ CZunCell* CZunLyrVisitFri::MakeRow(const CZnfrnDB& player) {
                                    .onButton = {this, [this, id] { OnClickPopBox(id); }}});
     // A long name is narrowed so that it keeps clear of the operation button.
     constexpr float kNameMiddle = 184;
-    ShrinkToWidth(row->Add(OutlinedText(player.nickname, 23)).At(kNameMiddle, 42, anchor::kCenter).Z(3),
+    ShrinkToWidth(row->Add(OutlinedText(Verbatim(player.nickname), 23)).At(kNameMiddle, 42, anchor::kCenter).Z(3),
                   2 * (265 - kNameMiddle));
     row->Add(Picture(GetXingBieImg(player.flags))).CornerAt(55, 8).Z(3);
     return row;

@@ -30,7 +30,7 @@ bool IsFriendOnline(int accountId) {
 }
 
 void AskToBlacklist(const CZnViewDT& player) {
-    ShowQuestion("您确认将玩家" + player.nickname + "添加到黑名单？拉黑后无法收到对方消息！",
+    ShowQuestion("您确认将玩家" + Verbatim(player.nickname) + "添加到黑名单？拉黑后无法收到对方消息！",
                  {"确定", [id = player.accountId] { OnClickBlack(id); }}, {"取消"});
 }
 
@@ -43,7 +43,7 @@ void FillRankedPlayerRow(CZunCell& row, const CZnTopDT& player) {
 Node* MakeProfileSummary(const CZnViewDT& player) {
     Node* area = Group({565, 460});
     AddTo(area, RoundAvatar::create(GetImgRes(player.iconId), 127)->WithRing()).At(110, 340);
-    const Node* name = AddTo(area, OutlinedText(player.nickname, 28)).At(200, 365);
+    const Node* name = AddTo(area, OutlinedText(Verbatim(player.nickname), 28)).At(200, 365);
     AddTo(area, Picture(GetXingBieImg(player.accountFlags))).CornerAt(name->bounds().right() + 8, 367);
     AddTo(area, OutlinedText(Format("ID:%d", player.accountId), 22)).At(200, 325);
     AddTo(area, AddNumImg(player.level, DigitStyle::Plain)).At(200, 290);

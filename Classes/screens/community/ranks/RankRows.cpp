@@ -75,7 +75,7 @@ void GavoListCell::AddRankToCell(const CZnTopDT& entry, int place) {
     const std::string icon = own ? g_pSelf->GetSelfIcon() : GetImgRes(entry.iconId);
     Add(RoundAvatar::create(icon, 72)->WithRing()->WithPhotoOf(entry.accountId)).At(184, kMiddleY).Z(2);
     Add(Picture(GetXingBieImg(entry.accountFlags))).At(260, kMiddleY).Z(4);
-    Add(OutlinedText(own ? g_pSelf->nickname : entry.nickname.Str(), 22)).At(290, 48, anchor::kLeft).Z(4);
+    Add(OutlinedText(Verbatim(own ? g_pSelf->nickname : entry.nickname.Str()), 22)).At(290, 48, anchor::kLeft).Z(4);
 }
 
 void GavoListCell::AddLookButton(CZunButton::Handler handler) {
@@ -99,7 +99,7 @@ Node* AddMyRankNode(CZnTopType list) {
     RoundAvatar* avatar = RoundAvatar::create(g_pSelf->GetSelfIcon(), 80)->WithRing(RoundAvatar::kOwnRing);
     AddTo(row, avatar->WithPhotoOf(GetMasterID())).At(184, kMiddleY).Z(2);
     AddTo(row, Picture(GetXingBieImg(g_pSelf->GetFlags()))).At(260, kMiddleY + 3).Z(4);
-    AddTo(row, OutlinedText(g_pSelf->nickname, 26)).At(290, 30).Z(4);
+    AddTo(row, OutlinedText(Verbatim(g_pSelf->nickname), 26)).At(290, 30).Z(4);
     AddValue(row, list, g_pSelf->GetINT64(RankedValueOf(list)), /*own=*/true);
     return row;
 }

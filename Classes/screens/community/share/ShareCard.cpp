@@ -56,7 +56,7 @@ ShareCard::ShareCard(std::string_view background, const Owner& owner) {
     AddTo(this, Picture("ImgTxt/txtShareSlogan.png")).At(489, 20, anchor::kBottom).Z(2);
 
     const std::tm today = GetZnTM();
-    AddPlate(owner.nickname, {114, 45}, {180, 58});
+    AddPlate(Verbatim(owner.nickname), {114, 45}, {180, 58});
     AddPlate(Format("%d-%d-%d", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday), {114, 17}, {180, 29});
     AddAvatar(owner);
 }

@@ -85,8 +85,8 @@ void CZunLyrBtm::AddSummary() {
     AddElement(kFemale, Picture("SmallImg/GongYong_xingbieWomenImage.png"), {177, 80}, 187, 60)
         .Scale(0.8f)
         .Visible(!male);
-    nickname_ =
-        AddElement(kNickname, OutlinedText(g_pSelf->nickname, 20), {193, 65}, 205, 60).Anchor(anchor::kLowerLeft);
+    nickname_ = AddElement(kNickname, OutlinedText(Verbatim(g_pSelf->nickname), 20), {193, 65}, 205, 60)
+                    .Anchor(anchor::kLowerLeft);
     AddElement(kCoinIcon, Picture("ImgIcon/imgIcon1.png"), {177, 52}, 187, 10).Scale(0.55f);
     // The counters are refilled where they stand.
     AddElement(kCoins, Group(), {195, 45}, 205, 60).Scale(0.8f);
@@ -172,7 +172,7 @@ void CZunLyrBtm::NtfExitScene() {
 }
 
 void CZunLyrBtm::RefNick() {
-    nickname_->SetTextValueW(g_pSelf->nickname);
+    nickname_->SetTextValueW(Verbatim(g_pSelf->nickname));
 }
 
 void CZunLyrBtm::UpdateData() {

@@ -51,7 +51,8 @@ void GavoLeftItem::drawInfo(const CZnTopDT& entry) {
         circle->WithPhotoOf(entry.accountId);
     }
     AddTo(this, Picture(GetXingBieImg(entry.accountFlags))).At(94, 55).Scale(0.9f);
-    AddTo(this, OutlinedText(entry.nickname.View(), 20, own ? color::kGold : color::kWhite)).At(112, 55, anchor::kLeft);
+    AddTo(this, OutlinedText(Verbatim(entry.nickname.View()), 20, own ? color::kGold : color::kWhite))
+        .At(112, 55, anchor::kLeft);
 
     AddTo(this, Picture("ImgIcon/imgIcon1.png")).At(94, 23).Scale(0.55f);
     const int64_t coins = entry.GetI64();

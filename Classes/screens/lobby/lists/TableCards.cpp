@@ -84,7 +84,7 @@ void AddPlayer(CZunCell& card, const VipSeat& player, Point place) {
         card.Add(Picture("SmallImg/bkg_pic_self01.png")).At(place).Stretch({81, 81});
         card.Add(Picture(avatar)).At(place).Stretch({50, 50});
     }
-    card.Add(OutlinedText(player.nickname.View(), 20)).At(place + Point(0, 54), anchor::kCenter);
+    card.Add(OutlinedText(Verbatim(player.nickname.View()), 20)).At(place + Point(0, 54), anchor::kCenter);
     card.Add(OutlinedText(GavoNumTransfer(player.coins), 20, color::kGold)).At(place - Point(0, 53), anchor::kCenter);
 }
 

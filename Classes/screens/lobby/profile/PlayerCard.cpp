@@ -131,7 +131,7 @@ RoundAvatar* CZunLyrUserInfo::AddAvatar(std::string_view file) {
 }
 
 CZunText* CZunLyrUserInfo::AddNickname(std::string_view nickname) {
-    return Add(OutlinedText(nickname, 22)).At(287, kNicknameY, anchor::kLeft).Z(kPanelZ);
+    return Add(OutlinedText(Verbatim(nickname), 22)).At(287, kNicknameY, anchor::kLeft).Z(kPanelZ);
 }
 
 Node* CZunLyrUserInfo::AddPurse(std::string_view icon, float y, int64_t amount) {
@@ -162,7 +162,7 @@ void CZunLyrUserInfo::PostSignToSever() const {
 
 void CZunLyrUserInfo::RefNickName() {
     if (!own_.nickname) return;
-    own_.nickname->SetTextValueW(g_pSelf->nickname);
+    own_.nickname->SetTextValueW(Verbatim(g_pSelf->nickname));
     own_.amend->setX(own_.nickname->width() + 297);
 }
 

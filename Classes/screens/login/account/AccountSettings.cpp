@@ -7,7 +7,7 @@
 bool CZunLyrAccset::init() {
     AddDialog("ImgIcon/imgTxtAccount.png");
     Add(RoundAvatar::create(g_pSelf->GetSelfIcon(), 76)->WithRing()).At(220, 486).Z(10);
-    Add(OutlinedText("昵称：" + g_pSelf->nickname, 18)).CenterAt(220, 432).Z(10);
+    Add(OutlinedText("昵称：" + Verbatim(g_pSelf->nickname), 18)).CenterAt(220, 432).Z(10);
     Add(OutlinedText(Format("ID：%d", GetMasterID()), 18)).CenterAt(220, 408).Z(10);
 
     AddTab("绑定邮箱", 336, Make<CZunLyrBind>);

@@ -210,6 +210,6 @@ void CZunLyrfndGift::OnClickGive() {
 
 void CZunLyrfndGift::ConfirmCoinGift() const {
     if (!g_ViewDT) return;
-    const std::string question = "确认要赠予" + g_ViewDT->nickname + "/" + std::to_string(amount_) + "金币？";
+    const std::string question = "确认要赠予" + Verbatim(g_ViewDT->nickname) + "/" + std::to_string(amount_) + "金币？";
     ShowQuestion(question, {"确定"}, {"取消"})->SetTitleW("赠予好友金币");
 }

@@ -18,6 +18,13 @@ std::string FindPlayerName(const CZunTable* table, std::string_view text) {
     return longest;
 }
 
+std::string ShownChatText(const CZunTable* table, std::string_view text) {
+    const std::string addressee = FindPlayerName(table, text);
+    if (addressee.empty()) return std::string(text);
+    const size_t name = text.find('@') + 1;
+    return std::string(text.substr(0, name)) + Verbatim(addressee) + std::string(text.substr(name + addressee.size()));
+}
+
 bool IsShowChat(CZunTable* table, const CZnChatA& chat) {
     const std::string addressee = FindPlayerName(table, chat.text.View());
     if (addressee.empty() || addressee == g_pSelf->nickname) return true;

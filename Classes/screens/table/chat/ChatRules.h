@@ -18,6 +18,9 @@ struct CZnChatTblShow {
 /// there is none. The longest, because one nickname may begin another.
 std::string FindPlayerName(const CZunTable* table, std::string_view text);
 
+/// The text as it is shown: the nickname that it mentions stands as the player has it, whatever markup it holds.
+std::string ShownChatText(const CZunTable* table, std::string_view text);
+
 /// A line that mentions somebody is shown only to him, and to its sender if he has a seat.
 bool IsShowChat(CZunTable* table, const CZnChatA& chat);
 

@@ -19,17 +19,16 @@ constexpr Color kWorldInk{255, 222, 0};
 constexpr Color kOwnInk{62, 255, 62};
 constexpr Color kPlayerInk{62, 253, 255};
 
-CZunCell* MessageCell(const CZnChatTblShow& line) {
+CZunCell* MessageCell(const CZnChatTblShow& line, std::string_view text) {
     const std::string nickname = line.chat.nickname.Str();
     CZunCell* cell = CZunCell::create(kMessageCell);
     if (line.world) {
-        cell->Add(RichText("【世界】" + nickname + "：", 20, kWorldInk)).At(0, 50);
+        cell->Add(RichText("【世界】" + Verbatim(nickname) + "：", 20, kWorldInk)).At(0, 50);
     } else {
         cell->Add(PlainText(nickname, 20, line.chat.senderId == GetMasterID() ? kOwnInk : kPlayerInk)).CornerAt(10, 54);
     }
     const Color ink = line.world ? kWorldInk : color::kWhite;
-    cell->Add(WrappedText(line.chat.text.View(), 20, {340, 50}, HAlign::Left, VAlign::Center, ink))
-        .At(20, line.world ? 0 : 6);
+    cell->Add(WrappedText(text, 20, {340, 50}, HAlign::Left, VAlign::Center, ink)).At(20, line.world ? 0 : 6);
     cell->Add(Picture("SmallImg/imgChatLine.png")).At(kMessageCell.width / 2, 0, anchor::kBottom);
     return cell;
 }
@@ -136,9 +135,10 @@ void CZunTableChat::InitChatList(const std::list<CZnChatTblShow>& log) {
 
 void CZunTableChat::AddMsgCell(const CZnChatTblShow& line) {
     const std::string_view text = line.chat.text.View();
-    if (FindExpression(text)) return;
+    const std::string shown = line.world ? std::string(text) : ShownChatText(g_pDTMng->GetRunTable(table_id_), text);
+    if (FindExpression(shown)) return;
     // The newest cell lies lowest, so the warning comes after its message to stand under it.
-    messages_->AddCellBack(MessageCell(line));
+    messages_->AddCellBack(MessageCell(line, shown));
     if (line.chat.senderId != GetMasterID() && HaveRiskWords(text)) messages_->AddCellBack(RiskWarning());
 }
 

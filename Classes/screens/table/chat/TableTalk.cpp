@@ -60,8 +60,9 @@ void RecvTableChat(const CZnChatB& line) {
 void CZunLyrTable::RecvJoinChat(const CZnChatA& chat) {
     if (!IsShowChat(GetTable(), chat)) return;
     AppendChat({.world = false, .chat = chat});
-    if (chat.senderId != GetMasterID() && !FindExpression(chat.text.View())) chat_badge_->setVisible(true);
-    if (CZunLyrSeat* seat = GetSeatLyrBy(chat.senderId)) Speak(*seat, chat.text.View());
+    const std::string shown = ShownChatText(GetTable(), chat.text.View());
+    if (chat.senderId != GetMasterID() && !FindExpression(shown)) chat_badge_->setVisible(true);
+    if (CZunLyrSeat* seat = GetSeatLyrBy(chat.senderId)) Speak(*seat, shown);
 }
 
 void CZunLyrTable::RecvWorldChat(const CZnChatA& chat) {

@@ -65,7 +65,7 @@ void SeatHead::InitHeadInfor(const CZunJoin& join) {
 void SeatHead::ShowPerson(std::string_view picture, std::string_view name) {
     avatar_->SetPicture(picture);
     avatar_->setVisible(!picture.empty());
-    name_->SetTextValueW(name);
+    name_->SetTextValueW(Verbatim(name));
     name_->setScale(std::min(1.f, kNameWidth / std::max(1.f, name_->width())));
 }
 

@@ -72,7 +72,7 @@ void CZunLyrRank::AddToRankView(const CChmpRnkA& entry, const CChmpRnkA& firstOf
     if (const std::string icon = GetImgRes(entry.iconId); !icon.empty()) {
         row->Add(RoundAvatar::create(icon, 72)->WithRing()).At(310, 49).Z(10);
     }
-    ShrinkToWidth(row->Add(OutlinedText(entry.nickname, 22)).CenterAt(425, 35).Z(60), kNicknameWidth);
+    ShrinkToWidth(row->Add(OutlinedText(Verbatim(entry.nickname), 22)).CenterAt(425, 35).Z(60), kNicknameWidth);
     row->Add(Picture(GetXingBieImg(entry.accountFlags))).CornerAt(400, 50).Z(100);
     row->Add(Standing(entry, firstOfRank)).CenterAt(750, 51).Z(60);
 }
@@ -82,7 +82,7 @@ void CZunLyrRank::RefMyRank(const CChmpRnkA& own, const CChmpRnkA& firstOfRank) 
     AddTo(band, Picture("SmallImg/imgRank_Black.png")).Centered().Stretch(band->size()).Z(1);
     RoundAvatar* head = RoundAvatar::create(g_pSelf->GetSelfIcon(), 80)->WithRing(RoundAvatar::kOwnRing);
     AddTo(band, head->WithPhotoOf(GetMasterID())).At(312, 47).Z(2);
-    ShrinkToWidth(AddTo(band, OutlinedText(g_pSelf->nickname, 26)).CenterAt(422, 30).Z(2), kNicknameWidth);
+    ShrinkToWidth(AddTo(band, OutlinedText(Verbatim(g_pSelf->nickname), 26)).CenterAt(422, 30).Z(2), kNicknameWidth);
     AddTo(band, Picture(GetXingBieImg(g_pSelf->GetFlags()))).CornerAt(398, 50).Z(4);
     AddTo(band, Standing(own, firstOfRank)).CenterAt(748, 45).Z(4);
 

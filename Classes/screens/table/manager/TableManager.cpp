@@ -30,7 +30,7 @@ void TakeOverFromHall(CZunTableMng& manager) {
 
 void NtfJoinTableSuccess(int32_t tableId) {
     CZunTableMng* manager = g_stage->GetTableLyrMng();
-    if (manager && !g_toMain && manager->TakeReturning(tableId)) {
+    if (manager && manager->TakeReturning(tableId)) {
         // The player did not ask for this one now: it joins the bar and leaves the table in sight where it is.
         manager->AddTableBehind(tableId)->InitLyrTable();
         g_GmAnaly->NtfOnEvent("加入牌桌", "TableID", "%d", tableId);

@@ -107,6 +107,26 @@ TEST_F(SeatingTest, ASeatOutlastsTheHallAndALoginButNotALongAbsence) {
     EXPECT_EQ(Player("Ann").chipsAtTables, 0);
 }
 
+TEST_F(SeatingTest, TheWayBackSendsTheTablesThatTheClientClosedAndOnlyThose) {
+    WireClient& ann = Join("Ann");
+    const int32_t left = TableOf("Ann").Id();
+    Operate(ann, 0, PlayOp::BackToHall);
+    Ask(ann, TakeSeatBody{kLevel, JoinKind::Level});
+    const int32_t chosen = ann.Received<JoinTableBody>().back().table.tableId;
+    ASSERT_NE(chosen, left);
+
+    const auto returned = [&] {
+        const size_t before = ann.Received<JoinTableBody>().size();
+        Ask(ann, TakeSeatBody{0, JoinKind::BackToTable});
+        std::vector<int32_t> ids;
+        for (size_t i = before; i < ann.Received<JoinTableBody>().size(); ++i)
+            ids.push_back(ann.Received<JoinTableBody>()[i].table.tableId);
+        return ids;
+    };
+    EXPECT_EQ(returned(), std::vector{left});
+    EXPECT_EQ(returned(), (std::vector{left, chosen})) << "a client that shows them all is sent them all";
+}
+
 TEST_F(SeatingTest, ChipsOnTheTableSurviveARestart) {
     server_->options.housePlayers = 1;
     server_->controls.StackDeck({kStrong, kFoul});

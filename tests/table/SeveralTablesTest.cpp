@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "GavoCtrl/Button.h"
+#include "model/store/DataStore.h"
+#include "screens/lobby/hall/Hall.h"
 #include "screens/table/manager/TopBar.h"
 #include "screens/table/panels/CardCounter.h"
 #include "tests/table/TableTest.h"
+#include "tools/drive/CommunitySteps.h"
 
 namespace {
 
@@ -227,6 +230,75 @@ TEST_F(SeveralTablesTest, TheHallsContinueButtonReturnsToEveryTable) {
     Tap(TableManager().GetMngTop().SwitchButton(0));
     EXPECT_EQ(Shown(), 0);
     PlayStreet(*this);
+}
+
+TEST_F(SeveralTablesTest, ASeatLeftForTheHallComesBackBesideTheNextTable) {
+    Server().options.housePlayers = 1;
+    JoinTable(*this);
+    const int32_t first = ActiveTable().TableId();
+    PlayStreet(*this);
+    const struct {
+        std::string_view way;
+        void (*go)(Driver& game);
+    } kWays[] = {
+        {"a friend's table, watched",
+         [](Driver& game) {
+             OpenFriends(game);
+             OpenPlayerPopup(game, 0);
+             game.Tap("前往旁观");
+             game.Await([] { return !FindPictures("btn_watch_normal").empty(); });
+             game.Tap(FindPictures("btn_watch_normal").front());
+         }},
+        {"a seat at another level",
+         [](Driver& game) {
+             OpenStandardTables(game);
+             game.Pace(0.5f);
+             game.Tap(engine::kDesignSize.center());
+         }},
+    };
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.way);
+        // In the middle of a hand, which the server plays on.
+        TapTableMenu(*this, "btnSetHall01");
+        Await(StageTag::Hall);
+        EXPECT_TRUE(ShowsAnimation("jixupaiju"));
+        way.go(*this);
+        AwaitTable(*this);
+        Await([] { return TableManager().GetTableNum() == 2; });
+        EXPECT_EQ(Shown(), 0) << "the table that the player chose stays in sight";
+        EXPECT_NE(ActiveTable().TableId(), first);
+
+        Tap(TableManager().GetMngTop().SwitchButton(1));
+        EXPECT_EQ(Shown(), 1);
+        EXPECT_EQ(ActiveTable().TableId(), first);
+        EXPECT_TRUE(ActiveTable().GetJoinSelf());
+    }
+    TapTableMenu(*this, "btnSetHall01");
+    Await(StageTag::Hall);
+    EXPECT_TRUE(ShowsAnimation("jixupaiju"));
+}
+
+TEST_F(SeveralTablesTest, TheAddButtonCountsTheTablesThatTheServerHoldsForThePlayer) {
+    Open(3);
+    const int32_t leftBehind = ActiveTable().TableId();
+    TapTableMenu(*this, "btnSetHall01");
+    Await(StageTag::Hall);
+
+    // A fourth table, while the answer that would bring the other three back is still to come.
+    OpenStandardTables(*this);
+    Pace(0.5f);
+    const size_t asked = Server().controls.Received<TakeSeatBody>().size();
+    Tap(engine::kDesignSize.center());
+    Await([&] { return Server().controls.Received<TakeSeatBody>().size() > asked; });
+    Server().controls.ignored = {MessageId::TakeSeat};
+    AwaitTable(*this);
+    Await([this] { return Server().controls.Received<TakeSeatBody>().back().kind == JoinKind::BackToTable; });
+    Server().controls.ignored.clear();
+    ASSERT_EQ(TableManager().GetTableNum(), 1);
+    EXPECT_FALSE(ShowsPicture("btnTableAdd"));
+
+    Server().tables.Find(leftBehind)->Close();
+    AwaitPicture("btnTableAdd01");
 }
 
 TEST_F(SeveralTablesTest, ATableThatClosesWhileTheHallMakesWayLeavesTheHallUsable) {

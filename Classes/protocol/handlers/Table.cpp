@@ -8,6 +8,7 @@
 #include "model/store/DataStore.h"
 #include "protocol/ServerMessages.h"
 #include "screens/table/manager/TableManager.h"
+#include "screens/table/manager/TopBar.h"
 #include "screens/table/screen/TableScreen.h"
 #include "stage/Stage.h"
 #include "stage/prompts/Tips.h"
@@ -75,11 +76,15 @@ void CZnSCTable::Execute() {
     for (const int32_t dropped : g_pDTMng->CopyTableList(body.items)) {
         if (auto* manager = FindTableManager()) manager->RemoveTableLyr(dropped);
     }
+    if (auto* manager = FindTableManager()) manager->GetMngTop().RefAddButton();
 }
 
 void CZnSCDelTable::Execute() {
     g_pDTMng->RemoveTable(body.tableId);
-    if (auto* manager = FindTableManager()) manager->RemoveTableLyr(body.tableId);
+    if (auto* manager = FindTableManager()) {
+        manager->RemoveTableLyr(body.tableId);
+        manager->GetMngTop().RefAddButton();
+    }
 }
 
 // A round

@@ -42,6 +42,7 @@ struct Seat {
     JoinFlags flags;
     int64_t since = 0;        ///< When the player sat down, in seconds since 1970.
     bool gone = false;        ///< The player left in mid-hand, and auto-play finishes it.
+    bool offScreen = false;   ///< The player still sits here, but his client has closed the table's screen.
     size_t fantasyCards = 0;  ///< For the next hand.
     int idleHands = 0;        ///< In a row, that ended in auto-play.
 

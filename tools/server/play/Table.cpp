@@ -73,7 +73,7 @@ void Table::Watch(Account& player) {
 
 void Table::ShowTo(Account& player) {
     if (player.IsHouse()) return;
-    if (Seat* seat = SeatOf(player)) seat->gone = false;
+    if (Seat* seat = SeatOf(player)) seat->gone = seat->offScreen = false;
     HoldDeal();
     server_.tables.SendOwnTables(player);
     server_.Send(player, JoinTableBody{StateFor(player)});

@@ -83,10 +83,14 @@ void JoinTable(Server& server, Account& player, const TakeSeatBody& request) {
     JoinCashTable(*table, player);
 }
 
+/// A table that the client still shows is not sent again, which would set its screen up anew, unless the client
+/// asks while it shows them all.
 void ReturnToTables(Server& server, Account& player) {
-    const std::vector<Table*> tables = server.tables.SeatedAt(player);
+    std::vector<Table*> tables = server.tables.SeatedAt(player);
+    if (tables.empty()) return server.Notify(player, "NoTable");
+    const auto shown = [&player](Table* table) { return !table->SeatOf(player)->offScreen; };
+    if (!std::ranges::all_of(tables, shown)) std::erase_if(tables, shown);
     for (Table* table : tables) table->ShowTo(player);
-    if (tables.empty()) server.Notify(player, "NoTable");
 }
 
 void TakeSeat(Server& server, Account& player, const TakeSeatBody& request) {

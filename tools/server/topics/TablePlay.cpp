@@ -30,9 +30,10 @@ void PickProvisionally(Server& server, Account& player, const ProvisionalPickBod
     if (Seat* seat = OwnSeat(server.tables.Find(request.tableId), player)) seat->draft = ReadPlacement(request);
 }
 
-/// The player keeps his seats, but what he only watched is closed for him.
+/// The player keeps his seats, but what he only watched is closed for him, and his client shows no table.
 void StopWatchingAll(Server& server, Account& player) {
     for (Table* table : server.tables.All()) table->StopWatching(player);
+    for (Table* table : server.tables.SeatedAt(player)) table->SeatOf(player)->offScreen = true;
 }
 
 void OperateSeat(Table& table, Seat& seat, const PlayOpBody& request) {

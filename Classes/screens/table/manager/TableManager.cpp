@@ -2,6 +2,7 @@
 
 #include "model/store/DataStore.h"
 #include "protocol/client/AccountSenders.h"
+#include "protocol/client/TableSenders.h"
 #include "screens/Screen.h"
 #include "screens/lobby/hall/Hall.h"
 #include "screens/shop/store/Store.h"
@@ -28,9 +29,15 @@ void TakeOverFromHall(CZunTableMng& manager) {
 }  // namespace
 
 void NtfJoinTableSuccess(int32_t tableId) {
+    CZunTableMng* manager = g_stage->GetTableLyrMng();
+    if (manager && manager->TakeReturning(tableId)) {
+        // The player did not ask for this one now: it joins the bar and leaves the table in sight where it is.
+        manager->AddTableBehind(tableId)->InitLyrTable();
+        g_GmAnaly->NtfOnEvent("加入牌桌", "TableID", "%d", tableId);
+        return;
+    }
     const bool fromHall = std::exchange(g_toMain, false);
     g_stage->CancelAutoBack();
-    CZunTableMng* manager = g_stage->GetTableLyrMng();
     const bool isNew = !manager;
     if (isNew) {
         manager = CZunTableMng::create();
@@ -99,6 +106,8 @@ void CZunTableMng::NtfEnterScene2() {
     FinishSlides();
     if (!tables_.empty()) tables_.front()->InitLyrTable();
     PopIn(kNoPop);
+    // By now the answers to a return from the hall are all here, and a table still missing was left behind.
+    BringBackOwnTables();
 }
 
 void CZunTableMng::NtfExitScene() {
@@ -115,6 +124,7 @@ void CZunTableMng::ReuseMe() {
 
 void CZunTableMng::BackToMain() {
     g_toMain = true;
+    returning_.clear();
     CZunLyrMain::create();
     CZnCSReqDT::PostToSever(DataSet::BackInHall);
 }
@@ -133,6 +143,31 @@ CZunLyrTable* CZunTableMng::AddTableLyr(int32_t tableId) {
     tables_.push_back(Add(CZunLyrTable::create(tableId)).Z(5).Tag(TableTag(tableId)).Hidden());
     MoveInTable(GetTableNum() - 1);
     return tables_.back();
+}
+
+CZunLyrTable* CZunTableMng::AddTableBehind(int32_t tableId) {
+    if (CZunLyrTable* table = GetTableLyr(tableId)) return table;
+    CZunLyrTable* table = Add(CZunLyrTable::create(tableId)).Z(5).Tag(TableTag(tableId));
+    table->Rest(false);
+    tables_.push_back(table);
+    top_bar_->HeightLightSwitchBTN();
+    return table;
+}
+
+void CZunTableMng::BringBackOwnTables() {
+    bool missing = false;
+    for (const int32_t id : g_pDTMng->tableIds) {
+        if (GetTableLyr(id) || !g_pDTMng->GetMineJoin(id) || returning_.contains(id)) continue;
+        returning_.insert(id);
+        missing = true;
+    }
+    // The server keeps a seat that the player left for the hall, and plays it on: the way back to it is the
+    // request of the hall's continue button, which the server answers with every such table.
+    if (missing) CZnCSQuik::PostToSever(JoinKind::BackToTable);
+}
+
+bool CZunTableMng::TakeReturning(int32_t tableId) {
+    return returning_.erase(tableId) > 0 && GetActiveTable();
 }
 
 bool CZunTableMng::MoveInTable(int index) {

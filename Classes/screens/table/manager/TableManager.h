@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
 
     /// A new table becomes the active one; one that exists is returned as it is.
     CZunLyrTable* AddTableLyr(int32_t tableId);
+    /// Adds the table's button to the bar, and leaves the active table as it is.
+    CZunLyrTable* AddTableBehind(int32_t tableId);
+    /// Asks the server again for the tables at which the data store has the player seated and no screen shows.
+    void BringBackOwnTables();
+    /// Whether the table is one that BringBackOwnTables asked for, and comes while another is in sight.
+    bool TakeReturning(int32_t tableId);
     /// Whether a switch began.
     bool MoveInTable(int index);
     void RemoveTableLyr(int32_t tableId);
@@ -137,6 +144,7 @@ private:
     Touch gesture_;
     bool move_used_ = false;  // by a card or a control, so that the gesture is no swipe
     bool own_buttons_suppressed_ = false;
+    std::set<int32_t> returning_;  // asked for by BringBackOwnTables, not come yet
 };
 
 /// The server has seated the player, or lets him watch. The table's model is filled.

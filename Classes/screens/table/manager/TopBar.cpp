@@ -35,7 +35,14 @@ void CZunTableMngTop::AddBTNNewTable() {
                       .Z(10)
                       .Tag(kAddTable)
                       .OnClick({&manager_, &CZunTableMng::OnClickAddTable});
-    const bool room = std::ssize(g_pDTMng->tableIds) < CZunTableMng::kMaxTables;
+    RefAddButton();
+}
+
+void CZunTableMngTop::RefAddButton() {
+    // The server counts every table that it lists as the player's, also one whose screen is not open here.
+    int inUse = manager_.GetTableNum();
+    for (const int32_t id : g_pDTMng->tableIds) inUse += manager_.GetTableLyr(id) ? 0 : 1;
+    const bool room = inUse < CZunTableMng::kMaxTables;
     add_button_->SetEnable(room, room);
 }
 
@@ -62,8 +69,7 @@ void CZunTableMngTop::HeightLightSwitchBTN() {
 
 void CZunTableMngTop::EnableTableSwitchBTN(int tableCount) {
     for (int i = 0; i < std::ssize(switches_); ++i) switches_[i].button->SetEnable(tableCount > 1, i < tableCount);
-    const bool room = tableCount < CZunTableMng::kMaxTables;
-    add_button_->SetEnable(room, room);
+    RefAddButton();
     add_button_->setX(ButtonX(tableCount));
 }
 

@@ -28,6 +28,8 @@ public:
     void ShowSwitchflag(int index);
     /// A veil over the button lifts with each deal.
     void RefDealProgress(int index, int dealNumber);
+    /// Offers a further table while the player's tables, open here or not, leave room for one.
+    void RefAddButton();
     /// The later tables move one button to the left, with their lights and veils.
     void RemoveSwitch(int index);
 

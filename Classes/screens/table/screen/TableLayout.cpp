@@ -19,8 +19,7 @@ std::string_view TableTypePicture(const CZunTable& table) {
 }
 
 /// The two halves of a wide button: what it does, and a figure centred on the point.
-CZunText* AddLabelAndFigure(CZunButton* button, std::string_view label, Color outline, float figureSize,
-                            Point figure) {
+CZunText* AddLabelAndFigure(CZunButton* button, std::string_view label, Color outline, float figureSize, Point figure) {
     AddTo(button, OutlinedText(label, 24, color::kWhite, outline)).CornerAt(6, 15).Z(10);
     return AddTo(button, OutlinedText("", figureSize, color::kWhite, kAmberOutline)).CenterAt(figure.x, figure.y).Z(10);
 }

@@ -45,6 +45,8 @@ bool CZunLyrRole::init() {
 
 CZunLyrRole::GenderChoice CZunLyrRole::AddGenderChoice(float x, std::string_view word, std::string_view picture,
                                                        Child mark, CZunButton::Handler choose) {
+    // Our plate carries the mark and the word and is 120 wide: each stands 24 left of its place, so that the pair is
+    // centred under the name field.
     CZunButton* button = Add(Button("BtnImg/btnGender01.png", "BtnImg/btnGender02.png"))
                              .At(x - 24, 162)
                              .Z(10)

@@ -18,6 +18,7 @@ constexpr Color kTextOutline{40, 2, 146};
 bool CZunMessageBox::init() {
     setSize({kDesignSize.width + kOverhang, kDesignSize.height + kOverhang});
     setPosition(-kOverhang, -kOverhang);
+    // The dimmer reaches as far beyond the stage's right edge too, since the box shakes sideways.
     Add(Picture(kDimPicture)).CornerAt(0, 0).Stretch({width() + kOverhang, height()});
 
     Sprite* frame = Picture("SmallImg/bkgMsgBox001.png");

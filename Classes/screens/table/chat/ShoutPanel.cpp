@@ -19,6 +19,7 @@ bool ShoutPanel::init() {
     setSize({543, 123});
     Add(Picture("SmallImg/bkgWorldChat.png")).Centered().Z(1);
     Add(PlainText(CostHint(), 18, color::kSkyBlue)).At(width() / 2, height() - 8, anchor::kTop).Z(10);
+    // Our panel is a plain ground: this well, a little larger than the line, shows where to type.
     Add(Picture("SmallImg/bkgShoutField.png")).CornerAt(16, height() - 93).Z(2);
     AddEditorBox({24, height() - 90, 384, 45}, "喊话内容");
     Add(Button("BtnImg/btn_friend_send01.png", "BtnImg/btn_friend_send02.png"))

@@ -149,6 +149,7 @@ void CZunTableChat::FlushAdd() {
 void CZunTableChat::InitQuickChatList() {
     for (const std::string& phrase : g_TableMng->quickChat) {
         CZunCell* cell = CZunCell::create("SmallImg/LinePlayerList.png", "SmallImg/LinePlayerList01.png");
+        // Inset from our row's rounded end, and narrower by as much, so that a long phrase wraps before the row ends.
         cell->Add(BoxedText(phrase, 20, {335, 58})).CornerAt(14, 0).Z(10);
         phrases_->AddViewCell(Describe(cell).OnTap([this, phrase] { OnClickQuickItem(phrase); }));
     }

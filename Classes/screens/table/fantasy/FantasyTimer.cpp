@@ -14,7 +14,7 @@ bool FantasyTimer::init() {
     red_ring_ = AddTo(this, Picture("SmallImg/img_jindu_red01.png")).Stretch(kRing);
     spent_ = AddTo(this, engine::create<Progress>("SmallImg/picture_jindu_bkg02.png", Progress::Shape::Clockwise))
                  .Stretch(kRing);
-    seconds_ = AddTo(this, BoxedText("", 16, {62, 30}, HAlign::Center)).At(1, 0);
+    seconds_ = AddTo(this, BoxedText("", 16, {62, 30}, HAlign::Center)).At(0, 0);
     setVisible(false);
     return true;
 }

@@ -36,6 +36,7 @@ CZunLyrFloatWindow* CZunLyrFloatWindow::createB(CZunLyrTable& table, int32_t tar
 
 bool CZunLyrFloatWindow::init() {
     setSize(kSize);
+    // Our tray behind the button and the icons, level with their middles, 8 below the pop-up's.
     Add(Picture("SmallImg/bkgItemTray.png")).Centered({0, -8}).Z(1);
     Add(Button("BtnImg/btnUserInfo.png"))
         .At(left_seat_ ? 0 : kSize.width - kCellWidth, 15)
@@ -43,6 +44,7 @@ bool CZunLyrFloatWindow::init() {
         .Tag(kProfileButton)
         .Grows()
         .OnClick({this, &CZunLyrFloatWindow::OnClickUserInfo});
+    // Our mask is only as tall as the tray, so it stands level with the icons rather than with the pop-up's middle.
     Add(Picture("SmallImg/imgItemMask.png"))
         .At(left_seat_ ? kSize.width : 0, 47, left_seat_ ? anchor::kRight : anchor::kLeft)
         .FlipX(left_seat_)
@@ -66,6 +68,7 @@ void CZunLyrFloatWindow::InitBottonLayers() {
 CZunCell* CZunLyrFloatWindow::InitOneCell(const CZnIntActItemInI& item) {
     CZunCell* cell = Describe(CZunCell::create(Size(kCellWidth, kSize.height))).UserValue(item.pid);
     cell->SetForwardsTouches(true);
+    // Our item icons are square pictures, shown 56 wide: centred in the cell, level with the profile button's middle.
     CZunButton* button = cell->Add(Button({56, 56}, GetImgRes(item.icon)))
                              .At(2, 19)
                              .Z(10)

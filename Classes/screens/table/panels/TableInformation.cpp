@@ -14,18 +14,19 @@ constexpr float kRowPitch = 96;
 
 struct Column {
     std::string_view head;
+    float headX;  ///< The left end of the head, which stands over the middle of the figures.
     float x;
     int32_t (*value)(const CZunJoin&);
 };
 
 constexpr Column kColumns[] = {
-    {"分数", 308, [](const CZunJoin& join) { return join.historyValue1; }},
-    {"最大牌型", 441, [](const CZunJoin& join) { return join.scores.serverValues[2]; }},
-    {"梦幻大陆", 575, [](const CZunJoin& join) { return join.scores.serverValues[0]; }},
-    {"连续梦幻", 705, [](const CZunJoin& join) { return join.scores.serverValues[1]; }},
-    {"胜", 816, [](const CZunJoin& join) { return join.historyValue2; }},
-    {"负", 897, [](const CZunJoin& join) { return join.scores.serverValues[5]; }},
-    {"平", 975, [](const CZunJoin& join) { return join.scores.serverValues[6]; }},
+    {"分数", 285, 308, [](const CZunJoin& join) { return join.historyValue1; }},
+    {"最大牌型", 398, 441, [](const CZunJoin& join) { return join.scores.serverValues[2]; }},
+    {"梦幻大陆", 530, 575, [](const CZunJoin& join) { return join.scores.serverValues[0]; }},
+    {"连续梦幻", 660, 705, [](const CZunJoin& join) { return join.scores.serverValues[1]; }},
+    {"胜", 803, 816, [](const CZunJoin& join) { return join.historyValue2; }},
+    {"负", 883, 897, [](const CZunJoin& join) { return join.scores.serverValues[5]; }},
+    {"平", 961, 975, [](const CZunJoin& join) { return join.scores.serverValues[6]; }},
 };
 
 std::string TimePlayed(const CZunJoin* own) {
@@ -44,6 +45,8 @@ CZunLyrCurTableInf* CZunLyrCurTableInf::create(CZunTable* table) {
 
 bool CZunLyrCurTableInf::init() {
     setPosition(kAboveTheScreen);
+    // The dialog's dimmer is the one every dialog has, centred and far larger than the screen, so that it covers the
+    // table from edge to edge wherever the panel is in its slide.
     AddDialog("ImgIcon/imgTxtTblInf.png");
     const auto addStrip = [this](std::string_view file, float y) {
         return Add(Picture(file)).At(width() / 2, y, anchor::kBottom).Z(2);
@@ -60,16 +63,19 @@ bool CZunLyrCurTableInf::init() {
 }
 
 void CZunLyrCurTableInf::AddLabels() {
-    constexpr Color kHeadInk{164, 199, 255};
-    Add(PlainText("详 情", 22, kHeadInk)).At(182, 406).Z(10);
-    for (const Column& column : kColumns) Add(PlainText(column.head, 22, kHeadInk)).At(column.x, 406).Z(10);
+    static constexpr Color kHeadInk{164, 199, 255};
+    const auto addHead = [this](std::string_view head, float x) {
+        Add(BoxedText(head, 22, {110, 30}, HAlign::Left, VAlign::Center, kHeadInk)).CornerAt(x, 390).Z(10);
+    };
+    addHead("详 情", 158);
+    for (const Column& column : kColumns) addHead(column.head, column.headX);
 }
 
 void CZunLyrCurTableInf::AddDetails(CZunTable& table) {
     const CZunJoin* own = table.GetJoinMine();
     const auto addFact = [this](std::string_view caption, std::string_view value, float x, float valueX) {
-        Add(OutlinedText(caption, 32)).At(x, 464, anchor::kRight).Z(10);
-        Add(OutlinedText(value, 32, color::kSkyBlue)).At(valueX, 464, anchor::kLeft).Z(10);
+        Add(OutlinedText(caption, 32)).At(x, 443, anchor::kLowerRight).Z(10);
+        Add(OutlinedText(value, 32, color::kSkyBlue)).At(valueX, 443, anchor::kLowerLeft).Z(10);
     };
     addFact("总局数:", GavoToString(own ? own->seatRound : 0), 405, 412);
     addFact("总游戏时长:", TimePlayed(own), 700, 702);

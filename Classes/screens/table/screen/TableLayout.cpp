@@ -18,10 +18,10 @@ std::string_view TableTypePicture(const CZunTable& table) {
     return blood ? "ImgTxt/imgTypeBlood.png" : "ImgTxt/imgTypeBZ.png";
 }
 
-/// The two halves of a wide button: what it does, and a figure.
-CZunText* AddLabelAndFigure(CZunButton* button, std::string_view label, Color outline, float figureSize) {
-    AddTo(button, OutlinedText(label, 24, color::kWhite, outline)).CenterAt(62, 31).Z(10);
-    return AddTo(button, OutlinedText("", figureSize, color::kWhite, kAmberOutline)).CenterAt(166, 31).Z(10);
+/// The two halves of a wide button: what it does, and a figure centred on the point.
+CZunText* AddLabelAndFigure(CZunButton* button, std::string_view label, Color outline, float figureSize, Point figure) {
+    AddTo(button, OutlinedText(label, 24, color::kWhite, outline)).CornerAt(6, 15).Z(10);
+    return AddTo(button, OutlinedText("", figureSize, color::kWhite, kAmberOutline)).CenterAt(figure.x, figure.y).Z(10);
 }
 
 }  // namespace
@@ -54,11 +54,13 @@ Placed<CZunButton> CZunLyrTable::AddControl(CZunButton* button, Point corner, in
 }
 
 CZunLyrTable::Toggle CZunLyrTable::AddToggle(std::string_view label, Point corner, int z, CZunButton::Handler handler) {
-    constexpr Point kBox{26, 31};
+    // Our box and tick are the small pictures that other screens share, not pictures as large as the button: the
+    // box stands left of the label, and the tick over the box rather than in the middle of the button.
+    constexpr Point kBox{45, 31};
     CZunButton* button = AddControl(Button({170, 62}), corner, z).OnClick(std::move(handler));
     button->SetGrowsOnPress(false);
     AddTo(button, Picture("BtnImg/btn_Select01.png")).At(kBox).Z(10);
-    AddTo(button, OutlinedText(label, 24)).At(56, kBox.y, anchor::kLeft).Z(10);
+    AddTo(button, OutlinedText(label, 24)).CornerAt(75, 17).Z(10);
     return {.button = button, .tick = AddTo(button, Picture("BtnImg/img_Select.png")).At(kBox).Z(11)};
 }
 
@@ -109,7 +111,7 @@ void CZunLyrTable::AddBtnNextLeave() {
 void CZunLyrTable::AddBTNMatchDetail() {
     match_detail_ =
         AddControl(Button("BtnImg/imgBtnDetail.png"), {12, 9}, 30).OnTap({this, &CZunLyrTable::OnClickMatchDetail});
-    place_text_ = AddLabelAndFigure(match_detail_, "比赛详情", color::kOrangeOutline, 22);
+    place_text_ = AddLabelAndFigure(match_detail_, "比赛详情", color::kOrangeOutline, 22, {160, 30});
     RefTableBaseInf();
     RecvMyRankNum();
 }
@@ -122,7 +124,7 @@ void CZunLyrTable::AddRebuyBtn() {
 
 void CZunLyrTable::AddAddonBtn() {
     add_on_ = AddControl(Button("BtnImg/btn_rebuy02.png"), {12, 81}, 100).OnTap({this, &CZunLyrTable::OnClickAddon});
-    add_on_time_ = AddLabelAndFigure(add_on_, "增       购", kAmberOutline, 24);
+    add_on_time_ = AddLabelAndFigure(add_on_, "增       购", kAmberOutline, 24, {160, 28});
     const CZnChmpInf* detail = GetTable() ? GetTable()->GetChmpDetail() : nullptr;
     ShowAddonSeconds(detail && detail->state == ChampState::AtBreak ? std::max(0, detail->secondsToBreak) : 0);
     ShowAddonBtn(SelfHas(JoinFlag::AddOnOpen));

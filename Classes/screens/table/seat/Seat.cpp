@@ -34,7 +34,7 @@ bool CZunLyrSeat::init() {
 
 void CZunLyrSeat::AddHandRows() {
     fan_ = Add(CZunNdPoker::create(RowId::None, SlotKind::Fan)).At(layout_.rows[RowIndex(RowId::Middle)]).Z(20);
-    fan_->AddBkgCard(CZunNdPoker::BackLayout::Fan, layout_.card, kFullRowSize);
+    fan_->AddBkgCard(CZunNdPoker::BackLayout::Fan, IsBottom() ? Size(66, 92) : layout_.card, kFullRowSize);
     if (IsBottom()) {
         constexpr Size kSpectatorsBack{60, 90};
         three_backs_ = Add(CZunNdPoker::create()).At(490, 20).Z(10);

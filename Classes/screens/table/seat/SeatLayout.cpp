@@ -27,6 +27,8 @@ constexpr SeatLayout kLeft{
     .discards = {58, -42},
     .roundScore = {295, 85},
     .chipPoint = {60, 365},
+    // The amount won stands under the round's score, right of the plate: over the bottom row it would hide the cards
+    // just scored while our row scores beside them are still shown.
     .labelPoint = {345, 298},
 };
 
@@ -55,6 +57,7 @@ constexpr SeatLayout kRight{
     .discards = {215, -42},
     .roundScore = {110, 85},
     .chipPoint = {1080, 365},
+    // As on the left seat, mirrored: under the round's score, left of the plate, clear of the cards.
     .labelPoint = {791, 298},
 };
 
@@ -83,6 +86,7 @@ constexpr SeatLayout kBottom{
     .discards = {0, 0},
     .roundScore = {505, 20},
     .chipPoint = {320, 210},
+    // Left of the avatar: written just above it, the amount would cover the top of our round portrait.
     .labelPoint = {180, 178},
 };
 

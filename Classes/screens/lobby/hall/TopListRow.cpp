@@ -50,6 +50,7 @@ void GavoLeftItem::drawInfo(const CZnTopDT& entry) {
     } else {
         circle->WithPhotoOf(entry.accountId);
     }
+    // Our gender badge and coin are 27 and 25 points across: the name and the amount start at 112, clear of them.
     AddTo(this, Picture(GetXingBieImg(entry.accountFlags))).At(94, 55).Scale(0.9f);
     AddTo(this, OutlinedText(entry.nickname.View(), 20, own ? color::kGold : color::kWhite)).At(112, 55, anchor::kLeft);
 

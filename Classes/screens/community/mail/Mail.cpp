@@ -36,7 +36,8 @@ bool CZunLyrMail::init() {
 
 void CZunLyrMail::AddListSide() {
     Add(Picture("SmallImg/bkgMailLeft001.png")).CornerAt(96, 55).Z(1);
-    // Our tabs abut on their strip, so they stand 124 points apart rather than 123.
+    // The strip's corner, not its first tab's middle, is here: centred there the tabs would cover the first mail. Our
+    // tabs abut on the strip, so they stand 124 points apart rather than 123.
     Add(TabStrip::create(
             {{"全 部", {this, &CZunLyrMail::OnClickTotalBtn}}, {"附 件", {this, &CZunLyrMail::OnClickUnReadBtn}}}))
         .At(165, 467)

@@ -23,6 +23,7 @@ Placed<Sprite> PopupLayer::AddFrame() {
     return Add(Picture("SmallImg/bkgLittleFrame.png")).Centered().Z(1);
 }
 
+// In the middle of the frame's header band, where every dialog on this frame has its title.
 Placed<Sprite> PopupLayer::AddTitle(std::string_view file) {
     return Add(Picture(file)).At(568, 557).Z(5);
 }

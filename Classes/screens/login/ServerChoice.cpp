@@ -23,6 +23,7 @@ bool CZunLyrSvr::init() {
 
 void CZunLyrSvr::InitLayer() {
     constexpr std::string_view kRow = "BtnImg/L11_GongYong_buttonBackground02.png";
+    // As wide as its rows, and centred on the panel's ground.
     CZunView* list = Add(CZunView::create({320, 400})).At(22, 20).Z(10);
     for (const CZnSvrUrl& server : g_GmNet2->Servers()) {
         CZunCell* cell =

@@ -30,6 +30,8 @@ void CZunLyrOperationFrame::AddProfile() {
     const CZnViewDT& player = *g_ViewDT;
     account_id_ = player.accountId;  // The buttons act on the player who is shown.
     Add(SmallAvatar(player.iconId)).At(15, 370);
+    // Fitted to our 22-point text: the name lines up with the lines below it and ends before the popup's edge, the
+    // gender icon follows it at its height, and the coin icon and amount stand level between the name and the id.
     Node* name = Add(PlainText(player.nickname, 22)).At(95, 423, anchor::kLeft);
     ShrinkToWidth(name, 156);
     Add(Picture(GetXingBieImg(player.accountFlags))).CornerAt(name->bounds().right() + 2, 411).Scale(0.8f);

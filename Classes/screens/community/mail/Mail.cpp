@@ -36,6 +36,8 @@ bool CZunLyrMail::init() {
 
 void CZunLyrMail::AddListSide() {
     Add(Picture("SmallImg/bkgMailLeft001.png")).CornerAt(96, 55).Z(1);
+    // The strip's corner, not its first tab's middle, is here: centred there the tabs would cover the first mail. Our
+    // tabs abut on the strip, so they stand 124 points apart rather than 123.
     Add(TabStrip::create(
             {{"全 部", {this, &CZunLyrMail::OnClickTotalBtn}}, {"附 件", {this, &CZunLyrMail::OnClickUnReadBtn}}}))
         .At(165, 467)
@@ -45,6 +47,7 @@ void CZunLyrMail::AddListSide() {
 }
 
 void CZunLyrMail::AddReadingSide() {
+    // Each caption ends clear of its field's left end, and each text lies on its field, 12 points in from that end.
     const auto addLine = [this](std::string_view caption, float y) -> CZunText* {
         const float middle = Add(Picture("SmallImg/bkg_mail_Editor.png")).CornerAt(576, y).Z(2)->bounds().center().y;
         Add(OutlinedText(caption, 24)).At(498, middle, anchor::kLeft).Z(2);

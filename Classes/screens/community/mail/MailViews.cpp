@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kEnvelope = 120;
 
+// Fitted to our 82 x 80 frames: the picture a little above the frame's middle, the badge narrowed to the frame and
+// centred under the picture, the count 5 points in from the frame's right edge and 3 above its bottom.
 void ShowAttachIcon(Node& shelf, size_t slot, std::string_view picture, float scale, int count) {
     constexpr float kRoomInFrame = 62;
     const float left = 84 * static_cast<float>(slot);

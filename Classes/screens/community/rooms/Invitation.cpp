@@ -30,6 +30,7 @@ Node* MakePortrait(const CZnfrnDB& player) {
     Node* portrait = Group();
     AddTo(portrait, RoundAvatar::create(AvatarOrDefault(GetImgRes(player.iconId)), 70)->WithRing()).At(39, 39);
     const Node* name = AddTo(portrait, PlainText(player.nickname, 19)).CornerAt(85, 40);
+    // Just after the name and level with it, wherever the name ends.
     AddTo(portrait, Picture(GetXingBieImg(player.flags))).CornerAt(name->bounds().right() + 4, 38).Scale(0.9f);
     AddTo(portrait, PlainText(player.flags.Has(CAcf::Online) ? "在线" : "离线", 20, color::kSkyBlue)).CornerAt(85, 10);
     return portrait;
@@ -89,6 +90,7 @@ void CZunLyrInviteSeat::AddSlot(const CZnfrnDB& player) {
 
     auto button = page->Add(Button("SmallImg/imgCell_Invite.png")).At(corner);
     page->Add(MakePortrait(player)).At(corner);
+    // On the box that our slot's picture draws, halfway up the slot.
     Node* tick = AddTo(button, Picture("BtnImg/img_Select.png")).CornerAt(270, 19).Z(50).Hidden();
     button.OnClick([this, tick] { OnClickFriend(tick); });
     slots_.push_back({player.accountId, pages_->PageCount(), tick});

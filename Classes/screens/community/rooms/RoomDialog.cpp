@@ -27,6 +27,7 @@ CZunLyrApplySider* CZunLyrApplySider::create(int roomId) {
 
 bool RoomDialog::init() {
     const bool joins = op_ == RoomOp::Join;
+    // The title and the back button stand in the frame's header band, as on every other dialog.
     AddDialog(joins ? "ImgIcon/imgTitleJR.png" : "ImgIcon/imgTitlePG.png");
     Add(joins ? PlainText("房间名:", 30) : PlainText("房间名", 28)).CornerAt(kCaptionX, kNameY).Z(10);
     Add(PlainText("房间号:", 30)).CornerAt(kCaptionX, kNumberY).Z(10);

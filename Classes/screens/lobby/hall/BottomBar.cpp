@@ -88,7 +88,7 @@ void CZunLyrBtm::AddSummary() {
     nickname_ = AddElement(kNickname, OutlinedText(Verbatim(g_pSelf->nickname), 20), {193, 65}, 205, 60)
                     .Anchor(anchor::kLowerLeft);
     AddElement(kCoinIcon, Picture("ImgIcon/imgIcon1.png"), {177, 52}, 187, 10).Scale(0.55f);
-    // The counters are refilled where they stand.
+    // The counters are refilled where they stand, so the coins keep their place under the name when they change.
     AddElement(kCoins, Group(), {195, 45}, 205, 60).Scale(0.8f);
     AddElement(kBeanIcon, Picture("ImgIcon/imgAntiCoin.png"), {165, 12}, 175, 60)
         .Anchor(anchor::kLowerLeft)

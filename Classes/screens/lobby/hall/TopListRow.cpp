@@ -43,13 +43,14 @@ void GavoLeftItem::drawInfo(const CZnTopDT& entry) {
     RoundAvatar* circle = AddTo(this, RoundAvatar::create(avatar, 68))
                               .At(42, 39)
                               ->WithRing(own ? RoundAvatar::kOwnRing : RoundAvatar::kRing);
-    // A photo takes the place of the avatar that the row shows. A row without one keeps its empty ring, but the photo
-    // is fetched all the same, for the screens that show it.
+    // A photo takes the place of the avatar that the row shows, at the avatar's 68 points so that it stays inside the
+    // ring. A row without an avatar keeps its empty ring, but fetches the photo for the screens that show it.
     if (avatar.empty()) {
         g_stage->DisplayAvatar(entry.accountId);
     } else {
         circle->WithPhotoOf(entry.accountId);
     }
+    // Our gender badge and coin are 27 and 25 points across: the name and the amount start at 112, clear of them.
     AddTo(this, Picture(GetXingBieImg(entry.accountFlags))).At(94, 55).Scale(0.9f);
     AddTo(this, OutlinedText(Verbatim(entry.nickname.View()), 20, own ? color::kGold : color::kWhite))
         .At(112, 55, anchor::kLeft);

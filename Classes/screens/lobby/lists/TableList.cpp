@@ -49,6 +49,7 @@ bool TableList::init() {
 void TableList::AddDecoration() {
     Add(Picture("BigBkg/bkg_playcardpt.png")).CornerAt(0, 0);
     vip_background_ = Add(Picture("BigBkg/bkg_playcardbz.png")).CornerAt(0, 0).Tag(kVipBackground).Hidden();
+    // The light falls from under the title strip onto the dealer, half as large again so that it reaches the table.
     AddTo(vip_background_, Picture("SmallImg/imgTopLight.png"))
         .At(width() / 2, height() - 88, anchor::kTop)
         .Scale(1.5f);

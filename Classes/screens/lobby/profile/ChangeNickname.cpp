@@ -39,6 +39,7 @@ bool CZunLyrChangeNick::init() {
     Add(Picture("SmallImg/bkgWorldChat.png")).Centered();
     Add(PlainText(Hint(), 20, color::kSkyBlue)).At(kInput.left() - 4, 99, anchor::kLeft);
 
+    // The black typing needs a light ground: it reaches a little beyond the text and stops short of the button.
     Add(Picture("SmallImg/bkgNickField.png")).At(kInput.center() - Point(3, 0));
     input_ = Add(CZunEditor::create("请输入新昵称", Getfont(), 24))
                  .Tag(kNicknameField)

@@ -30,6 +30,7 @@ bool CZunLyrCreatRoom::init() {
     AddScenery("ImgIcon/imgTitleCreateRM.png", 44);
     AddPlayer();
     Add(Picture("SmallImg/imgCreateRM01.png")).Centered({0, -97});
+    // The two fields stand in the middle of our panel, 70 apart, each caption just left of its field.
     name_ = AddFormField(*this, {.caption = "名称",
                                  .placeholder = "请输入房间名",
                                  .area = {355, 236, 490, 45},
@@ -50,9 +51,10 @@ bool CZunLyrCreatRoom::init() {
 
 void CZunLyrCreatRoom::AddPlayer() {
     Add(RoundAvatar::create(g_pSelf->GetSelfIcon(), 78)->WithRing()).At(880, 597);
-    Add(Picture(GetXingBieImg(g_pSelf->GetFlags()))).At(942, 613).Scale(0.85f);
+    Add(Picture(GetXingBieImg(g_pSelf->GetFlags()))).At(942, 613);
     // A long name is made smaller rather than run off the screen's edge.
     ShrinkToWidth(Add(PlainText(g_pSelf->nickname, 22)).At(961, 613, anchor::kLeft).get(), kDesignSize.width - 971);
+    // Our coin is round, so it is drawn 27 points across rather than 25 x 30.
     Add(Picture("ImgIcon/imgIcon1.png")).At(942, 578).Stretch({27, 27});
     Add(AddNumImg(g_pSelf->GetINT64(CZnVType::Coins), DigitStyle::Coins)).At(961, 578, anchor::kLeft);
 }

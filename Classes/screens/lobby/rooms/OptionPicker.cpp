@@ -25,6 +25,7 @@ void OptionPicker::AddTo(CZunLayer& screen, const Option& option, float left, Ca
     const Point top(left + 128, kRowY - 34);
     list_ground_ =
         screen.Add(Picture("SmallImg/bkg_Create_Small.png")).At(top + Point(-6, 6), anchor::kUpperLeft).Z(kListZ);
+    // Tall enough for all four entries, so that the list needs no scrolling; its ground is drawn to fit.
     list_ = screen.Add(CZunView::create({133, 160})).At(top, anchor::kUpperLeft).Z(kListZ).Priority(-1);
     for (const int amount : option.amounts) AddEntry(GavoNumTransfer(amount) + option.unit, picked);
     AddEntry("无限制", picked);

@@ -23,6 +23,7 @@ CZunLyrSysetMain* CZunLyrSysetMain::create() {
 bool CZunLyrSysetMain::init() {
     AddDialog("ImgTxt/txt_playtitle.png");
     AddWell(this);
+    // Our tabs abut on their strip, so they stand 124 points apart rather than 123.
     Add(TabStrip::create({{"系   统", {this, &CZunLyrSysetMain::OnClickPlaySet}},
                           {"隐  私", {this, &CZunLyrSysetMain::OnClickPrivacy}},
                           {"选  牌", {this, &CZunLyrSysetMain::OnClickPlayCard}}}))

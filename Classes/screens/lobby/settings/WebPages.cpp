@@ -19,6 +19,7 @@ bool SitePage::init() {
     AddBackButton();
     EngineLog("ShowWebView:Android  x=%f", frame->worldBounds().left());
 
+    // The host reads the place as a screen's, y from the top: this centres the page in our frame, below its header.
     view_ = AddTo(frame, FMLayerWebView::create()).At(109, 138);
     view_->setSize({frame->width() - 50, 438});
     view_->openURL(g_deployment.webSite + std::string(path_));

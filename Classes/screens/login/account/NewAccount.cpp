@@ -26,11 +26,7 @@ void NewAccountForm::Build(const Layout& layout) {
         .Z(10)
         .OnClick({this, &NewAccountForm::OnClickAgree})
         ->NtfSelected();
-    Add(Button({270, 30}))
-        .At(layout.checkBox + Point(48, 7))
-        .Z(10)
-        .Caption("同意《澜溪服务条款》")
-        .OnClick(CZunLyrSetAgrment::create);
+    Add(Button({270, 30})).At(layout.terms).Z(10).Caption("同意《澜溪服务条款》").OnClick(CZunLyrSetAgrment::create);
     AddFormButton(*this, layout.button).OnClick({this, &NewAccountForm::OnClickOK});
 }
 
@@ -49,7 +45,7 @@ void NewAccountForm::OnClickOK() {
 }
 
 bool CZunRegist::init() {
-    Build({"ImgIcon/imgTitleZC.png", "注册并登录", 70, 24, {436, 160}});
+    Build({"ImgIcon/imgTitleZC.png", "注册并登录", 70, 24, {436, 160}, {498, 168}});
     invite_code_ = AddFormField(
         *this,
         {"邀请码", "请输入邀请码", {383, 222, 240, 51}, Identifier(8), false, 24, "SmallImg/bkgRegist_edit02.png"});
@@ -64,7 +60,7 @@ void CZunRegist::Submit(const credentials::Named& named) {
 }
 
 bool CZunBindAcc::init() {
-    Build({"ImgIcon/imgTxtBind.png", "绑        定", 100, 23, {398, 162}});
+    Build({"ImgIcon/imgTxtBind.png", "绑        定", 100, 23, {398, 162}, {460, 170}});
     return true;
 }
 

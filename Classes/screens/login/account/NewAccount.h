@@ -13,7 +13,9 @@ protected:
         std::string_view button;
         float rowPitch;
         float fontSize;
+        /// Raised by 10 points, so that the box stands level with the words beside it.
         Point checkBox;
+        Point terms;
     };
 
     NewAccountForm() : PopupLayer(kNoPop) {}

@@ -149,8 +149,13 @@ TEST_F(Friends, AStrangerWhoWritesIsListedAndCanBeAdded) {
     EnterHall(*this);
     OpenFriends(*this);
     Write(stranger, "交个朋友");
+    Write(stranger, "#3 abc#");
     Tap(PointOfPlayerRow(0));
     Await("交个朋友");
+    // A number that is no expression's stands as words, in a bubble like any.
+    EXPECT_TRUE(Shows("#3 abc#"));
+    EXPECT_EQ(FindPictures("img_friend_chat01").size(), 2U);
+    EXPECT_FALSE(ShowsPicture("imgExpression"));
     Tap("陌生人");
     Await("已添加路人为好友");
     Tap(PointOfPlayerRow(0));

@@ -138,6 +138,31 @@ TEST_F(AccountTest, OnlyTheKeyResumesASessionAndALogoutEndsIt) {
     EXPECT_EQ(Resume(again, key), "ResumeFailed");
 }
 
+TEST_F(AccountTest, ABrokePlayerIsHelpedOnceALoginAndThriceADay) {
+    const auto askAsTheHallDoes = [&](WireClient& client) {
+        Player("Ann").values[CZnVType::Coins] = 0;
+        Ask(client, RequestDataBody{DataSet::Initial});
+        return LastNotice(client);
+    };
+    WireClient& ann = Enter("Ann");
+    EXPECT_EQ(askAsTheHallDoes(ann), "BrokeSupply");
+    EXPECT_GT(Player("Ann").Coins(), 0);
+
+    // A restored link asks again for what the hall shows, in the same login.
+    const auto key = static_cast<int32_t>(ann.Value(CZnVType::NetKey));
+    server_->LinkOf(Player("Ann"))->stalled = true;
+    WireClient& resumed = Connect();
+    EXPECT_EQ(Resume(resumed, key), "Resumed");
+    EXPECT_EQ(askAsTheHallDoes(resumed), "NoTable");
+    EXPECT_EQ(Player("Ann").Coins(), 0);
+
+    for (const char* expected : {"BrokeSupply", "BrokeSupply", "BrokeSupplyUsedUp"}) {
+        WireClient& again = Enter("Ann");
+        EXPECT_EQ(askAsTheHallDoes(again), expected);
+        EXPECT_EQ(askAsTheHallDoes(again), "NoTable") << "once a login, whatever it brought";
+    }
+}
+
 TEST_F(AccountTest, TheDailyRewardRenewsAndAMissedDayBreaksTheRun) {
     Enter("Ann");
     for (const auto& [daysLater, taken, run] : {std::tuple{0, true, 3}, {1, false, 3}, {2, false, 0}}) {

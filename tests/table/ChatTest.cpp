@@ -89,6 +89,22 @@ TEST_F(ChatTest, LinesShowAtTheSeatAndInTheDrawerNewestLowest) {
     Await([] { return !ActiveTable().child(CZunLyrTable::kTableChat); });
 }
 
+TEST_F(ChatTest, OnlyTheNumberOfAnExpressionBetweenTwoSignsIsOne) {
+    const Texts words = {"#3 abc#", "#15#", "#+2#", "#0#", "#99999999999999999999#"};
+    for (const std::string& text : words) {
+        HearAtTable(*this, PlayerAt(*this, Left), text);
+        EXPECT_TRUE(Shows(text)) << text;  // in the bubble at the seat
+        EXPECT_FALSE(ShowsPicture("imgExpression")) << text;
+        AwaitBubblesGone();
+    }
+    HearAtTable(*this, PlayerAt(*this, Right), "#3#");
+    EXPECT_TRUE(ShowsPicture("imgExpression03"));
+
+    OpenTableChat(*this);
+    for (const std::string& text : words) EXPECT_TRUE(Shows(text)) << text;
+    EXPECT_EQ(FindPictures("imgChatLine").size(), words.size());  // the expression stays out of the list
+}
+
 TEST_F(ChatTest, TheDrawerKeepsTheNewestHundredAndOneLines) {
     server::Table& table = ServerTable(*this);
     const server::Account& neighbour = PlayerAt(*this, Left);

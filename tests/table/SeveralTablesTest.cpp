@@ -133,11 +133,17 @@ TEST_F(SeveralTablesTest, ACountdownAtAHiddenTableLightsItsButtonAndLeavesTheCou
 
     LetTournamentDeal(*this, true);
     Await([&] { return TableManager().GetMngTop().IsLit(0); });
-    for (int second = 0; second < 3; ++second) {
+    // The count takes away the last round's leftovers once: news of the result that comes during it opens nothing.
+    const auto counting = [&] { return hidden.child(CZunLyrTable::kDealCountdown) != nullptr; };
+    Await(counting);
+    tournament.SetFlag(mine, JoinFlag::ResultKnown, false);
+    for (int second = 0; counting(); ++second) {
+        ASSERT_LT(second, 4);
         EXPECT_FALSE(hidden.Counter().IsOpen());
         EXPECT_EQ(ActiveTable().Counter().IsOpen(), shownOpen);
         Wait(1);
     }
+    Await([&] { return hidden.Counter().IsOpen(); });  // with the new hand's cards
 }
 
 TEST_F(SeveralTablesTest, OnlyTheTableInSightClosesTheQuestionBeingAnswered) {

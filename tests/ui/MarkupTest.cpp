@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GavoCtrl/text/Characters.h"
+#include "GavoCtrl/text/FaceIcon.h"
 #include "GavoCtrl/text/LineWrap.h"
 #include "GavoUtil/text/Format.h"
 
@@ -31,6 +32,7 @@ struct Case {
 };
 
 TEST(Markup, Braces) {
+    RegAllIconAnima();
     const Case cases[] = {
         {"", ""},
         {"{0xFF0000红色}白色", "FF0000:红色|白色"},
@@ -43,18 +45,23 @@ TEST(Markup, Braces) {
         {"a{0xFF}b{0xFF0000c}", "a{0xFF}b|FF0000:c"},
         {"{0xFFFF00chat: }{0x}", "FFFF00:chat: |{0x}"},
         {"a#3#b", "a|<3>|b"},
-        {"{0xFF0000a#14##+2x#b}", "FF0000:a|<14>|<2>|FF0000:b"},
+        {"{0xFF0000a#14##2#b}", "FF0000:a|<14>|<2>|FF0000:b"},
         {"#a#", "#a#"},
         {"#a#7#", "#a|<7>"},
         {"##1#", "#|<1>"},
-        {"a#0#b#-4#c", "abc"},
         {"#5", "#5"},
-        {"#99999999999999999999#", "<2147483647>"},
+        // Only the whole number of a registered expression is one.
+        {"#3 abc#", "#3 abc#"},
+        {"#+2x#1#", "#+2x|<1>"},
+        {"a#0#b#-4#c#15#", "a#0#b#-4#c#15#"},
+        {"# 3#", "# 3#"},
+        {"#99999999999999999999#", "#99999999999999999999#"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Spell(ParseBraceMarkup(text, kPlain)), expected) << text;
 }
 
 TEST(Markup, Html) {
+    RegAllIconAnima();
     const Case cases[] = {
         {"a<font color='#FF0000'>红</font>b", "a|FF0000:红|b"},
         {"a<font color=!!#00FF00!!>b#2#</font>", "a|00FF00:b|<2>"},
@@ -69,6 +76,7 @@ TEST(Markup, Html) {
 }
 
 TEST(Markup, AVerbatimPieceIsShownAsItStandsInTheColourAroundIt) {
+    RegAllIconAnima();
     const struct {
         std::string text;
         const char* expected;
@@ -88,6 +96,7 @@ TEST(Markup, AVerbatimPieceIsShownAsItStandsInTheColourAroundIt) {
 }
 
 TEST(Markup, WrapsBetweenCharacters) {
+    RegAllIconAnima();
     const auto measure = [](std::string_view text) {
         int wide = 0;
         int narrow = 0;

@@ -19,7 +19,9 @@ TEST_F(Text, ALineHoldsItsRunsAndExpressionsSideBySide) {
     ASSERT_EQ(faces.size(), 1U);
     EXPECT_EQ(faces[0]->texture()->name(), "ImgExpre/imgExpression03.png");
     EXPECT_EQ(faces[0]->worldBounds().origin, Point(BoundsOf("左").right(), 100));
-    EXPECT_EQ(BoundsOf("右").left(), faces[0]->worldBounds().right());
+    // There is no expression 15: its number stands as it was written.
+    EXPECT_EQ(BoundsOf("#15#").left(), faces[0]->worldBounds().right());
+    EXPECT_EQ(BoundsOf("右").left(), BoundsOf("#15#").right());
     EXPECT_EQ(BoundsOf("右").right(), text->worldBounds().right());
     EXPECT_EQ(drive::FindLabel("右")->color(), color::kRed);
 }

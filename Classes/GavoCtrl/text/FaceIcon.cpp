@@ -33,6 +33,10 @@ void RegAllIconAnima() {
     for (int id = 1; id <= CZunFaceIcon::kCount; ++id) g_factories[id] = MakeStillExpression;
 }
 
+bool HasFaceIcon(int id) {
+    return g_factories.contains(id);
+}
+
 CZunFaceIcon* CreateFaceIconAnima(int id) {
     const auto factory = g_factories.find(id);
     return factory == g_factories.end() ? nullptr : factory->second(id);

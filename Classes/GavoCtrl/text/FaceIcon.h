@@ -23,5 +23,6 @@ private:
 /// Registers the expressions 1 to CZunFaceIcon::kCount, at start-up.
 void RegAllIconAnima();
 
+bool HasFaceIcon(int id);
 /// Null for an id that is not registered.
 CZunFaceIcon* CreateFaceIconAnima(int id);

@@ -1,8 +1,10 @@
 #include "GavoCtrl/text/Markup.h"
 
+#include <algorithm>
 #include <charconv>
-#include <limits>
 #include <optional>
+
+#include "GavoCtrl/text/FaceIcon.h"
 
 namespace {
 
@@ -69,11 +71,13 @@ Color ParseColor(std::string_view digits) {
     return Color::fromHex(rgb);
 }
 
-std::optional<int> ParseLeadingNumber(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    int number = std::numeric_limits<int>::max();  // stays when the digits overflow
-    if (std::from_chars(text.data(), text.data() + text.size(), number).ptr == text.data()) return std::nullopt;
-    return number;
+/// The expression that the text between two signs names: nothing but the digits of a registered one's number.
+std::optional<int> ParseExpression(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty() || !std::ranges::all_of(text, digit)) return std::nullopt;
+    int id = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), id).ec != std::errc()) return std::nullopt;
+    return HasFaceIcon(id) ? std::optional(id) : std::nullopt;
 }
 
 void AppendText(TextRuns& runs, std::string_view text, Color color) {
@@ -92,9 +96,9 @@ void NtfSplitFaceIcon(TextRuns& runs, Source text, Color color) {
         const size_t close = text.find('#', open + 1);
         if (close == kNowhere) break;
 
-        const auto id = ParseLeadingNumber(text.blanked().substr(open + 1, close - open - 1));
+        const auto id = ParseExpression(text.blanked().substr(open + 1, close - open - 1));
         AppendText(runs, text.text().substr(0, id ? open : close), color);
-        if (id > 0) runs.push_back({color, {}, *id});
+        if (id) runs.push_back({color, {}, *id});
         // A sign that closed no expression may open the next one.
         text.remove_prefix(id ? close + 1 : close);
     }
@@ -134,6 +138,12 @@ TextRuns ParseBraceMarkup(std::string_view text, Color plain) {
 
 TextRuns ParseHtmlMarkup(std::string_view text, Color plain) {
     return Parse(text, plain, kHtml);
+}
+
+std::optional<int> FindFaceIcon(std::string_view text) {
+    const TextRuns runs = ParseBraceMarkup(text, {});
+    const auto icon = std::ranges::find_if(runs, &CZnGlyph::IsFaceIcon);
+    return icon == runs.end() ? std::nullopt : std::optional(icon->faceIcon);
 }
 
 std::string Verbatim(std::string_view text) {

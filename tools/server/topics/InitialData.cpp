@@ -1,6 +1,7 @@
 // What the client asks for on entering the hall, and the lists that it asks for again later.
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "tools/server/Player.h"
@@ -33,6 +34,12 @@ void SendRunningTables(Server& server, Account& player) {
     server.Notify(player, server.tables.SeatedAt(player).empty() ? "NoTable" : "HasTable");
 }
 
+/// The players who have had their first data since they logged in. A restored link asks for it again, and that is
+/// no new login.
+struct FirstDataSent {
+    std::set<int32_t> accounts;
+};
+
 void SendInitialData(Server& server, Account& player) {
     SendBag(server, player);
     SendOwnedStyles(server, player);
@@ -41,10 +48,13 @@ void SendInitialData(Server& server, Account& player) {
     // The client empties its own tips at a logout.
     server.Send(player, TipsBody{server.data.tips});
     SendRunningTables(server, player);
-    SupplyIfBroke(server, player);
+    // A login may bring one of the day's handouts, however often the hall asks again within it.
+    if (server.State<FirstDataSent>().accounts.insert(player.id).second) SupplyIfBroke(server, player);
 }
 
 const Topic kInitialData("initial data", [](Server& server) {
+    server.loggedIn.Listen(
+        [](Server& server, Account& player) { server.State<FirstDataSent>().accounts.erase(player.id); });
     server.OnData(DataSet::Initial, SendInitialData);
     server.OnData(DataSet::Mails, SendMails);
     server.OnData(DataSet::Friends, SendFriends);

@@ -1,7 +1,7 @@
 #include "screens/community/chat/ChatRow.h"
 
 #include "GavoCtrl/helpers/Fit.h"
-#include "GavoUtil/text/Strings.h"
+#include "GavoCtrl/text/Markup.h"
 #include "protocol/wire/RelayedMessages.h"
 #include "screens/Screen.h"
 #include "screens/community/SmallAvatar.h"
@@ -24,7 +24,8 @@ Node* MakeBubble(ChatSide side, float textWidth) {
 CZunCell* MakeChatRow(const CZnChatA& chat, ChatSide side, float width) {
     constexpr float kMargins = 146;
     const bool own = side == ChatSide::Own;
-    const bool inBubble = ZunSplitStr(chat.text.View(), "#", "#").empty();
+    // An expression stands without a bubble: the text finds it just as the rich text that draws it does.
+    const bool inBubble = !FindFaceIcon(chat.text.View());
 
     // Without a bubble the words stand on the dark panel.
     CZunText* text = RichText(chat.text.View(), 20, inBubble ? color::kBlack : color::kWhite);

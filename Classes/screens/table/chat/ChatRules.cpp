@@ -1,7 +1,6 @@
 #include "screens/table/chat/ChatRules.h"
 
 #include "GavoCtrl/text/Markup.h"
-#include "GavoUtil/Lookup.h"
 #include "GavoUtil/text/Strings.h"
 #include "model/player/Player.h"
 #include "model/table/Table.h"
@@ -38,7 +37,5 @@ bool IsNoContent(const CZunTable* table, std::string_view text) {
 }
 
 std::optional<int> FindExpression(std::string_view text) {
-    const TextRuns runs = ParseBraceMarkup(text, {});
-    const CZnGlyph* expression = FindBy(runs, &CZnGlyph::IsFaceIcon, true);
-    return expression ? std::optional(expression->faceIcon) : std::nullopt;
+    return FindFaceIcon(text);
 }

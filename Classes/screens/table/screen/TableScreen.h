@@ -331,7 +331,8 @@ private:
     void RemoveJetonAnima(Node* chip);
     void RemoveAllFlyJeton();
     void RefSeatJeton();
-    void RemoveForTableRef();
+    /// Takes away what the last round left on the table. The counter opens with it, unless `openCounter` is false.
+    void RemoveForTableRef(bool openCounter = true);
 
     /// What the deal countdown holds while none runs.
     static constexpr float kDealCountdownSeconds = 3;

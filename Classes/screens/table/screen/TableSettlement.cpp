@@ -134,7 +134,7 @@ void CZunLyrTable::RefSeatJeton() {
     RequestRanking();
 }
 
-void CZunLyrTable::RemoveForTableRef() {
+void CZunLyrTable::RemoveForTableRef(bool openCounter) {
     RemoveAllFlyJeton();
     for (int flight = 0; flight < kSeatCount; ++flight) removeChildByTag(kFirstChipAmount + flight);
     score_groups_.clear();
@@ -144,5 +144,5 @@ void CZunLyrTable::RemoveForTableRef() {
         seat->ClearforRef();
         if (const CZunJoin* join = seat->GetMyJoin()) seat->RefJetn(join->chips);
     }
-    if (!SelfHas(JoinFlag::ResultKnown)) counter_->AutoMoveIn();
+    if (openCounter && !SelfHas(JoinFlag::ResultKnown)) counter_->AutoMoveIn();
 }

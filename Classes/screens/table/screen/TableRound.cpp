@@ -27,12 +27,12 @@ void CZunLyrTable::RecvWillDeal(int seconds) {
 }
 
 void CZunLyrTable::RefWillDealTimer(float elapsed) {
+    // Whatever the last round left, even what arrives during the count, goes before the deal. Only the table in sight
+    // opens its counter for it: a hidden table's stays as the player left it until its deal.
+    RemoveAntiLyr();
+    RemoveForTableRef(IsActiveTBL());
     auto* numeral = child<Skeleton>(kDealCountdown);
     if (!numeral) {
-        // The count's first second takes away what the last round left, once. The counter stays as the player left
-        // it: the notice opened it at the table in sight, and a hidden table's opens with its deal.
-        RemoveAntiLyr();
-        RemoveForTableRef(false);
         numeral = Replace(kDealCountdown, Animation("daojishi321-3action")).At(width() / 2, 465).Z(100);
         schedule(&CZunLyrTable::RefWillDealTimer, 1);
     }

@@ -77,10 +77,10 @@ void CZunLyrActivities::InitLayer() {
 CZunCell* CZunLyrActivities::AddActiveToCell(const CZnActiveInI& activity) {
     CZunCell* cell = CZunCell::create("BtnImg/A17_listBoxImage01.png", "BtnImg/A17_listBoxImage02.png");
     cell->SetForwardsTouches(true);
-    cell->Add(Picture(GetImgRes(activity.icon))).At(52, 50).Scale(0.9f).Z(5);
-    cell->Add(Picture("SmallImg/imgXianshi.png")).At(78, 80).Z(6);
-    cell->Add(PlainText("限时", 14)).At(78, 80).Z(7);
-    cell->Add(OutlinedText(activity.title, 24)).At(112, 50, anchor::kLeft).Z(5);
+    cell->Add(Picture(GetImgRes(activity.icon))).At(48, 50).Z(5);
+    cell->Add(Picture("SmallImg/imgXianshi.png")).At(66, 76).Z(6);
+    cell->Add(BoxedText("限时", 14, {32, 32}, HAlign::Center)).At(66, 76).Z(7);
+    cell->Add(OutlinedText(activity.title, 24)).CornerAt(94, 28).Z(5);
     return Describe(cell).UserValue(activity.pid).OnClick({this, &CZunLyrActivities::OnClickViewItem});
 }
 

@@ -24,6 +24,8 @@ bool CZunLyrStore::init() {
     tabs_ = Add(TabStrip::create({{"充  值", {this, &CZunLyrStore::OnClickPayTabEven}},
                                   {"道  具", {this, &CZunLyrStore::OnClickItemEven}},
                                   {"兑  换", {this, &CZunLyrStore::OnClickScoreEven}}}))
+                // Our tabs are drawn to meet edge to edge, 124 apart, where the layout has the second and third a
+                // point to the left (505, 629), over their neighbours' edges.
                 .At(382, 470)
                 .Z(100);
     return true;

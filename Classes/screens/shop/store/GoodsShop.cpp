@@ -37,7 +37,7 @@ void GoodsShop::FullRightScreen() {
     Add(Picture("SmallImg/bkg_playStore03.png")).CornerAt(595, 72);
     Add(PlainText("总价格为：", 22)).At(675, 94);
     Add(Picture(terms_.currencyIcon)).At(742, 94).Scale(0.6f);
-    total_text_ = Add(BoxedText(terms_.totalAtFirst, 22, {120, 34})).At(762, 94, anchor::kLeft);
+    total_text_ = Add(BoxedText(terms_.totalAtFirst, 22, {200, 30})).At(762, 94, anchor::kLeft);
     AddOrangeButton(this, "购    买", {125, 45}).At(680, 20).OnClick({this, &GoodsShop::OnClickShopItem});
 }
 

@@ -40,6 +40,8 @@ void CZunLyrReward::AddInviteButtons() {
     Add(OutlinedText("邀请好友：", 24)).CenterAt(206, 112).Z(5);
     add("ImgIcon/imgQQ.png", ShareTarget::QQ).At(319, 60);
     add("ImgIcon/imgWeiXin.png", ShareTarget::WeChat).At(465, 60);
-    Add(Button("ImgIcon/imgFriendCircle.png")).At(615, 69).Z(10);
+    // Our four pictures draw disc and words about their middles, so this smaller one stands level with the others
+    // at 66.
+    Add(Button("ImgIcon/imgFriendCircle.png")).At(615, 66).Z(10);
     add("ImgIcon/imgWeiBo.png", ShareTarget::Weibo).At(757, 60);
 }

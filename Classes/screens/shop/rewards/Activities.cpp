@@ -54,7 +54,9 @@ bool CZunLyrActivities::init() {
     AddTitle("ImgIcon/A17_biaotiImage.png");
     AddBackButton().Z(20);
     Add(Picture("SmallImg/bkg_ActivityS.png")).CornerAt(480, 54).Z(2);
-    title_ = Add(OutlinedText(" ", 25, {255, 240, 0}, {186, 40, 1})).At(504, 482, anchor::kLeft).Tag(kTitle).Z(5);
+    title_ = CZunText::create();
+    title_->SetMulStrokeTxtW(" ", 25, {285, 35}, 2, {255, 240, 0}, {186, 40, 1}, HAlign::Left, VAlign::Center);
+    Add(title_).At(504, 482, anchor::kLeft).Tag(kTitle).Z(5);
     description_ = Add(CZunView::create({523, 310})).At(498, 136).Z(5);
     FillWithText(description_, " ", kDescriptionHeight);
     join_ = AddOrangeButton(this, "立即参与")

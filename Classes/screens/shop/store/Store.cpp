@@ -23,9 +23,8 @@ bool CZunLyrStore::init() {
     coins_ = Add(engine::create<BalanceLine>(kCoinIcon, g_pSelf->GetINT64(CZnVType::Coins))).At(115, 482).Z(60);
     tabs_ = Add(TabStrip::create({{"充  值", {this, &CZunLyrStore::OnClickPayTabEven}},
                                   {"道  具", {this, &CZunLyrStore::OnClickItemEven}},
-                                  {"兑  换", {this, &CZunLyrStore::OnClickScoreEven}}}))
-                // Our tabs are drawn to meet edge to edge, 124 apart, where the layout has the second and third a
-                // point to the left (505, 629), over their neighbours' edges.
+                                  {"兑  换", {this, &CZunLyrStore::OnClickScoreEven}}},
+                                 {0, 505 - 382, 629 - 382}))
                 .At(382, 470)
                 .Z(100);
     return true;

@@ -49,7 +49,7 @@ void GoodsShop::AddQuantityField() {
     // quantity is centred on it.
     Add(Button({48, 48}, "BtnImg/btn_addnum01.png")).At(598, 123).OnClick({this, &GoodsShop::OnClickCutNum});
     Add(Button({48, 48}, "BtnImg/btn_addnum.png")).At(834, 123).OnClick({this, &GoodsShop::OnClickAddNum});
-    quantity_text_ = Add(PlainText("1", 24)).At(740, 148);
+    quantity_text_ = Add(BoxedText("1", 24, {160, 40}, HAlign::Center)).At(740, 148);
 }
 
 void GoodsShop::InitShopCell(CZnItmT kind) {

@@ -57,12 +57,24 @@ Placed<CZunButton> AddBlueButton(Node* parent, std::string_view label, Size size
     return AddTo(parent, BlueButton(size)).Z(30).Caption(label);
 }
 
-void AddShine(CZunButton* button) {
-    constexpr Size kShapeOfMask{163, 55};
-    button->Add(NtfAddMaskLight4("ImgIcon/img_LittleBtn_mask.png", "ImgIcon/img_LittleBtn_Light.png", 1))
+namespace {
+
+constexpr Size kShapeOfMask{163, 55};
+
+Placed<Node> AddShineNode(CZunButton* button) {
+    return button->Add(NtfAddMaskLight4("ImgIcon/img_LittleBtn_mask.png", "ImgIcon/img_LittleBtn_Light.png", 1))
         .At(button->size().center())
-        .Scale(button->width() / kShapeOfMask.width, button->height() / kShapeOfMask.height)
         .Z(10);
+}
+
+}  // namespace
+
+void AddShine(CZunButton* button) {
+    AddShineNode(button).Scale(button->width() / kShapeOfMask.width, button->height() / kShapeOfMask.height);
+}
+
+void AddShine(CZunButton* button, float scale) {
+    AddShineNode(button).Scale(scale);
 }
 
 void SetUsable(CZunButton* button, std::string_view caption, bool usable, Color outline, float fontSize) {

@@ -25,6 +25,8 @@ Placed<CZunButton> AddOrangeButton(Node* parent, std::string_view label, Size si
 Placed<CZunButton> AddBlueButton(Node* parent, std::string_view label, Size size = {163, 55});
 /// A light that sweeps to and fro across the button.
 void AddShine(CZunButton* button);
+/// The same, with the light at that scale of its own size.
+void AddShine(CZunButton* button, float scale);
 /// Enables or disables a button, and writes its caption in white or in grey to match.
 void SetUsable(CZunButton* button, std::string_view caption, bool usable, Color outline = color::kOutline,
                float fontSize = 24);

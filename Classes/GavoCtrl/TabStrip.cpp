@@ -8,16 +8,15 @@ constexpr Size kTabSize{124, 44};
 
 }  // namespace
 
-TabStrip::TabStrip(const std::vector<Tab>& tabs) {
+TabStrip::TabStrip(const std::vector<Tab>& tabs, const std::vector<float>& lefts) {
     setSize(Add(Picture(Format("SmallImg/bkg_btn%zu.png", tabs.size()))).CornerAt(0, 0)->size());
     for (size_t i = 0; i < tabs.size(); ++i) {
         const bool last = i + 1 == tabs.size();
         const std::string_view ground = i == 0 || last ? "BtnImg/btnTaskAnniu.png" : "BtnImg/btnTaskAnniuMiddle.png";
         CZunButton* button = Button(kTabSize, ground, "BtnImg/btnTaskAnniu02.png");
         if (last) button->SetFlipXNomalImg(ground);
-        Add(button).At(kTabSize.width * static_cast<float>(i), 0).Caption(tabs[i].label).OnClick([this, i] {
-            Open(i);
-        });
+        const float left = i < lefts.size() ? lefts[i] : kTabSize.width * static_cast<float>(i);
+        Add(button).At(left, 0).Caption(tabs[i].label).OnClick([this, i] { Open(i); });
         handlers_.push_back(tabs[i].open);
         buttons_.push_back(button);
     }

@@ -14,8 +14,11 @@ public:
         Callback<void()> open;
     };
 
-    explicit TabStrip(const std::vector<Tab>& tabs);
-    static TabStrip* create(const std::vector<Tab>& tabs) { return engine::create<TabStrip>(tabs); }
+    /// Without `lefts` the tabs stand edge to edge; else each stands that far from the strip's left end.
+    explicit TabStrip(const std::vector<Tab>& tabs, const std::vector<float>& lefts = {});
+    static TabStrip* create(const std::vector<Tab>& tabs, const std::vector<float>& lefts = {}) {
+        return engine::create<TabStrip>(tabs, lefts);
+    }
 
     /// Lights a tab, from 0, and calls its handler. Until then the first one is lit.
     void Open(size_t index);

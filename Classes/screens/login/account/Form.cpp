@@ -6,7 +6,11 @@ CZunEditor* AddFormField(CZunLayer& form, const FormField& field) {
     constexpr float kMargin = 14;
     const Rect& area = field.area;
     // The caption is centred on the ground's height, and the typing stays on the ground, clear of its rounded ends.
-    form.Add(OutlinedText(field.caption, 24)).At(area.left() - field.captionGap, area.center().y, anchor::kRight).Z(50);
+    if (!field.caption.empty()) {
+        form.Add(OutlinedText(field.caption, 24))
+            .At(area.left() - field.captionGap, area.center().y, anchor::kRight)
+            .Z(50);
+    }
     form.Add(Picture(field.ground)).At(area.center()).Stretch(area.size).Z(50);
 
     CZunEditor* editor = form.Add(CZunEditor::create(field.placeholder, Getfont(), field.fontSize)).Z(100);

@@ -51,7 +51,7 @@ void CZunLyrIconDetail::AddPanel() {
     Add(Picture("SmallImg/bkg_playChatName.png")).At(568, 516, anchor::kRight);
     Add(Picture("SmallImg/bkg_playChatName.png")).At(568, 516, anchor::kLeft).FlipX();
     Add(Picture("SmallImg/img_playchat_line05.png")).At(568, 172);
-    Add(Picture("SmallImg/img_playchat_line05.png")).At(695, 262).Stretch({280, 2});
+    Add(Picture("SmallImg/img_playchat_line05.png")).At(695, 262).Stretch({300, 2});
 
     AddBlueButton(this, "取  消", kButtonSize).At(380, 110).OnClick({this, &CZunLyrIconDetail::Close});
     AddBuyButton(24).At(630, 110).OnClick({this, &CZunLyrIconDetail::OnClickBuy});
@@ -61,8 +61,8 @@ void CZunLyrIconDetail::AddPanel() {
 void CZunLyrIconDetail::AddBaseInfo() {
     picture_ = Add(Picture(GetImgRes(avatar_.bigIcon))).At(420, 174, anchor::kBottom).Scale(0.58f).Z(30);
     Add(OutlinedText(avatar_.name, 24)).CenterAt(568, 516);
-    FillWithText(Add(CZunView::create({270, 150})).At(560, 280), avatar_.desc, 280, {188, 150, 51});
-    Add(OutlinedText("售价：" + GavoNumTransfer(avatar_.price), 24)).At(560, 218, anchor::kLeft);
+    FillWithText(Add(CZunView::create({300, 150})).At(545, 280), avatar_.desc, 280, {188, 150, 51});
+    Add(OutlinedText("售价：" + GavoNumTransfer(avatar_.price), 24)).At(545, 218, anchor::kLeft);
 }
 
 void CZunLyrIconDetail::initSimple() {
@@ -74,7 +74,7 @@ void CZunLyrIconDetail::initSimple() {
 
 Placed<CZunButton> CZunLyrIconDetail::AddBuyButton(float fontSize) {
     buy_ = AddOrangeButton(this, "购  买", kButtonSize, fontSize);
-    AddShine(buy_);
+    AddShine(buy_, 0.76f);
     return Describe(buy_);
 }
 

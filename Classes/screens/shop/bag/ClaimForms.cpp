@@ -5,6 +5,13 @@
 #include "screens/Screen.h"
 #include "screens/login/account/Form.h"
 
+namespace {
+
+/// A field's middle stands this far above its label's.
+constexpr float kFieldAboveLabel = 3;
+
+}  // namespace
+
 ClaimForm::ClaimForm(int bagKey) {
     claim_.bagKey = bagKey;
 }
@@ -20,17 +27,18 @@ CZnItmT ClaimForm::Kind() const {
 
 void ClaimForm::AddBasics(float nameY, float phoneY) {
     AddSheet(Item() ? "领取" + Item()->name : "");
-    Ask(&CZnDrawArg::name, {"姓  名", "请输入姓名", {.maxCharacters = 30}}, nameY, "姓名不能为空");
+    Ask(&CZnDrawArg::name, {"姓  名", "请输入姓名", {.maxCharacters = 30}}, nameY, nameY + kFieldAboveLabel,
+        "姓名不能为空");
     Ask(&CZnDrawArg::phone, {"手机号", "请输入手机号码", {.maxCharacters = 11, .digitsOnly = true}}, phoneY,
-        "手机号不能为空");
+        phoneY + kFieldAboveLabel, "手机号不能为空");
     AddFormButton(*this, "提            交", width() / 2, 0)
         .At(width() / 2, 86, anchor::kCenter)
         .Tag(kSubmit)
         .OnClick({this, &ClaimForm::OnClickOK});
 }
 
-void ClaimForm::Ask(Answer answer, const Field& field, float y, std::string_view tipWhenEmpty) {
-    questions_.push_back({answer, AddField(field, y), tipWhenEmpty});
+void ClaimForm::Ask(Answer answer, const Field& field, float labelY, float fieldY, std::string_view tipWhenEmpty) {
+    questions_.push_back({answer, AddField(field, labelY, fieldY), tipWhenEmpty});
 }
 
 void ClaimForm::OnClickOK() {
@@ -47,12 +55,14 @@ CZunGetItemInfo* CZunGetItemInfo::create(int bagKey) {
 }
 
 bool CZunGetItemInfo::init() {
-    AddBasics(458, 388);
+    AddBasics(442, 372);
+    // Our address box is drawn to its full 91 points: centred on its label's line it keeps clear of the postcode's
+    // field, which it would touch centred at 265.
     Ask(&CZnDrawArg::address,
-        {.label = "收货地址", .placeholder = "请输入收货地址", .filter = {.maxCharacters = 50}, .tall = true}, 298,
+        {.label = "收货地址", .placeholder = "请输入收货地址", .filter = {.maxCharacters = 50}, .tall = true}, 282, 282,
         "收货地址不能为空");
-    Ask(&CZnDrawArg::postcode, {"邮  编", "请输入邮编", {.maxCharacters = 10, .digitsOnly = true}}, 208,
-        "邮编不能为空");
+    Ask(&CZnDrawArg::postcode, {"邮  编", "请输入邮编", {.maxCharacters = 10, .digitsOnly = true}}, 192,
+        192 + kFieldAboveLabel, "邮编不能为空");
     return true;
 }
 
@@ -61,16 +71,16 @@ CZunGetLuckyItemInfo* CZunGetLuckyItemInfo::create(int bagKey) {
 }
 
 bool CZunGetLuckyItemInfo::init() {
-    constexpr float kFirstRow = 422;
+    constexpr float kFirstRow = 406;
     const CZnItmT kind = Kind();
     const float step = kind == CZnItmT::Recharge || kind == CZnItmT::LuckyMoney ? 112 : 70;
     AddBasics(kFirstRow, kFirstRow - step);
 
     if (kind == CZnItmT::Recharge) {
-        AddCarriers();
+        AddCarriers(kFirstRow - 2 * step);
     } else if (kind == CZnItmT::Lucky || kind == CZnItmT::LuckyGem) {
         Ask(&CZnDrawArg::chatId, {"微  信", "请输入微信号", {.maxCharacters = 22}, "*必 填（收红包用）"},
-            kFirstRow - 2 * step, "微信号不能为空");
+            kFirstRow - 2 * step, kFirstRow - 2 * step + kFieldAboveLabel, "微信号不能为空");
     } else if (kind == CZnItmT::LuckyMoney) {
         Add(PlainText("  请在《Zaz大Gavo》正式上线后联系客服人员，经验证您\n"
                       "的姓名、手机信息后，即可向您指定的正式服角色发放游戏币。",
@@ -81,19 +91,21 @@ bool CZunGetLuckyItemInfo::init() {
     return true;
 }
 
-void CZunGetLuckyItemInfo::AddCarriers() {
-    Add(OutlinedText("选择运营商", 24)).At(211, 221, anchor::kLeft).Z(5);
-    carrier_.Choose(AddCarrier("移  动", "移动", 362, true));
+void CZunGetLuckyItemInfo::AddCarriers(float rowY) {
+    Add(OutlinedText("选择运营商", 24)).CornerAt(211, rowY + 25).Z(5);
+    carrier_.Choose(AddCarrier("移  动", "移动", {362, rowY + 8}, true));
     SetCarrier("移动");
-    AddCarrier("联  通", "联通", 520, true);
+    AddCarrier("联  通", "联通", {520, rowY + 8}, true);
     // The third has never made a sound.
-    AddCarrier("电  信", "电信", 682, false);
+    AddCarrier("电  信", "电信", {682, rowY + 8}, false);
     Add(PlainText("*必选（决定充值卡类型）", 20, color::kGold)).At(568, 160).Z(5);
 }
 
-CZunButton* CZunGetLuckyItemInfo::AddCarrier(std::string_view label, std::string_view carrier, float x, bool clicks) {
+CZunButton* CZunGetLuckyItemInfo::AddCarrier(std::string_view label, std::string_view carrier, Point corner,
+                                             bool clicks) {
+    // The buttons are wider than their steps, but only blank ground beside the words overlaps the next one.
     CZunButton* button =
-        Add(Button(Size{155, 62})).At(x, 190).Z(10).OnTap([this, carrier, clicks](CZunButton* pressed) {
+        Add(Button(Size{170, 62})).At(corner).Z(10).OnTap([this, carrier, clicks](CZunButton* pressed) {
             if (clicks) NtfPlayDefBtnSnd();
             carrier_.Choose(pressed);
             SetCarrier(carrier);

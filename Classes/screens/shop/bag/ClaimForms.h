@@ -18,7 +18,7 @@ protected:
 
     /// All that every claim has: the title, the name, the phone number and the submit button.
     void AddBasics(float nameY, float phoneY);
-    void Ask(Answer answer, const Field& field, float y, std::string_view tipWhenEmpty);
+    void Ask(Answer answer, const Field& field, float labelY, float fieldY, std::string_view tipWhenEmpty);
     CZnItmT Kind() const;
     void SetCarrier(std::string_view carrier) { claim_.carrier = carrier; }
 
@@ -56,8 +56,8 @@ public:
 
 private:
     bool init() override;
-    void AddCarriers();
-    CZunButton* AddCarrier(std::string_view label, std::string_view carrier, float x, bool clicks);
+    void AddCarriers(float rowY);
+    CZunButton* AddCarrier(std::string_view label, std::string_view carrier, Point corner, bool clicks);
 
     Choice<CZunButton> carrier_;
 };

@@ -20,6 +20,7 @@ protected:
 
     /// The frame, the back button and a title in words.
     void AddSheet(std::string_view title);
-    /// `y` is the middle of the row.
-    CZunEditor* AddField(const Field& field, float y);
+    /// `labelY` is the middle of the label and of its mark, `fieldY` that of the field.
+    CZunEditor* AddField(const Field& field, float labelY, float fieldY);
+    CZunEditor* AddField(const Field& field, float y) { return AddField(field, y, y); }
 };

@@ -9,7 +9,7 @@ constexpr int64_t kSmallestWithUnit = 10'000;
 
 }  // namespace
 
-BalanceLine::BalanceLine(std::string_view icon, int64_t amount) {
+BalanceLine::BalanceLine(std::string_view icon, int64_t amount, Look look) : look_(look) {
     setSize(AddTo(this, Picture("SmallImg/bkgMainJeton.png")).CornerAt(0, 0)->size());
     AddTo(this, Picture(icon)).CornerAt(5, 3).Scale(0.55f);
     ShowNum(amount);
@@ -21,14 +21,14 @@ Node* BalanceLine::NewContent() {
 }
 
 void BalanceLine::ShowNum(int64_t amount) {
-    AddTo(NewContent(), AddNumImg(amount, DigitStyle::Coins)).At(37, 5).Scale(0.8f);
+    AddTo(NewContent(), AddNumImg(amount, DigitStyle::Coins)).At(look_.amount).Scale(0.8f);
 }
 
 void BalanceLine::ChangeMoneyAction(int64_t amount) {
     Node* reels = NewContent();
-    const auto addReel = [reels](std::string_view name) {
-        const auto index = static_cast<int>(reels->childCount());
-        AddTo(reels, Animation(name)).At(45 + 14 * index, 14);
+    const auto addReel = [this, reels](std::string_view name) {
+        const auto index = static_cast<float>(reels->childCount());
+        AddTo(reels, Animation(name)).At(look_.firstReel + Point(look_.reelStep * index, 0));
     };
     // The unit is one sign, and the decimal point gets no reel.
     const bool hasUnit = amount >= kSmallestWithUnit;

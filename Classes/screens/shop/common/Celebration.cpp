@@ -4,7 +4,7 @@
 #include "screens/Screen.h"
 
 bool Celebration::init() {
-    AddDimmer();
+    Add(Picture(kDimPicture)).Centered().Stretch(size()).Z(1);
     AddSpinningLights(this);
     return true;
 }

@@ -21,31 +21,21 @@ Node* FramedPicture(const CZnItmInI& item) {
     return Describe(Picture(file)).Scale(IsCardStyle(item.type) ? 0.65f : 1);
 }
 
-Node* ItemLabel(std::string_view name, int64_t count, bool countInFull) {
+Node* ItemLabel(std::string_view name, int64_t count, bool countInFull, const LabelLook& look) {
     // The badge is two lines high: the name on its lower line, the count on the right of its upper one.
-    constexpr Point kName{0, -9};
-    constexpr Point kCount{41, 2};
     Node* label = Group();
     AddTo(label, Picture("ImgIcon/imgCoinRed.png"));
-    AddTo(label, OutlinedText(name, 13, color::kCream, color::kPlumOutline)).CenterAt(kName.x, kName.y);
+    AddTo(label, OutlinedText(name, 13, color::kCream, color::kPlumOutline)).CenterAt(look.name.x, look.name.y);
 
     Node* counted = Group();
-    const Sprite* sign = AddTo(counted, Picture("ImgNum/N004_x.png")).CornerAt(0, 0).Scale(0.9f);
+    const Sprite* sign = AddTo(counted, Picture("ImgNum/N004_x.png")).CornerAt(0, 0).Scale(look.signScale);
     const Node* digits =
         AddTo(counted, countInFull ? AddNumImg2(count, DigitStyle::Count) : AddNumImg(count, DigitStyle::Count))
             .At(sign->bounds().right(), 0)
             .Scale(0.5f);
     counted->setSize(sign->bounds().united(digits->bounds()).size);
-    AddTo(label, counted).At(kCount, anchor::kBottom).Z(1);
+    AddTo(label, counted).At(look.count, anchor::kBottom).Z(1);
     // A count in full stays within the width of its frame.
     ShrinkToWidth(counted, 116);
     return label;
-}
-
-Node* ItemTile(const CZnItmInI& item, int64_t count, float frameScale) {
-    Node* tile = Group();
-    AddTo(tile, Picture(kItemFramePicture)).CornerAt(0, 0).Scale(frameScale);
-    AddTo(tile, FramedPicture(item)).At(Point(79, 106) * frameScale);
-    AddTo(tile, ItemLabel(item.name, count)).At(Point(79, 45) * frameScale);
-    return tile;
 }

@@ -25,7 +25,13 @@ inline bool IsPrize(CZnItmT kind) {
 Node* ItemPicture(const CZnItmInI& item, float side);
 /// The picture as it stands in an item frame: a prize is tilted.
 Node* FramedPicture(const CZnItmInI& item);
+/// Where the name and the count stand from the badge's centre, the count by its foot's middle.
+struct LabelLook {
+    Point name;
+    Point count;
+    float signScale;
+};
+inline constexpr LabelLook kBagLabel{{0, -9}, {41, 2}, 0.9f};
+
 /// An item's name on its badge, with the count above. It is placed by the badge's centre.
-Node* ItemLabel(std::string_view name, int64_t count, bool countInFull = false);
-/// Frame, picture and label, placed by the frame's lower-left corner.
-Node* ItemTile(const CZnItmInI& item, int64_t count, float frameScale);
+Node* ItemLabel(std::string_view name, int64_t count, bool countInFull = false, const LabelLook& look = kBagLabel);

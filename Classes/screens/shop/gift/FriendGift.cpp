@@ -24,6 +24,8 @@ namespace {
 
 constexpr float kFrameScale = 0.82f;
 constexpr Rect kPageRect{121, 305, 894, 155};
+/// The sign is drawn within the digits, at half again their size.
+constexpr LabelLook kSlotLabel{{5, -8}, {42, 2}, 0.75f};
 
 const CZnKeyValue1* CoinMinimumKey() {
     return GetValueByKey("GIFT_GEM_LIMIT");
@@ -59,7 +61,9 @@ bool CZunLyrfndGift::init() {
         Add(Picture("SmallImg/bkg_playgift01.png")).CornerAt(121, y).Z(3);
         Add(Picture("SmallImg/bkg_playgift01.png")).CornerAt(568, y).Z(3).FlipX();
     }
-    coins_ = Add(engine::create<BalanceLine>(kCoinIcon, g_pSelf->GetINT64(CZnVType::Coins))).At(115, 482).Z(10);
+    coins_ = Add(engine::create<BalanceLine>(kCoinIcon, g_pSelf->GetINT64(CZnVType::Coins), BalanceLine::kGiftLook))
+                 .At(115, 482)
+                 .Z(10);
     Add(TabStrip::create(
             {{"道  具", {this, &CZunLyrfndGift::OnClickProp}}, {"游戏币", {this, &CZunLyrfndGift::OnClickMoney}}}))
         .At(440, 470)
@@ -77,13 +81,12 @@ bool CZunLyrfndGift::init() {
 
 void CZunLyrfndGift::AddSlots() {
     for (size_t i = 0; i < slot_views_.size(); ++i) {
-        slot_views_[i] = {.frame = Add(Picture(kItemFramePicture)).At(212 + 170 * i, 216).Scale(kFrameScale).Z(5),
+        slot_views_[i] = {.frame = Add(Picture(kItemFramePicture)).At(202 + 170 * i, 216).Scale(kFrameScale).Z(5),
                           .content = Add(Group()).Z(40)};
     }
-    Add(Picture("SmallImg/bkg_playgift04.png")).At(692, 273).Z(5);
-    Add(OutlinedText("每次最多赠送三种道具哦！", 18, color::kWhite, color::kPlumOutline))
-        .At(710, 273, anchor::kLeft)
-        .Z(5);
+    // Our picture is a small gift sign that leads the words, not a plate behind them.
+    Add(Picture("SmallImg/bkg_playgift04.png")).At(672, 262).Z(5);
+    Add(OutlinedText("每次最多赠送三种道具哦！", 18, color::kWhite, color::kPlumOutline)).CornerAt(688, 250).Z(5);
 }
 
 void CZunLyrfndGift::AddMessageField() {
@@ -102,12 +105,19 @@ void CZunLyrfndGift::FullView() {
             .At(Point(400, 400) - kPageRect.origin);
     }
 
-    CZunViewLR* list = item_page_->Add(CZunViewLR::create({875, 145})).At(16, 7);
+    // Its tiles stand over the slots below.
+    CZunViewLR* list = item_page_->Add(CZunViewLR::create({875, 145})).At(6, 7);
     for (const auto& [key, entry] : g_pDTMng->bag) {
         const CZnItmInI* item = entry.GetItmCfg();
         if (!item) continue;
         CZunCell* cell = CZunCell::create({170, 153});
-        cell->Add(ItemTile(*item, entry.count, kFrameScale)).At(0, -12);
+        const Sprite* frame = cell->Add(Picture(kItemFramePicture)).CornerAt(0, -12).Scale(kFrameScale);
+        cell->Add(Picture("ImgIcon/imgCoinRed.png")).At(60, 25);
+        cell->Add(FramedPicture(*item)).At(frame->width() / 2 - 27, frame->height() / 2 - 20);
+        cell->Add(OutlinedText(item->name, 13, color::kCream, color::kPlumOutline)).CenterAt(65, 17).Z(1);
+        cell->Add(AddNumImg(entry.count, DigitStyle::Count)).At(103, 28, anchor::kBottom).Scale(0.5f).Z(1);
+        Sprite* sign = cell->Add(Picture("ImgNum/N004_x.png")).Scale(0.85f).Z(1);
+        Describe(sign).At(98 - sign->width(), 28, anchor::kBottom);
         list->AddViewCell(Describe(cell).OnClick([this, bagKey = key] { OnClickPresent(bagKey); }));
     }
     list->NtfLayoutCell();
@@ -122,7 +132,9 @@ void CZunLyrfndGift::AddCoinPage() {
     const std::string minimum = CoinMinimumKey() ? GavoNumTransfer(CoinMinimum()) : "";
     coin_page_->Add(PlainText("游戏币礼包的最小额度为" + minimum, 22, color::kSkyBlue))
         .At(Point(400, 375) - kPageRect.origin, anchor::kLowerLeft);
-    AddOrangeButton(coin_page_, "打   包", {163, 50}).At(363, 10).OnClick({this, &CZunLyrfndGift::OnClickPack});
+    AddOrangeButton(coin_page_, "打   包", {163, 50})
+        .At(Point(484, 320) - kPageRect.origin)
+        .OnClick({this, &CZunLyrfndGift::OnClickPack});
 }
 
 void CZunLyrfndGift::ShowCoinPage(bool shown) {
@@ -151,18 +163,18 @@ void CZunLyrfndGift::UpDateShowNum(int bagKey, int count) {
 
 void CZunLyrfndGift::AddGiftIcon(size_t slot, Node* picture, std::string_view name, int count) {
     const auto& [frame, content] = slot_views_[slot];
-    const float x = frame->x() - 10;
+    const auto left = 170 * static_cast<float>(slot + 1);
     content->removeAllChildren();
     AddTo(content, picture)
         .At(520, 310)
         .Opacity(0)
         .Run(act::fadeIn(1))
-        .Run(act::sequence({act::delay(1), act::moveTo(0.5f, {x, 232})}));
+        .Run(act::sequence({act::delay(1), act::moveTo(0.5f, {left + 25, 225})}));
     frame->runAction(
         act::sequence({act::delay(1.5f), act::scaleTo(0.1f, 0.9f), act::delay(0.1f), act::scaleTo(0.1f, kFrameScale)}));
     // What is given away is shown to the last coin.
-    AddTo(content, ItemLabel(name, count, true))
-        .At(x, 176)
+    AddTo(content, ItemLabel(name, count, true, kSlotLabel))
+        .At(left + 18, 178)
         .Hidden()
         .Run(act::sequence({act::delay(2.7f), act::show()}));
 }

@@ -54,7 +54,9 @@ bool CZunLyrActivities::init() {
     AddTitle("ImgIcon/A17_biaotiImage.png");
     AddBackButton().Z(20);
     Add(Picture("SmallImg/bkg_ActivityS.png")).CornerAt(480, 54).Z(2);
-    title_ = Add(OutlinedText(" ", 25, {255, 240, 0}, {186, 40, 1})).At(504, 482, anchor::kLeft).Tag(kTitle).Z(5);
+    title_ = CZunText::create();
+    title_->SetMulStrokeTxtW(" ", 25, {285, 35}, 2, {255, 240, 0}, {186, 40, 1}, HAlign::Left, VAlign::Center);
+    Add(title_).At(504, 482, anchor::kLeft).Tag(kTitle).Z(5);
     description_ = Add(CZunView::create({523, 310})).At(498, 136).Z(5);
     FillWithText(description_, " ", kDescriptionHeight);
     join_ = AddOrangeButton(this, "立即参与")
@@ -77,10 +79,10 @@ void CZunLyrActivities::InitLayer() {
 CZunCell* CZunLyrActivities::AddActiveToCell(const CZnActiveInI& activity) {
     CZunCell* cell = CZunCell::create("BtnImg/A17_listBoxImage01.png", "BtnImg/A17_listBoxImage02.png");
     cell->SetForwardsTouches(true);
-    cell->Add(Picture(GetImgRes(activity.icon))).At(52, 50).Scale(0.9f).Z(5);
-    cell->Add(Picture("SmallImg/imgXianshi.png")).At(78, 80).Z(6);
-    cell->Add(PlainText("限时", 14)).At(78, 80).Z(7);
-    cell->Add(OutlinedText(activity.title, 24)).At(112, 50, anchor::kLeft).Z(5);
+    cell->Add(Picture(GetImgRes(activity.icon))).At(48, 50).Z(5);
+    cell->Add(Picture("SmallImg/imgXianshi.png")).At(66, 76).Z(6);
+    cell->Add(BoxedText("限时", 14, {32, 32}, HAlign::Center)).At(66, 76).Z(7);
+    cell->Add(OutlinedText(activity.title, 24)).CornerAt(94, 28).Z(5);
     return Describe(cell).UserValue(activity.pid).OnClick({this, &CZunLyrActivities::OnClickViewItem});
 }
 

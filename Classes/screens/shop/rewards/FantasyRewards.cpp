@@ -50,7 +50,7 @@ CZunCell* AwardRow(int level) {
     const std::string texts[] = {std::to_string(level), AwardForReaching(level), std::to_string(level + kAwardRows),
                                  AwardForReaching(level + kAwardRows)};
     for (size_t i = 0; i < std::size(texts); ++i)
-        row->Add(PlainText(texts[i], 24)).At(kAwardColumns[i], kRowMiddle).Z(5);
+        row->Add(BoxedText(texts[i], 24, {100, 30}, HAlign::Center)).At(kAwardColumns[i], kRowMiddle).Z(5);
     return row;
 }
 
@@ -69,7 +69,7 @@ bool CZunLyrDreamAward::init() {
         .At(382, 470)
         .Z(10);
     page_ = Add(Group()).Z(30);
-    list_ = Add(CZunView::create({885, 284})).At(128, 62).Z(40);
+    list_ = Add(CZunView::create({885, 290})).At(128, 57).Z(40);
     NtfPlayDefBtnSnd();
     OnClickPlayBean();
     return true;
@@ -101,11 +101,11 @@ void CZunLyrDreamAward::FullExChange() {
 }
 
 void CZunLyrDreamAward::AddSheet(std::string_view explanation) {
-    constexpr Size kHalf{900, 167};
+    constexpr Size kHalf{900, 170};
     AddTo(page_, Picture("SmallImg/bkg_playAward01.png")).At(568, 227, anchor::kBottom).Stretch(kHalf);
     AddTo(page_, Picture("SmallImg/bkg_playAward01.png")).At(568, 227, anchor::kTop).Stretch(kHalf).FlipY();
     AddTo(page_, Picture("SmallImg/bkg_playAward02.png")).At(568, 370).Stretch({896, 44});
-    AddTo(page_, BoxedText(explanation, 22, {885, 70})).At(570, 430);
+    AddTo(page_, BoxedText(explanation, 22, {900, 70})).At(570, 430);
 }
 
 void CZunLyrDreamAward::FullPlayBean() {

@@ -25,6 +25,7 @@ void CZunLyrExchGift::AddEditorBox() {
     Add(Picture("SmallImg/bkgGiftCodeField.png")).CornerAt(16, 20);
     code_ = Add(CZunEditor::create("请输入兑换码", Getfont(), 20)).Tag(kCode).Z(100).Tint(color::kBlack);
     code_->filter = {.maxCharacters = 33, .accountCharactersOnly = true};
+    // Our field is drawn around the whole rectangle, so the code is typed in its middle rather than along its foot.
     code_->setAlignment(HAlign::Left, VAlign::Center);
     code_->SetEditRect({24, 23, 384, 45});
     code_->AttachHandler({this, &CZunLyrExchGift::OnClickEnter});

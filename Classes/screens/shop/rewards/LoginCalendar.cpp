@@ -45,6 +45,7 @@ void CZunLyrContinueLogin::AddDay(const CZnSignIn& reward, int day, bool claimed
     AddTo(days_, Picture(today ? "SmallImg/bkgContinueLittle01a.png" : "SmallImg/bkgContinueLittle01.png"))
         .At(centre)
         .Z(2);
+    // Below our item pictures, which are 96 high and would cover the count at 60 under the middle.
     AddTo(days_, ItemCount(reward.count, 0.7f)).At(centre + Point(0, -74), anchor::kBottom).Z(10);
     if (today) AddTo(days_, Animation("meiridenglujiang")).At(centre).Z(45);
     if (claimed) AddTo(days_, Picture("SmallImg/bkgContinueLittle02.png")).At(centre).Z(20);

@@ -27,25 +27,28 @@ int64_t GoodsShop::Funds() const {
 
 void GoodsShop::FullRightScreen() {
     Add(Picture("SmallImg/bkg_playStore01.png")).CornerAt(580, 5);
-    title_ = Add(OutlinedText("ZAZ大Gavo", 22, color::kWhite, {0, 92, 190})).CenterAt(740, 392).Z(200);
-    description_ = Add(CZunView::create({300, 140})).At(594, 222);
+    title_ = Add(OutlinedText("ZAZ大Gavo", 22, color::kWhite, {0, 92, 190})).CenterAt(740, 395).Z(200);
+    description_ = Add(CZunView::create({310, 140})).At(590, 225);
     FillWithText(description_, "点选商品，这里会显示商品描述哦", description_->height());
 
     AddQuantityField();
+    // Our frame, its words and the coin are each larger than the layout presumes: the row stands 8 lower, clear of
+    // the quantity's buttons, and the total follows the coin, so that eight digits stay inside the frame.
     Add(Picture("SmallImg/bkg_playStore03.png")).CornerAt(595, 72);
     Add(PlainText("总价格为：", 22)).At(675, 94);
     Add(Picture(terms_.currencyIcon)).At(742, 94).Scale(0.6f);
-    total_text_ = Add(BoxedText(terms_.totalAtFirst, 22, {120, 34})).At(762, 94, anchor::kLeft);
+    total_text_ = Add(BoxedText(terms_.totalAtFirst, 22, {200, 30})).At(762, 94, anchor::kLeft);
     AddOrangeButton(this, "购    买", {125, 45}).At(680, 20).OnClick({this, &GoodsShop::OnClickShopItem});
 }
 
 void GoodsShop::AddQuantityField() {
-    Add(PlainText("请输入您要购买的数量", 22, color::kSkyBlue)).At(740, 192);
+    Add(PlainText("请输入您要购买的数量", 22, color::kSkyBlue)).CornerAt(630, 177);
+    Add(Picture("SmallImg/bkg_playgift_text01.png")).CornerAt(655, 125).Stretch({170, 45});
+    Add(Button(Size{160, 40})).At(661, 130).OnClick({this, &GoodsShop::ShowItemCounter});
+    // Our field is drawn to its full 170 points: "-" and "+" stand 9 from either side of it, level with it, and the
+    // quantity is centred on it.
     Add(Button({48, 48}, "BtnImg/btn_addnum01.png")).At(598, 123).OnClick({this, &GoodsShop::OnClickCutNum});
     Add(Button({48, 48}, "BtnImg/btn_addnum.png")).At(834, 123).OnClick({this, &GoodsShop::OnClickAddNum});
-    Add(Button({170, 45}, "SmallImg/bkg_playgift_text01.png"))
-        .At(655, 125)
-        .OnClick({this, &GoodsShop::ShowItemCounter});
     quantity_text_ = Add(BoxedText("1", 24, {160, 40}, HAlign::Center)).At(740, 148);
 }
 
@@ -64,13 +67,16 @@ void GoodsShop::InitShopCell(CZnItmT kind) {
 CZunButton* GoodsShop::AddEntry(const CZnShopInI& goods, const CZnItmInI& item, int index) {
     CZunButton* entry = RowOfThree(List(), index, 203)
                             ->Add(Button("SmallImg/frame_chip01.png", "BtnImg/bkg_playStore.png"))
-                            .At(7 + 185 * (index % 3), 20)
+                            .At(17 + 190 * (index % 3), 14)
                             .UserValue(goods.pid)
                             .OnClick({this, &GoodsShop::OnClickViewItem});
     const float middle = entry->width() / 2;
+    // Above the name's band of our tile, which the picture would cover in the middle; a ticket's large picture is
+    // kept within the tile.
     entry->Add(ItemPicture(item, 120)).At(middle, 105).Z(40);
-    const Node* price = entry->Add(AddNumImg(goods.price, DigitStyle::Coins)).CenterAt(middle + 14, -5).Scale(0.8f);
-    entry->Add(Picture(terms_.currencyIcon)).At(price->bounds().left() - 3, -5, anchor::kRight).Scale(0.55f).Z(200);
+    const Node* price = entry->Add(AddNumImg(goods.price, DigitStyle::Coins)).CenterAt(middle + 12, -5).Scale(0.8f);
+    // Our coin is a full disc, which at the layout's spot would cover the first digit: it stands just before them.
+    entry->Add(Picture(terms_.currencyIcon)).At(price->bounds().left() - 3, -5, anchor::kRight).Scale(0.6f).Z(200);
     DecorateEntry(entry, item);
     return entry;
 }

@@ -20,6 +20,7 @@ bool CZunLyrItem::IsListed(const CZnItmInI& item, CZnItmT kind) const {
 }
 
 void CZunLyrItem::DecorateEntry(CZunButton* entry, const CZnItmInI& item) const {
+    // Standing on its foot, the name lies on our tile's band.
     entry->Add(OutlinedText(item.name, 15, color::kCream, color::kPlumOutline))
         .At(entry->width() / 2, 17, anchor::kBottom)
         .Z(50);

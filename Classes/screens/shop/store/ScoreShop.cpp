@@ -6,6 +6,8 @@
 
 namespace {
 
+// Our tile carries the value on its band, and the picture above it: the light and the stars stand about the picture,
+// 20 to 30 points higher than the layout has them, and clear of the value.
 constexpr Sparkle kSparkles[] = {{{25, 50}, 0.8f}, {{25, 120}, 0.6f}, {{115, 50}, 0.7f}, {{120, 110}, 0.9f}};
 
 }  // namespace
@@ -30,7 +32,7 @@ void CZunLyrScoreItem::Remove() {
 
 bool CZunLyrScoreItem::init() {
     setPosition(kShopPageRect.origin);
-    beans_ = Add(engine::create<BalanceLine>(kBeanIcon, Funds())).At(1, height() + 15);
+    beans_ = Add(engine::create<BalanceLine>(kBeanIcon, Funds(), BalanceLine::kBeanLook)).At(5, height() + 17);
     return GoodsShop::init();
 }
 

@@ -23,7 +23,8 @@ bool CZunLyrStore::init() {
     coins_ = Add(engine::create<BalanceLine>(kCoinIcon, g_pSelf->GetINT64(CZnVType::Coins))).At(115, 482).Z(60);
     tabs_ = Add(TabStrip::create({{"充  值", {this, &CZunLyrStore::OnClickPayTabEven}},
                                   {"道  具", {this, &CZunLyrStore::OnClickItemEven}},
-                                  {"兑  换", {this, &CZunLyrStore::OnClickScoreEven}}}))
+                                  {"兑  换", {this, &CZunLyrStore::OnClickScoreEven}}},
+                                 {0, 505 - 382, 629 - 382}))
                 .At(382, 470)
                 .Z(100);
     return true;

@@ -81,7 +81,7 @@ CZunCell* CZunLyrTask::AddTaskToCell(const CZnTaskInI& task) {
     CZunCell* row = CZunCell::create({904, 102});
     row->SetForwardsTouches(true);
     row->Add(Picture("SmallImg/bkg_task_list.png")).Centered();
-    row->Add(Picture(GetImgRes(task.icon))).At(58, kRowMiddle).Scale(0.9f);
+    row->Add(Picture(GetImgRes(task.icon))).At(58, kRowMiddle);
     row->Add(OutlinedText(task.name, 24)).At(112, 68, anchor::kLeft);
     row->Add(Digits(Format("%df%d", task.progress, task.count), DigitStyle::Count)).At(112, 20).Scale(0.7f);
     row->Add(Picture("ImgTxt/imgReward.png")).At(420, kRowMiddle);

@@ -38,7 +38,34 @@ std::optional<Image> decodePng(std::string_view bytes) {
     return image;
 }
 
+/// Whether the frame that a JPEG's header describes is within the largest side, found before anything is decoded:
+/// the decoder sizes its pixels by the header alone, however few bytes follow it.
+bool hasJpegFrameWithin(std::string_view bytes, int maxSide) {
+    const auto byteAt = [bytes](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+    const auto wordAt = [&](size_t at) { return byteAt(at) << 8 | byteAt(at + 1); };
+    // After the start marker come segments: 0xFF, a marker, and for most a length that counts itself.
+    for (size_t at = 2; at + 1 < bytes.size();) {
+        if (byteAt(at) != 0xFF || byteAt(at + 1) == 0xFF || byteAt(at + 1) == 0) {
+            ++at;  // A stray or fill byte, which decoders pass over.
+            continue;
+        }
+        const uint8_t marker = byteAt(at + 1);
+        const bool noLength = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+        if (noLength) {
+            at += 2;
+            continue;
+        }
+        // Every frame marker but those of the Huffman tables, the arithmetic coding and a reserved one.
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) return at + 9 <= bytes.size() && wordAt(at + 5) <= maxSide && wordAt(at + 7) <= maxSide;
+        if (marker == 0xD9 || marker == 0xDA || at + 4 > bytes.size()) return false;
+        at += 2 + static_cast<size_t>(wordAt(at + 2));
+    }
+    return false;
+}
+
 std::optional<Image> decodeJpeg(std::string_view bytes) {
+    if (!hasJpegFrameWithin(bytes, kMaxSide)) return std::nullopt;
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);

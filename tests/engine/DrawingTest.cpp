@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <sys/resource.h>
+
 #include "engine/actions/Actions.h"
 #include "engine/animation/Particles.h"
 #include "engine/animation/Skeleton.h"
@@ -183,6 +185,38 @@ TEST_F(Drawing, MissingAndDamagedFilesGiveEmptyNodesAndOneReportEach) {
     renderWindowToImage();
     EXPECT_EQ(frameStatistics().quads, 0);
     EXPECT_THAT(files::badResources(), ElementsAre("cut.png", "large.png", "none.png", "odd.ExportJson", "odd.plist"));
+}
+
+/// A JPEG file of a few bytes, grey, whose header states a frame of the side in both directions.
+std::string GreyJpeg(int side) {
+    const auto segment = [](uint8_t marker, std::string body) {
+        const size_t length = body.size() + 2;
+        return std::string{'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8),
+                           static_cast<char>(length)} +
+               body;
+    };
+    const std::string sideBytes{static_cast<char>(side >> 8), static_cast<char>(side)};
+    return "\xFF\xD8" + segment(0xDB, std::string(1, '\0') + std::string(64, '\1')) +
+           segment(0xC0, "\x08" + sideBytes + sideBytes + std::string("\x01\x01\x11\x00", 4)) +
+           segment(0xDA, std::string("\x01\x01\x00\x00\x3F\x00", 6)) + std::string(16, '\0') + "\xFF\xD9";
+}
+
+/// The most memory that the process has held so far, in bytes.
+int64_t PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return int64_t{usage.ru_maxrss} * 1024;
+}
+
+TEST_F(Drawing, AJpegWhoseHeaderStatesMorePixelsThanAPhoneHoldsIsRefusedBeforeItsPixelsAreMade) {
+    constexpr int kSide = 12000;
+    WriteFile("small.jpg", GreyJpeg(16));
+    WriteFile("large.jpg", GreyJpeg(kSide));
+    EXPECT_EQ(Add<Sprite>("small.jpg")->size(), Size(16, 16));
+    const int64_t before = PeakMemory();
+    EXPECT_EQ(Add<Sprite>("large.jpg")->size(), Size());
+    EXPECT_LT(PeakMemory() - before, int64_t{kSide} * kSide / 8) << "a file of a hundred bytes took its pixels' room";
+    EXPECT_THAT(files::badResources(), ElementsAre("large.jpg"));
 }
 
 TEST_F(Drawing, ThePurgeDropsOnlyUnusedTextures) {

@@ -8,6 +8,7 @@
 #include "GavoUtil/formats/Ini.h"
 #include "GavoUtil/formats/ResourcePack.h"
 #include "config/records/TableLoader.h"
+#include "engine/draw/Image.h"
 #include "model/flow/Machine.h"
 #include "model/history/HistoryFormat.h"
 #include "net/stream/Frame.h"
@@ -101,6 +102,11 @@ FuzzTarget MakeMarkup() {
     };
 }
 
+/// Photos come from web servers, and pictures in updates.
+FuzzTarget MakePicture() {
+    return [](std::string_view input) { static_cast<void>(engine::Image::decode(input)); };
+}
+
 FuzzTarget MakeVersion() {
     return [](std::string_view input) {
         for (const UpdateItem& item : ParseVersionFile(std::string(input), 300)) item.FileName();
@@ -122,6 +128,6 @@ FuzzTarget MakeArchive() {
 const std::map<std::string, FuzzTarget (*)()>& FuzzTargets() {
     static const std::map<std::string, FuzzTarget (*)()> kTargets = {
         {"archive", MakeArchive},   {"csv", MakeCsv},   {"history", MakeHistory}, {"markup", MakeMarkup},
-        {"messages", MakeMessages}, {"pack", MakePack}, {"version", MakeVersion}};
+        {"messages", MakeMessages}, {"pack", MakePack}, {"picture", MakePicture}, {"version", MakeVersion}};
     return kTargets;
 }
